@@ -1,0 +1,46 @@
+# One library per code folder: every .cpp/.h of the folder goes in, so adding a
+# file needs no CMake edit. Dependencies are named explicitly and point down only.
+function(add_folder_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT _sources)
+    return()
+  endif()
+  add_library(${target} STATIC ${_sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  set(_deps)
+  foreach(dep IN LISTS ARG_DEPS)
+    # A sibling folder with no code yet is left out rather than breaking the build.
+    if(TARGET ${dep} OR dep MATCHES "::" OR dep MATCHES "/")
+      list(APPEND _deps ${dep})
+    endif()
+  endforeach()
+  target_link_libraries(${target} PUBLIC ${_deps})
+  target_compile_definitions(${target} PUBLIC PRAVOLT_VERSION="${PRAVOLT_VERSION}")
+endfunction()
+
+# One test executable per test folder, registered with CTest test by test.
+# Widgets run offscreen; databases go to fresh temporary folders.
+function(add_folder_tests target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT _sources)
+    return()
+  endif()
+  foreach(dep IN LISTS ARG_DEPS)
+    if(NOT TARGET ${dep})
+      message(STATUS "${target}: skipped, ${dep} not built yet")
+      return()
+    endif()
+  endforeach()
+  add_executable(${target} ${_sources})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock Qt6::Test)
+  target_compile_definitions(${target} PRIVATE
+    PRAVOLT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    PRAVOLT_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+  gtest_discover_tests(${target}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -53,7 +53,7 @@ public:
     {
         dialogsShown.push_back(dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
                                                              : dialog.objectName());
-        return onDialog ? onDialog(dialog) : QDialog::Rejected + 2;
+        return onDialog ? onDialog(dialog) : 2; // the cancel result
     }
 
     /// The text of the last message box, or an empty text when none was shown.

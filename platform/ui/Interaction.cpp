@@ -1,9 +1,11 @@
 #include "platform/ui/Interaction.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace ui {
 
@@ -81,6 +83,12 @@ public:
 Interaction *installed = nullptr;
 
 } // namespace
+
+bool Interaction::openDocument(const QString &path, const QString &)
+{
+    // The desktop's viewers open a file as a whole; none takes a topic.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
 
 Interaction &Interaction::current()
 {

@@ -40,6 +40,10 @@ public:
                                               const QStringList &filters, QWidget *owner = nullptr) = 0;
     /// Shows a dialog modally and returns its result code (OK is 1).
     virtual int execDialog(QDialog &dialog) = 0;
+    /// Opens a document with the desktop's viewer for its kind, without
+    /// waiting; `topic` names a place inside it for viewers that take one.
+    /// False when no viewer could be started.
+    virtual bool openDocument(const QString &path, const QString &topic);
 
     /// The interaction in force: the widget one unless a test installed another.
     static Interaction &current();

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -29,6 +30,7 @@ public:
     std::deque<std::optional<QString>> inputs;           ///< next input-box, folder or file answers
     std::function<int(QDialog &)> onDialog;              ///< drives a modal dialog; result 2 (cancel) when unset
     std::vector<QString> dialogsShown;                   ///< object names (or class names) of modal dialogs
+    std::vector<std::pair<QString, QString>> documentsOpened; ///< path and topic of each document opened
 
     ui::Answer message(ui::MessageKind kind, const QString &title, const QString &text, ui::Buttons,
                        QWidget *) override
@@ -54,6 +56,12 @@ public:
         dialogsShown.push_back(dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
                                                              : dialog.objectName());
         return onDialog ? onDialog(dialog) : 2; // the cancel result
+    }
+
+    bool openDocument(const QString &path, const QString &topic) override
+    {
+        documentsOpened.emplace_back(path, topic);
+        return true;
     }
 
     /// The text of the last message box, or an empty text when none was shown.

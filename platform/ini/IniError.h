@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace ini {
+
+/// An INI file that cannot be written ("Unable to write to <file>", the
+/// platform's text) or was not readable and so must not be overwritten.
+class IniError : public std::runtime_error {
+public:
+    explicit IniError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+} // namespace ini

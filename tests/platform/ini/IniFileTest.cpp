@@ -1,0 +1,210 @@
+#include "platform/ini/IniError.h"
+#include "platform/ini/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using ini::IniFile;
+
+namespace {
+
+// The product's file as an installation has it: CR LF, backslashes, commas,
+// mixed-case keys, Windows-1252 text, a comment, an LF-only line and a last
+// line without a line end.
+const QByteArray kovaIni =
+    "; arquivo de configura\xe7\xe3o\r\n"
+    "[KOVA]\r\n"
+    "Ano=2019\r\n"
+    "caminho_base_dados=C:\\KOVA_8\\DADOS\\\r\n"
+    "Diretorio_Servidor = \\\\SRV\\KOVA_8\\Cidades\\X\\   \r\n"
+    "Servidor=LOCALHOST/3055\n"
+    "Lista=1,2, 3\r\n"
+    "Cidade=Concei\xe7\xe3o\r\n"
+    "\r\n"
+    "[Outros]\r\n"
+    "DLL=fbclient.dll";
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    QByteArray bytesOf(const QString &path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(IniFileTest, unchangedFileSavesBackByteForByte)
+{
+    const QString path = write("KOVA.INI", kovaIni);
+    IniFile file(path);
+    EXPECT_EQ(file.readString("kova", "CAMINHO_BASE_DADOS"), QStringLiteral("C:\\KOVA_8\\DADOS\\"));
+    EXPECT_EQ(file.readString("KOVA", "Lista"), QStringLiteral("1,2, 3"));
+    EXPECT_FALSE(file.isModified());
+    file.save();
+    EXPECT_EQ(bytesOf(path), kovaIni);
+}
+
+TEST_F(IniFileTest, changingOneValueRewritesOnlyItsLine)
+{
+    const QString path = write("KOVA.INI", kovaIni);
+    IniFile file(path);
+    file.writeString("kova", "ANO", "2020");
+    file.save();
+    QByteArray expected = kovaIni;
+    expected.replace("Ano=2019\r\n", "Ano=2020\r\n");
+    EXPECT_EQ(bytesOf(path), expected);
+}
+
+TEST_F(IniFileTest, readsValuesAsWindowsDoes)
+{
+    const QByteArray bytes = "[KOVA]\r\n"
+                             "Vazio=\r\n"
+                             "SemIgual\r\n"
+                             "Aspas=\"C:\\A B\\\"\r\n"
+                             "Apostrofos='x'\r\n"
+                             "Meia=\"x\r\n"
+                             "Repetida=primeira\r\n"
+                             "Repetida=segunda\r\n"
+                             ";Comentario=1\r\n"
+                             "  Recuada  =  valor com  espacos  \r\n"
+                             "[kova]\r\n"
+                             "Segunda=nao lida\r\n"
+                             "[ Espacos ]\r\n"
+                             "Chave=1\r\n";
+    const IniFile file(write("a.ini", bytes));
+    struct Case { const char *section; const char *key; const char *value; };
+    const Case cases[] = {
+        {"KOVA", "Vazio", ""},
+        {"KOVA", "SemIgual", "<default>"},
+        {"KOVA", "Aspas", "C:\\A B\\"},
+        {"KOVA", "Apostrofos", "x"},
+        {"KOVA", "Meia", "\"x"},
+        {"KOVA", "Repetida", "primeira"},
+        {"KOVA", ";Comentario", "<default>"},
+        {" kova ", " RECUADA ", "valor com  espacos"},
+        {"KOVA", "Segunda", "<default>"},
+        {"Espacos", "Chave", "<default>"}, // the blanks inside the brackets belong to the name
+        {"Nenhuma", "Ano", "<default>"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(file.readString(c.section, c.key, "<default>"), QString::fromLatin1(c.value))
+            << c.section << "/" << c.key;
+    EXPECT_TRUE(file.valueExists("KOVA", "semigual"));
+    EXPECT_FALSE(file.valueExists("KOVA", "Segunda"));
+    EXPECT_EQ(file.sections(), QStringList({"KOVA", "kova", " Espacos "}));
+    EXPECT_EQ(file.keys("kova"),
+              QStringList({"Vazio", "SemIgual", "Aspas", "Apostrofos", "Meia", "Repetida", "Repetida", "Recuada"}));
+}
+
+TEST_F(IniFileTest, decodesWindows1252)
+{
+    const IniFile file(write("KOVA.INI", kovaIni));
+    EXPECT_EQ(file.readString("KOVA", "Cidade"), QString::fromUtf8("Conceição"));
+    EXPECT_EQ(file.readString("KOVA", "Diretorio_Servidor"), QStringLiteral("\\\\SRV\\KOVA_8\\Cidades\\X\\"));
+    EXPECT_EQ(file.readString("Outros", "DLL"), QStringLiteral("fbclient.dll"));
+}
+
+TEST_F(IniFileTest, readsIntegersAndFlagsAsTheProductsReader)
+{
+    const IniFile file(write("p.ini", "[P]\r\nA=70\r\nB=-3\r\nC=0x10\r\nD=abc\r\nE=\r\nF=0\r\nG=True\r\nH= 12 \r\n"));
+    struct Case { const char *key; int value; bool flag; };
+    const Case cases[] = {
+        {"A", 70, true}, {"B", -3, true}, {"C", 16, true}, {"D", 99, true},
+        {"E", 99, true}, {"F", 0, false}, {"G", 99, true}, {"H", 12, true}, {"Z", 99, true},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(file.readInteger("P", c.key, 99), c.value) << c.key;
+        EXPECT_EQ(file.readBool("P", c.key, true), c.flag) << c.key;
+    }
+    EXPECT_FALSE(file.readBool("P", "G", false));
+}
+
+TEST_F(IniFileTest, newKeysGoAfterTheSectionsLastEntry)
+{
+    const QString path = write("t.ini", "[A]\nX=1\n\n[B]\nY=2");
+    IniFile file(path);
+    file.writeString("a", "Novo", "C:\\Pasta\\");
+    file.writeString("B", "Z", "3");
+    file.writeString("C", "W", "4");
+    file.writeInteger("A", "N", 42);
+    file.writeBool("A", "X", false);
+    file.save();
+    EXPECT_EQ(bytesOf(path), QByteArray("[A]\nX=0\nNovo=C:\\Pasta\\\nN=42\n\n[B]\nY=2\nZ=3\n[C]\nW=4\n"));
+    EXPECT_EQ(IniFile(path).readString("A", "novo"), QStringLiteral("C:\\Pasta\\"));
+}
+
+TEST_F(IniFileTest, aNewFileIsWrittenWithCrLf)
+{
+    const QString path = dir.filePath("TCEPBPARAM.INI");
+    IniFile file(path);
+    EXPECT_FALSE(file.exists());
+    EXPECT_TRUE(file.isReadable());
+    EXPECT_EQ(file.readString("PCEPB", "CAMINHO", "x"), QStringLiteral("x"));
+    file.writeString("PCEPB", "CAMINHO", QString::fromUtf8("/home/contábil/saída"));
+    file.writeString("PCEPB", "UNIDADE", "201001");
+    file.save();
+    EXPECT_EQ(bytesOf(path), QByteArray("[PCEPB]\r\nCAMINHO=/home/cont\xe1" "bil/sa\xed" "da\r\nUNIDADE=201001\r\n"));
+}
+
+TEST_F(IniFileTest, erasesKeysAndEverySectionOfAName)
+{
+    const QString path = write("e.ini", "[A]\r\nX=1\r\nY=2\r\n[B]\r\nZ=3\r\n[a]\r\nW=4\r\n");
+    IniFile file(path);
+    file.eraseKey("A", "x");
+    file.eraseKey("A", "absent");
+    file.eraseKey("absent", "x");
+    EXPECT_EQ(file.toBytes(), QByteArray("[A]\r\nY=2\r\n[B]\r\nZ=3\r\n[a]\r\nW=4\r\n"));
+    file.eraseSection("A");
+    EXPECT_EQ(file.toBytes(), QByteArray("[B]\r\nZ=3\r\n"));
+    EXPECT_FALSE(file.sectionExists("a"));
+    EXPECT_TRUE(file.sectionExists("b"));
+}
+
+TEST_F(IniFileTest, refusesNamesAndValuesThatWouldForgeOtherLines)
+{
+    IniFile file(dir.filePath("x.ini"));
+    EXPECT_THROW(file.writeString("PCEPB", "CAMINHO", "a\r\n[KOVA]\r\nAno=1"), std::invalid_argument);
+    EXPECT_THROW(file.writeString("P]", "K", "v"), std::invalid_argument);
+    EXPECT_THROW(file.writeString("P", "K=1", "v"), std::invalid_argument);
+    EXPECT_THROW(file.writeString(" ", "K", "v"), std::invalid_argument);
+    EXPECT_THROW(file.writeString("P", ";K", "v"), std::invalid_argument);
+    EXPECT_FALSE(file.isModified());
+}
+
+TEST_F(IniFileTest, anUnreadableFileReadsEmptyAndIsNeverOverwritten)
+{
+    const QString path = dir.filePath("KOVA.INI");
+    ASSERT_TRUE(QDir().mkdir(path)); // a folder where the file should be: no permission stops root
+    IniFile file(path);
+    EXPECT_TRUE(file.exists());
+    EXPECT_FALSE(file.isReadable());
+    EXPECT_FALSE(file.errorString().isEmpty());
+    EXPECT_EQ(file.readString("KOVA", "Ano"), QString());
+    file.writeString("KOVA", "Ano", "2019");
+    EXPECT_THROW(file.save(), ini::IniError);
+}
+
+TEST_F(IniFileTest, aFileThatCannotBeWrittenSaysSo)
+{
+    IniFile file(dir.filePath("sem_pasta/KOVA.INI"));
+    file.writeString("KOVA", "Ano", "2019");
+    try {
+        file.save();
+        FAIL() << "saved";
+    } catch (const ini::IniError &error) {
+        EXPECT_TRUE(error.message().startsWith("Unable to write to ")) << error.what();
+    }
+}

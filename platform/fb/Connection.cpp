@@ -1,0 +1,137 @@
+#include "platform/fb/Connection.h"
+
+#include "platform/fb/Client.h"
+#include "platform/fb/Exception.h"
+#include "platform/fb/Status.h"
+
+#include <QFile>
+#include <utility>
+
+namespace fb {
+
+namespace {
+
+// The parameter block of an attach or create. The password goes into it and
+// nowhere else.
+class Dpb {
+public:
+    explicit Dpb(const ConnectionOptions &options)
+    {
+        m_builder = Client::util()->getXpbBuilder(m_status.get(), Firebird::IXpbBuilder::DPB, nullptr, 0);
+        m_status.check(QStringLiteral("build connection parameters"));
+        addString(isc_dpb_user_name, options.user());
+        addString(isc_dpb_password, options.password());
+        addString(isc_dpb_lc_ctype, options.charSet());
+        if (!options.role().isEmpty())
+            addString(isc_dpb_sql_role_name, options.role());
+        add(isc_dpb_sql_dialect, options.dialect());
+    }
+    ~Dpb() { m_builder->dispose(); }
+    Dpb(const Dpb &) = delete;
+    Dpb &operator=(const Dpb &) = delete;
+
+    void add(unsigned char tag, int value)
+    {
+        m_builder->insertInt(m_status.get(), tag, value);
+        m_status.check(QStringLiteral("build connection parameters"));
+    }
+    void addString(unsigned char tag, const QString &value)
+    {
+        m_builder->insertString(m_status.get(), tag, value.toUtf8().constData());
+        m_status.check(QStringLiteral("build connection parameters"));
+    }
+    unsigned length() { return m_builder->getBufferLength(m_status.get()); }
+    const unsigned char *buffer() { return m_builder->getBuffer(m_status.get()); }
+
+private:
+    Status m_status;
+    Firebird::IXpbBuilder *m_builder = nullptr;
+};
+
+// What an error message says was tried; the password never appears.
+QString describe(const char *action, const ConnectionOptions &options)
+{
+    return QStringLiteral("%1 database %2 as user %3")
+        .arg(QLatin1String(action), options.database(), options.user());
+}
+
+} // namespace
+
+Connection::Connection(const ConnectionOptions &options) : m_options(options)
+{
+    Dpb dpb(options);
+    Status status;
+    const QByteArray path = QFile::encodeName(options.database());
+    m_attachment = Client::provider()->attachDatabase(status.get(), path.constData(), dpb.length(), dpb.buffer());
+    status.check(describe("attach", options));
+}
+
+Connection::Connection(const ConnectionOptions &options, Firebird::IAttachment *attachment)
+    : m_options(options), m_attachment(attachment)
+{
+}
+
+Connection Connection::create(const ConnectionOptions &options, int pageSize)
+{
+    Dpb dpb(options);
+    dpb.add(isc_dpb_page_size, pageSize);
+    dpb.addString(isc_dpb_set_db_charset, options.charSet());
+    Status status;
+    const QByteArray path = QFile::encodeName(options.database());
+    Firebird::IAttachment *attachment =
+        Client::provider()->createDatabase(status.get(), path.constData(), dpb.length(), dpb.buffer());
+    status.check(describe("create", options));
+    return Connection(options, attachment);
+}
+
+bool Connection::clientLibraryLoads()
+{
+    Firebird::IMaster *master = Client::master();
+    return master && Client::util() && Client::provider();
+}
+
+Connection::Connection(Connection &&other) noexcept
+    : m_options(std::move(other.m_options)), m_attachment(std::exchange(other.m_attachment, nullptr))
+{
+}
+
+Connection &Connection::operator=(Connection &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_options = std::move(other.m_options);
+        m_attachment = std::exchange(other.m_attachment, nullptr);
+    }
+    return *this;
+}
+
+Connection::~Connection()
+{
+    release();
+}
+
+void Connection::close()
+{
+    if (!m_attachment)
+        return;
+    Status status;
+    m_attachment->detach(status.get());
+    if (!status.failed()) {
+        m_attachment = nullptr; // a successful detach releases the interface
+        return;
+    }
+    status.check(describe("detach", m_options));
+}
+
+void Connection::release() noexcept
+{
+    if (!m_attachment)
+        return;
+    Status status;
+    m_attachment->detach(status.get());
+    if (status.failed())
+        m_attachment->release();
+    m_attachment = nullptr;
+}
+
+} // namespace fb

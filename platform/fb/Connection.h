@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/fb/ConnectionOptions.h"
+
+namespace Firebird {
+class IAttachment;
+}
+
+namespace fb {
+
+/// One attachment to a Firebird database (move-only; detaches in its
+/// destructor). Transactions and statements made on it must be ended before
+/// it is closed or destroyed; they hold the attachment itself, so moving the
+/// Connection object is harmless. Errors are thrown as fb::Exception.
+class Connection {
+public:
+    /// Attaches to options.database(); throws fb::Exception on failure.
+    explicit Connection(const ConnectionOptions &options);
+    Connection(Connection &&other) noexcept;
+    Connection &operator=(Connection &&other) noexcept;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+    ~Connection();
+
+    /// Creates a new database (dialect 3, default character set taken from
+    /// options.charSet()) and returns the connection to it.
+    static Connection create(const ConnectionOptions &options, int pageSize = 8192);
+    /// Whether the Firebird client library is present and loads.
+    static bool clientLibraryLoads();
+
+    bool isOpen() const { return m_attachment != nullptr; }
+    /// Detaches; throws fb::Exception when the detach fails (for example with
+    /// transactions still open, which are then rolled back by the server).
+    void close();
+    const ConnectionOptions &options() const { return m_options; }
+
+    /// The client interface, for the layer's own classes; null when closed.
+    Firebird::IAttachment *attachment() const { return m_attachment; }
+
+private:
+    Connection(const ConnectionOptions &options, Firebird::IAttachment *attachment);
+    void release() noexcept;
+
+    ConnectionOptions m_options;
+    Firebird::IAttachment *m_attachment = nullptr;
+};
+
+} // namespace fb

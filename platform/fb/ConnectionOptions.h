@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace fb {
+
+/// What a Connection attaches to and how. A database that is a plain file path
+/// opens through the embedded engine; "host:path" or "host/port:path" goes to
+/// a Firebird server. User and password default to defaultCredentials().
+///
+///     fb::Connection conn(fb::ConnectionOptions().setDatabase(path).setCharSet("WIN1252"));
+class ConnectionOptions {
+public:
+    ConnectionOptions();
+
+    ConnectionOptions &setDatabase(const QString &database);
+    ConnectionOptions &setUser(const QString &user);
+    ConnectionOptions &setPassword(const QString &password);
+    /// "NONE" (the default) or "WIN1252"; text is Windows-1252 either way.
+    ConnectionOptions &setCharSet(const QString &charSet);
+    ConnectionOptions &setDialect(int dialect);
+    /// An SQL role; empty (the default) for none.
+    ConnectionOptions &setRole(const QString &role);
+
+    const QString &database() const { return m_database; }
+    const QString &user() const { return m_user; }
+    const QString &password() const { return m_password; }
+    const QString &charSet() const { return m_charSet; }
+    int dialect() const { return m_dialect; }
+    const QString &role() const { return m_role; }
+
+    /// Whether database() names a server ("host:path", "host/port:path"),
+    /// telling a Windows drive letter ("C:\x") apart from a host name.
+    bool isRemote() const;
+
+private:
+    QString m_database;
+    QString m_user;
+    QString m_password;
+    QString m_charSet = QStringLiteral("NONE");
+    int m_dialect = 3;
+    QString m_role;
+};
+
+} // namespace fb

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/data/DataPacket.h"
+
+#include <QByteArray>
+
+namespace data {
+
+/// Writes the plain XML data packet the product's platform writes: one line,
+/// no byte-order mark, `<?xml version="1.0" standalone="yes"?>` and two blanks
+/// before `<DATAPACKET Version="2.0">`, no encoding declaration, text as raw
+/// Windows-1252 bytes (a character Windows-1252 lacks as a character
+/// reference, so nothing is lost), control characters and backslash as
+/// three-digit references (`&#013;`), the five XML specials as entities, NULL
+/// as a missing attribute. Attribute order of FIELD: attrname, fieldtype,
+/// hidden, readonly, required, linkfield, SUBTYPE, DECIMALS, WIDTH.
+class DataPacketWriter {
+public:
+    static QByteArray write(const Packet &packet);
+};
+
+} // namespace data

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <stdexcept>
 
@@ -62,9 +63,8 @@ void buildTemplate(const QString &path, const QStringList &scripts, const QStrin
 
 QString cachedTemplate(const QStringList &scripts, const QString &charSet)
 {
-    const QString dir = QStringLiteral(PRAVOLT_BINARY_DIR "/fixture-cache");
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + templateName(scripts, charSet);
+    const QString path = TempDatabase::templatePath(scripts, charSet);
+    QDir().mkpath(QFileInfo(path).path());
     if (QFile::exists(path))
         return path;
     QLockFile lock(path + QStringLiteral(".lock"));
@@ -77,6 +77,11 @@ QString cachedTemplate(const QStringList &scripts, const QString &charSet)
 }
 
 } // namespace
+
+QString TempDatabase::templatePath(const QStringList &scriptFiles, const QString &charSet)
+{
+    return QStringLiteral(PRAVOLT_BINARY_DIR "/fixture-cache/") + templateName(scriptFiles, charSet);
+}
 
 TempDatabase::TempDatabase(const QStringList &scriptFiles, const QString &charSet) : m_charSet(charSet)
 {

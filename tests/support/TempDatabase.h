@@ -18,6 +18,9 @@ class TempDatabase {
 public:
     explicit TempDatabase(const QStringList &scriptFiles = {}, const QString &charSet = QStringLiteral("NONE"));
 
+    /// Where the template for these scripts is (or will be) cached.
+    static QString templatePath(const QStringList &scriptFiles, const QString &charSet = QStringLiteral("NONE"));
+
     const QString &path() const { return m_path; }
     QString dir() const { return m_dir.path(); }
     fb::ConnectionOptions options() const;

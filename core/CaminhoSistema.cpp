@@ -89,6 +89,9 @@ struct Regra {
 const std::vector<Regra> &regrasServidor()
 {
     using C = Contexto;
+    static const Montagem anteriorB = [](const C &c) {
+        return c.k.servidor + ":" + c.k.caminhoBaseDados + c.arq(-c.anosB()) + c.s;
+    };
     static const std::vector<Regra> regras = {
         {"D", false, Criacao::Nenhuma, [](const C &c) { return c.k.diretorioServidor + c.arq() + c.w; }, nullptr},
         {"DF", false, Criacao::Nenhuma, [](const C &c) { return c.k.diretorioServidorFotos + "FOTOS" + c.w; }, nullptr},
@@ -103,12 +106,9 @@ const std::vector<Regra> &regrasServidor()
          [](const C &c) { return c.k.servidor + ":" + c.k.caminhoBaseDados + c.arq(-c.anos()) + c.s; }, nullptr},
         {"BS", true, Criacao::Nenhuma,
          [](const C &c) { return c.k.servidor + ":" + c.k.caminhoBaseDados + c.arq(c.anos()) + c.s; }, nullptr},
-        {"B2A", true, Criacao::Nenhuma,
-         [](const C &c) { return c.k.servidor + ":" + c.k.caminhoBaseDados + c.arq(-c.anosB()) + c.s; }, nullptr},
-        {"B3A", true, Criacao::Nenhuma,
-         [](const C &c) { return c.k.servidor + ":" + c.k.caminhoBaseDados + c.arq(-c.anosB()) + c.s; }, nullptr},
-        {"B4A", true, Criacao::Nenhuma,
-         [](const C &c) { return c.k.servidor + ":" + c.k.caminhoBaseDados + c.arq(-c.anosB()) + c.s; }, nullptr},
+        {"B2A", true, Criacao::Nenhuma, anteriorB, nullptr},
+        {"B3A", true, Criacao::Nenhuma, anteriorB, nullptr},
+        {"B4A", true, Criacao::Nenhuma, anteriorB, nullptr},
         {"TD", false, Criacao::TodosNiveis,
          [](const C &c) { return C::terminado(RaizProduto(c.k.diretorioServidorTabdef), c.w) + "TABDEF" + c.w; },
          nullptr},
@@ -147,11 +147,11 @@ const std::vector<Regra> &regrasServidor()
 const std::vector<Regra> &regrasIsolada()
 {
     using C = Contexto;
-    const Montagem ano = [](const C &c) { return c.k.caminhoBaseDados + c.arq() + c.s; };
-    const Montagem anterior = [](const C &c) { return c.k.caminhoBaseDados + c.arq(-c.anos()) + c.s; };
-    const Montagem anteriorB = [](const C &c) { return c.k.caminhoBaseDados + c.arq(-c.anosB()) + c.s; };
-    const Montagem backup = [](const C &c) { return c.k.caminhoBaseDados + c.arq() + c.s + "BCK" + c.s; };
-    const Montagem temporaria = [](const C &c) { return c.k.caminhoBaseDados + c.arq() + c.s + "TEMP" + c.s; };
+    static const Montagem ano = [](const C &c) { return c.k.caminhoBaseDados + c.arq() + c.s; };
+    static const Montagem anterior = [](const C &c) { return c.k.caminhoBaseDados + c.arq(-c.anos()) + c.s; };
+    static const Montagem anteriorB = [](const C &c) { return c.k.caminhoBaseDados + c.arq(-c.anosB()) + c.s; };
+    static const Montagem backup = [](const C &c) { return c.k.caminhoBaseDados + c.arq() + c.s + "BCK" + c.s; };
+    static const Montagem temporaria = [](const C &c) { return c.k.caminhoBaseDados + c.arq() + c.s + "TEMP" + c.s; };
     static const std::vector<Regra> regras = {
         {"B", false, Criacao::Nenhuma, ano, nullptr},
         {"D", false, Criacao::Nenhuma, ano, nullptr},

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/report/BandLayout.h"
+
+#include <vector>
+
+namespace report {
+
+class LayoutContext;
+class RowTable;
+
+/// Turns a report body over its rows into segments: the title, each group's
+/// header and footer at its breaks, a detail per row, the summary, and the
+/// sub-reports inside any band, which print in line with it. Group totals are
+/// taken over the group's rows, known in advance, so headers may show them.
+class BodyLayout {
+public:
+    explicit BodyLayout(LayoutContext &context) : m_context(context), m_bands(context) {}
+
+    /// Appends the segments of `body` over `table`; `left` and `width` give
+    /// the body's column on the page. Detail rows of the main body are marked
+    /// for page totals.
+    void layout(const Body &body, const RowTable &table, double left, double width, bool mainBody,
+                std::vector<Segment> &out);
+
+    /// Appends one printing of `band` (hooks, then its slices around any
+    /// sub-reports); returns how many segments it added (0 when hidden).
+    std::size_t layoutBand(const Band &band, const BandScope &scope, double left, double width,
+                           std::vector<Segment> &out);
+
+    /// The columns the elements of these bands read in `table`.
+    static void mapColumns(const Band &band, const RowTable &table, ColumnMap &columns);
+
+private:
+    void layoutRows(const Body &body, const RowTable &table, const ColumnMap &columns, double left, double width,
+                    bool mainBody, std::vector<Segment> &out);
+    void appendSubReport(const Element &element, const BandScope &scope, double left,
+                         std::vector<Segment> &out);
+
+    LayoutContext &m_context;
+    BandLayout m_bands;
+};
+
+} // namespace report

@@ -1,0 +1,366 @@
+#include "platform/report/DisplayFormat.h"
+
+#include "platform/text/BrazilianFormat.h"
+
+#include <QHash>
+#include <QStringList>
+#include <cmath>
+#include <vector>
+
+namespace report {
+
+using text::BrazilianFormat;
+using text::Decimal;
+
+namespace {
+
+// ---- numbers -------------------------------------------------------------
+
+struct NumberToken {
+    enum Kind { Zero, Hash, Point, Literal } kind;
+    QString literal;
+};
+
+struct NumberSection {
+    std::vector<NumberToken> tokens;
+    int integerPlaces = 0;   // digit placeholders before the point
+    int integerMinimum = 0;  // placeholders from the first "0" to the point
+    int fractionPlaces = 0;  // digit placeholders after the point
+    int fractionMinimum = 0; // placeholders up to the last "0" after the point
+    bool grouping = false;
+    bool empty = true;
+};
+
+// Splits on ";" outside quotes; quotes stay in the pieces.
+QStringList splitSections(const QString &format)
+{
+    QStringList sections(QString{});
+    QChar quote;
+    for (QChar c : format) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char(';')) {
+            sections.append(QString());
+            continue;
+        }
+        sections.last().append(c);
+    }
+    return sections;
+}
+
+void appendLiteral(NumberSection &section, const QString &text)
+{
+    if (!section.tokens.empty() && section.tokens.back().kind == NumberToken::Literal)
+        section.tokens.back().literal += text;
+    else
+        section.tokens.push_back({NumberToken::Literal, text});
+}
+
+NumberSection parseSection(const QString &text)
+{
+    NumberSection section;
+    section.empty = text.isEmpty();
+    bool afterPoint = false;
+    bool zeroSeen = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const qsizetype end = text.indexOf(c, i + 1);
+            const qsizetype stop = end < 0 ? text.size() : end;
+            appendLiteral(section, text.mid(i + 1, stop - i - 1));
+            i = stop;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            const bool zero = c == QLatin1Char('0');
+            section.tokens.push_back({zero ? NumberToken::Zero : NumberToken::Hash, {}});
+            if (afterPoint) {
+                ++section.fractionPlaces;
+                if (zero)
+                    section.fractionMinimum = section.fractionPlaces;
+            } else {
+                ++section.integerPlaces;
+                zeroSeen = zeroSeen || zero;
+                if (zeroSeen)
+                    ++section.integerMinimum;
+            }
+        } else if (c == QLatin1Char('.')) {
+            if (!afterPoint)
+                section.tokens.push_back({NumberToken::Point, {}});
+            afterPoint = true;
+        } else if (c == QLatin1Char(',')) {
+            section.grouping = true;
+        } else {
+            appendLiteral(section, QString(c));
+        }
+    }
+    return section;
+}
+
+const std::vector<NumberSection> &parsedNumberFormat(const QString &format)
+{
+    // Reports run on the user-interface thread; a run formats the same few
+    // formats many thousand times.
+    static QHash<QString, std::vector<NumberSection>> cache;
+    auto found = cache.constFind(format);
+    if (found != cache.constEnd())
+        return *found;
+    std::vector<NumberSection> sections;
+    for (const QString &text : splitSections(format))
+        sections.push_back(parseSection(text));
+    return *cache.insert(format, std::move(sections));
+}
+
+QString groupThousands(const QString &digits)
+{
+    QString grouped = digits;
+    for (qsizetype at = grouped.size() - 3; at > 0; at -= 3)
+        grouped.insert(at, BrazilianFormat::thousandSeparator());
+    return grouped;
+}
+
+// Puts the integer digits into their placeholders from the right; the first
+// placeholder takes any digits left over.
+QString renderSection(const NumberSection &section, const Decimal &magnitude)
+{
+    const QString plain = magnitude.rescaled(section.fractionPlaces).toString();
+    const qsizetype point = plain.indexOf(QLatin1Char('.'));
+    QString integer = point < 0 ? plain : plain.left(point);
+    QString fraction = point < 0 ? QString() : plain.mid(point + 1);
+    while (fraction.size() > section.fractionMinimum && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (integer == QLatin1String("0"))
+        integer.clear();
+    while (integer.size() < section.integerMinimum)
+        integer.prepend(QLatin1Char('0'));
+    if (section.grouping)
+        integer = groupThousands(integer);
+
+    QString out;
+    int integerSeen = 0;
+    int fractionUsed = 0;
+    qsizetype integerUsed = 0;
+    bool integerWritten = false;
+    for (const NumberToken &token : section.tokens) {
+        switch (token.kind) {
+        case NumberToken::Literal: out += token.literal; break;
+        case NumberToken::Point:
+            if (section.integerPlaces == 0 && !integerWritten) {
+                out += integer;
+                integerWritten = true;
+            }
+            if (!fraction.isEmpty())
+                out += BrazilianFormat::decimalSeparator();
+            break;
+        case NumberToken::Zero:
+        case NumberToken::Hash:
+            if (integerSeen < section.integerPlaces) {
+                ++integerSeen;
+                if (section.grouping) {
+                    if (!integerWritten)
+                        out += integer;
+                    integerWritten = true;
+                    break;
+                }
+                const qsizetype placesLeft = section.integerPlaces - integerSeen;
+                const qsizetype take = integer.size() - integerUsed - placesLeft;
+                if (take > 0) {
+                    out += integer.mid(integerUsed, take);
+                    integerUsed += take;
+                }
+                integerWritten = true;
+            } else if (fractionUsed < fraction.size()) {
+                out += fraction[fractionUsed++];
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+// ---- dates ---------------------------------------------------------------
+
+int runLength(const QString &format, qsizetype at)
+{
+    const QChar c = format[at].toLower();
+    int count = 1;
+    while (at + count < format.size() && format[at + count].toLower() == c)
+        ++count;
+    return count;
+}
+
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+QString shortDate(const QDate &date) { return BrazilianFormat::formatDate(date); }
+
+QString longDate(const QDate &date)
+{
+    return QStringLiteral("%1, %2 de %3 de %4")
+        .arg(BrazilianFormat::longDayName(date.dayOfWeek()))
+        .arg(date.day())
+        .arg(BrazilianFormat::longMonthName(date.month()))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString dayToken(const QDate &date, int count)
+{
+    switch (count) {
+    case 1: return QString::number(date.day());
+    case 2: return twoDigits(date.day());
+    case 3: return BrazilianFormat::shortDayName(date.dayOfWeek());
+    case 4: return BrazilianFormat::longDayName(date.dayOfWeek());
+    case 5: return shortDate(date);
+    default: return longDate(date);
+    }
+}
+
+QString monthToken(const QDate &date, int count)
+{
+    switch (count) {
+    case 1: return QString::number(date.month());
+    case 2: return twoDigits(date.month());
+    case 3: return BrazilianFormat::shortMonthName(date.month());
+    default: return BrazilianFormat::longMonthName(date.month());
+    }
+}
+
+QString timeToken(const QTime &time, QChar letter, int count)
+{
+    const int value = letter == QLatin1Char('h') ? time.hour() : letter == QLatin1Char('n') ? time.minute()
+                                                                                           : time.second();
+    return count == 1 ? QString::number(value) : twoDigits(value);
+}
+
+QString defaultNumber(const fb::Value &value)
+{
+    if (value.kind() == fb::Value::Kind::Double) {
+        QString text = QString::number(value.toDouble(), 'g', 15);
+        return text.replace(QLatin1Char('.'), BrazilianFormat::decimalSeparator());
+    }
+    return value.toDecimal().toString(BrazilianFormat::decimalSeparator());
+}
+
+// The largest number of decimals any section shows, so that a double is
+// turned into an exact value without losing what the format prints.
+int decimalsShown(const std::vector<NumberSection> &sections)
+{
+    int decimals = 0;
+    for (const NumberSection &section : sections)
+        decimals = std::max(decimals, section.fractionPlaces);
+    return decimals;
+}
+
+} // namespace
+
+QString DisplayFormat::formatNumber(const Decimal &value, const QString &format)
+{
+    const std::vector<NumberSection> &sections = parsedNumberFormat(format);
+    const NumberSection &first = sections.front();
+    const Decimal magnitude = value.abs();
+    if (magnitude.rescaled(first.fractionPlaces).isZero()) {
+        const bool zeroSection = sections.size() > 2 && !sections[2].empty;
+        return renderSection(zeroSection ? sections[2] : first, magnitude);
+    }
+    if (!value.isNegative())
+        return renderSection(first, magnitude);
+    if (sections.size() > 1 && !sections[1].empty)
+        return renderSection(sections[1], magnitude);
+    return QLatin1Char('-') + renderSection(first, magnitude);
+}
+
+QString DisplayFormat::formatDateTime(const QDate &date, const QTime &time, const QString &format)
+{
+    QString out;
+    QChar lastLetter;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        const QChar letter = c.toLower();
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const qsizetype end = format.indexOf(c, i + 1);
+            const qsizetype stop = end < 0 ? format.size() : end;
+            out += format.mid(i + 1, stop - i - 1);
+            i = stop + 1;
+            continue;
+        }
+        const int count = runLength(format, i);
+        int used = count;
+        if (letter == QLatin1Char('d')) {
+            used = std::min(count, 6);
+            out += dayToken(date, used);
+        } else if (letter == QLatin1Char('m') && lastLetter == QLatin1Char('h')) {
+            used = std::min(count, 2);
+            out += timeToken(time, QLatin1Char('n'), used);
+        } else if (letter == QLatin1Char('m')) {
+            out += monthToken(date, count);
+        } else if (letter == QLatin1Char('y')) {
+            out += count <= 2 ? twoDigits(date.year() % 100) : QString::number(date.year());
+        } else if (letter == QLatin1Char('h') || letter == QLatin1Char('n') || letter == QLatin1Char('s')) {
+            used = std::min(count, 2);
+            out += timeToken(time, letter, used);
+        } else if (letter == QLatin1Char('z')) {
+            used = std::min(count, 3);
+            out += used == 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'))
+                             : QString::number(time.msec());
+        } else if (letter == QLatin1Char('t')) {
+            used = std::min(count, 2);
+            out += formatDateTime(date, time, used == 1 ? QStringLiteral("hh:nn") : QStringLiteral("hh:nn:ss"));
+        } else if (letter == QLatin1Char('c')) {
+            used = 1;
+            out += shortDate(date);
+            if (time.isValid() && time != QTime(0, 0))
+                out += QLatin1Char(' ') + formatDateTime(date, time, QStringLiteral("hh:nn:ss"));
+        } else {
+            used = 1;
+            out += c == QLatin1Char('/') ? BrazilianFormat::dateSeparator() : c;
+        }
+        if (letter.isLetter())
+            lastLetter = letter == QLatin1Char('m') && lastLetter == QLatin1Char('h') ? QLatin1Char('n') : letter;
+        i += used;
+    }
+    return out;
+}
+
+QString DisplayFormat::format(const fb::Value &value, const QString &format)
+{
+    using Kind = fb::Value::Kind;
+    switch (value.kind()) {
+    case Kind::Null: return QString();
+    case Kind::Int64:
+    case Kind::Decimal:
+        return format.isEmpty() ? defaultNumber(value) : formatNumber(value.toDecimal(), format);
+    case Kind::Double: {
+        if (format.isEmpty())
+            return defaultNumber(value);
+        const double number = value.toDouble();
+        if (!std::isfinite(number) || std::abs(number) >= 1e20)
+            return defaultNumber(value);
+        return formatNumber(Decimal::fromDouble(number, decimalsShown(parsedNumberFormat(format))), format);
+    }
+    case Kind::Date:
+        return formatDateTime(value.toDate(), QTime(0, 0), format.isEmpty() ? QStringLiteral("dd/mm/yyyy") : format);
+    case Kind::Time:
+        return formatDateTime(QDate(1899, 12, 30), value.toTime(), format.isEmpty() ? QStringLiteral("hh:nn:ss")
+                                                                                     : format);
+    case Kind::DateTime: {
+        const QDateTime stamp = value.toDateTime();
+        QString pattern = format;
+        if (pattern.isEmpty())
+            pattern = stamp.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:nn:ss");
+        return formatDateTime(stamp.date(), stamp.time(), pattern);
+    }
+    case Kind::String: {
+        const QString text = value.toString();
+        if (!format.isEmpty()) {
+            if (const std::optional<Decimal> number = Decimal::parse(text))
+                return formatNumber(*number, format);
+        }
+        return text;
+    }
+    case Kind::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case Kind::Bytes: return value.toString();
+    }
+    return QString();
+}
+
+} // namespace report

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/fb/Value.h"
+#include "platform/text/Decimal.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace report {
+
+/// Display formats of the kind the product's reports carry, always with the
+/// fixed Brazilian settings (decimal ",", thousands ".", dates dd/mm/yyyy,
+/// Portuguese month and day names), never the operating system's locale.
+///
+/// Numbers: up to three sections "positive;negative;zero"; "0" a digit always
+/// shown, "#" a digit shown when significant, "." the decimal mark, "," anywhere
+/// asks for thousands grouping, text in quotes and any other character printed
+/// as it stands ("#,0.00;(#,0.00)", "R$ #,0.00", "0000", "pag 00"). Rounding is
+/// half away from zero; a value that rounds to zero takes the zero section (or
+/// the first, unsigned). With one section a negative value gets a leading "-".
+///
+/// Dates and times: d, dd, ddd, dddd, ddddd (short date), dddddd (long date);
+/// m, mm, mmm, mmmm (month; minutes right after an hour); yy, yyyy; h, hh;
+/// n, nn; s, ss; zzz; t, tt; c; "/" and ":" separators; quoted literals;
+/// letters in either case ("DD \"DE\" MMMM \"DE\" YYYY").
+class DisplayFormat {
+public:
+    /// The value as text: with `format` when given, else in its default form
+    /// (numbers with "," and no grouping, dates dd/mm/yyyy, timestamps with
+    /// their time unless it is midnight). NULL gives an empty text. A text that
+    /// holds a plain number takes a number format; other text stands as it is.
+    static QString format(const fb::Value &value, const QString &format = QString());
+    static QString formatNumber(const text::Decimal &value, const QString &format);
+    static QString formatDateTime(const QDate &date, const QTime &time, const QString &format);
+};
+
+} // namespace report

@@ -25,6 +25,8 @@ public:
         if (!options.role().isEmpty())
             addString(isc_dpb_sql_role_name, options.role());
         add(isc_dpb_sql_dialect, options.dialect());
+        if (options.forcedWrites())
+            add(isc_dpb_force_write, *options.forcedWrites() ? 1 : 0);
     }
     ~Dpb() { m_builder->dispose(); }
     Dpb(const Dpb &) = delete;

@@ -47,6 +47,12 @@ ConnectionOptions &ConnectionOptions::setRole(const QString &role)
     return *this;
 }
 
+ConnectionOptions &ConnectionOptions::setForcedWrites(bool on)
+{
+    m_forcedWrites = on;
+    return *this;
+}
+
 bool ConnectionOptions::isRemote() const
 {
     if (m_database.contains(QLatin1String("://")))

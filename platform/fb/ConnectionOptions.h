@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace fb {
 
@@ -21,6 +22,10 @@ public:
     ConnectionOptions &setDialect(int dialect);
     /// An SQL role; empty (the default) for none.
     ConnectionOptions &setRole(const QString &role);
+    /// Makes the attach (or create) also switch the database's forced writes
+    /// on or off, which only its owner may do. Left unset, the database keeps
+    /// its setting. Off suits throwaway databases: no sync per page write.
+    ConnectionOptions &setForcedWrites(bool on);
 
     const QString &database() const { return m_database; }
     const QString &user() const { return m_user; }
@@ -28,6 +33,7 @@ public:
     const QString &charSet() const { return m_charSet; }
     int dialect() const { return m_dialect; }
     const QString &role() const { return m_role; }
+    std::optional<bool> forcedWrites() const { return m_forcedWrites; }
 
     /// Whether database() names a server ("host:path", "host/port:path"),
     /// telling a Windows drive letter ("C:\x") apart from a host name.
@@ -40,6 +46,7 @@ private:
     QString m_charSet = QStringLiteral("NONE");
     int m_dialect = 3;
     QString m_role;
+    std::optional<bool> m_forcedWrites;
 };
 
 } // namespace fb

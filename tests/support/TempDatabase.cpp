@@ -15,7 +15,7 @@ namespace testsupport {
 namespace {
 
 // Bumped when the way templates are built changes, so old ones are not reused.
-constexpr char templateFormat[] = "template-1";
+constexpr char templateFormat[] = "template-2";
 
 QByteArray readScript(const QString &path)
 {
@@ -46,7 +46,7 @@ void buildTemplate(const QString &path, const QStringList &scripts, const QStrin
     QFile::remove(building);
     try {
         fb::Connection connection =
-            fb::Connection::create(fb::ConnectionOptions().setDatabase(building).setCharSet(charSet));
+            fb::Connection::create(fb::ConnectionOptions().setDatabase(building).setCharSet(charSet).setForcedWrites(false));
         fb::ScriptRunner runner(connection);
         for (const QString &script : scripts)
             runner.runFile(script);

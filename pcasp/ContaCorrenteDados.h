@@ -37,8 +37,14 @@ inline VigenciaAno todosOsAnos() { return {}; }
 inline VigenciaAno anosAte(int ano) { return {VigenciaAno::Forma::Faixa, INT_MIN, ano, {}}; }
 inline VigenciaAno anosDesde(int ano) { return {VigenciaAno::Forma::Faixa, ano, INT_MAX, {}}; }
 inline VigenciaAno anosEntre(int de, int ate) { return {VigenciaAno::Forma::Faixa, de, ate, {}}; }
-inline VigenciaAno exercicioIgual(const QString &texto) { return {VigenciaAno::Forma::ExercicioIgual, INT_MIN, INT_MAX, texto}; }
-inline VigenciaAno exercicioDiferente(const QString &texto) { return {VigenciaAno::Forma::ExercicioDiferente, INT_MIN, INT_MAX, texto}; }
+inline VigenciaAno exercicioIgual(const QString &texto)
+{
+    return {VigenciaAno::Forma::ExercicioIgual, INT_MIN, INT_MAX, texto};
+}
+inline VigenciaAno exercicioDiferente(const QString &texto)
+{
+    return {VigenciaAno::Forma::ExercicioDiferente, INT_MIN, INT_MAX, texto};
+}
 
 /// One text of a part and the exercises it holds for.
 struct VarianteContaCorrente {

@@ -8,9 +8,11 @@
 #include "platform/data/Params.h"
 #include "platform/data/ReconcileContext.h"
 #include "platform/data/RecordStore.h"
+#include "platform/data/UpdateRecord.h"
 #include "platform/fb/Value.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -47,8 +49,8 @@ struct LocateOptions {
 /// numbers, so sorting never moves values. The dataset is not thread-safe and
 /// is neither copied nor moved (its fields refer back to it).
 ///
-/// Cursor moves, and opening or closing, first post a modified edit (or
-/// cancel an untouched one), so an edit is never lost by scrolling.
+/// Cursor moves first post a modified edit (or cancel an untouched one), so
+/// an edit is never lost by scrolling.
 class DataSet {
 public:
     explicit DataSet(const QString &name = {});
@@ -89,7 +91,8 @@ public:
     /// Opens from the provider (rows fetched at once; fields made or bound).
     /// Throws DatabaseError "Missing data provider or data packet" without one.
     void open();
-    /// Posts or cancels a pending edit, then drops rows and change log.
+    /// Drops a pending edit, the rows and the change log (as the product's
+    /// platform does: closing never writes anything).
     void close();
     bool isActive() const { return m_state != DataSetState::Inactive; }
     void setActive(bool active) { active ? open() : close(); }
@@ -132,6 +135,11 @@ public:
     bool isEmpty() const { return m_view.empty(); }
     /// 0-based row of the current record in the view; -1 when empty.
     int currentRow() const { return m_view.empty() ? -1 : m_pos; }
+    /// While inserting, the row a grid shows the new record in (the rows from
+    /// there on move one down); -1 otherwise.
+    int insertionRow() const;
+    /// The value of the record being inserted (state Insert), for grids.
+    const fb::Value &insertionValue(int field) const;
     /// A value of any row of the view without moving the cursor (for grids).
     const fb::Value &rowValue(int row, int field) const;
     /// The update status of any row of the view.
@@ -271,33 +279,61 @@ public:
     [[noreturn]] void raise(const QString &message) const;
 
 private:
+    friend class Field;
     friend class DataSetLoader;
     friend class DataSetPacketIo;
+    friend class PacketLevelReader;
+    friend class PacketLevelWriter;
+
+    /// One field of the current index: where it is and how it orders.
+    struct SortKey {
+        int field;
+        bool descending;
+        bool caseInsensitive;
+    };
 
     void checkActive() const;
     void checkInactive() const;
+    void setFieldDefs(std::vector<FieldDef> defs, bool dynamic);
+    void rebuildFields();
+    std::vector<int> resolveFields(const QStringList &names) const;
+    bool hasCalculatedFields() const;
+    void activate();
+    void activateNested();
+    void resetData();
     void notify(DataEvent event);
-    void doScroll(int newPos, bool resetFlags);
-    void startEditing(DataSetState state, bool append);
-    void postRecord();
-    void endEditing(DataEvent event);
+
+    void doScroll(int newPos, bool atEnd);
+    std::vector<SortKey> sortKeys() const;
+    int compareRecords(const std::vector<SortKey> &keys, std::uint32_t a, std::uint32_t b) const;
     void rebuildView();
-    void placeInView(std::uint32_t record, bool append);
-    bool passesFilter(std::uint32_t record);
+    void rebuildKeepingRecord();
+    void rebuildAtFirst();
+    void placeInView(std::uint32_t record);
+    int lowerBoundKey(const std::vector<fb::Value> &key) const;
+    int findInView(const QStringList &fields, const std::vector<fb::Value> &values, LocateOptions options) const;
+
+    void startInsert(bool append);
+    void postRecord();
+    void checkRequired() const;
+    void checkUnique(std::uint32_t self, bool hasSelf) const;
+    void runCalc();
     void calculate(std::uint32_t record);
     void calculateBuffer();
-    void checkRequired() const;
-    void checkUnique(std::uint32_t record) const;
-    int findInView(const QStringList &fields, const std::vector<fb::Value> &values, LocateOptions options) const;
-    std::vector<int> resolveFields(const QStringList &names) const;
-    void rebuildFields();
-    void resetData();
-    bool hasCalculatedFields() const;
+    bool passesFilter(std::uint32_t record);
+    void dropNested(std::uint32_t record);
+
+    void revertRecordData(std::uint32_t record);
+    void mergeRecord(std::uint32_t record);
+    UpdateRecord makeUpdate(std::uint32_t record) const;
+    ReconcileAction reconcile(std::uint32_t record, UpdateRecord &update, const QString &message, long gdsCode, int sqlCode);
     int applyPending(int maxErrors, fb::Transaction *transaction);
 
     QString m_name;
     std::vector<FieldDef> m_defs;
     std::vector<std::unique_ptr<Field>> m_fields;
+    QHash<QString, int> m_fieldLookup; ///< upper-cased name to index
+    bool m_dynamicFields = true;       ///< fields made at open, dropped at close
     Provider *m_provider = nullptr;
     QString m_commandText;
     Params m_params;
@@ -314,8 +350,7 @@ private:
     bool m_insertAppend = false;
     bool m_modified = false;
     std::uint32_t m_tempRecord = 0;  ///< the record a filter or calc reads
-    DataSetState m_tempSavedState = DataSetState::Inactive;
-    bool m_tempUsesBuffer = false;
+    bool m_tempUsesBuffer = false;   ///< the filter or calc reads the edit buffer
     bool m_logChanges = true;
     std::vector<std::uint32_t> m_lastApplied;
 

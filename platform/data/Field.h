@@ -29,25 +29,26 @@ class DataSet;
 /// text::ConversionError for a text that is not a date or time).
 class Field {
 public:
-    Field(DataSet &dataSet, int index, FieldDef def);
+    /// A field of `dataSet` whose definition is the dataset's fieldDefs()[index].
+    Field(DataSet &dataSet, int index);
 
-    const FieldDef &def() const { return m_def; }
-    const QString &fieldName() const { return m_def.name; }
-    FieldType dataType() const { return m_def.type; }
-    int size() const { return m_def.size; }
+    const FieldDef &def() const;
+    const QString &fieldName() const { return def().name; }
+    FieldType dataType() const { return def().type; }
+    int size() const { return def().size; }
     int index() const { return m_index; }
-    QString displayName() const { return m_def.displayName(); }
-    bool isCalculated() const { return m_def.kind == FieldKind::Calculated; }
-    bool isKey() const { return m_def.providerFlags.inKey; }
+    QString displayName() const { return def().displayName(); }
+    bool isCalculated() const { return def().kind == FieldKind::Calculated; }
+    bool isKey() const { return def().providerFlags.inKey; }
     DataSet &dataSet() const { return *m_dataSet; }
 
-    void setRequired(bool on) { m_def.required = on; }
-    void setReadOnly(bool on) { m_def.readOnly = on; }
-    void setProviderFlags(ProviderFlags flags) { m_def.providerFlags = flags; }
-    void setDisplayLabel(const QString &label) { m_def.displayLabel = label; }
-    void setDisplayFormat(const QString &format) { m_def.displayFormat = format; }
-    void setDisplayWidth(int width) { m_def.displayWidth = width; }
-    void setVisible(bool on) { m_def.visible = on; }
+    void setRequired(bool on) { mutableDef().required = on; }
+    void setReadOnly(bool on) { mutableDef().readOnly = on; }
+    void setProviderFlags(ProviderFlags flags) { mutableDef().providerFlags = flags; }
+    void setDisplayLabel(const QString &label) { mutableDef().displayLabel = label; }
+    void setDisplayFormat(const QString &format) { mutableDef().displayFormat = format; }
+    void setDisplayWidth(int width) { mutableDef().displayWidth = width; }
+    void setVisible(bool on) { mutableDef().visible = on; }
     void setRange(const fb::Value &min, const fb::Value &max);
 
     bool isNull() const;
@@ -90,13 +91,22 @@ public:
     /// `value` converted to this field's alternative; throws as setValue does.
     /// NULL stays NULL.
     fb::Value convert(const fb::Value &value) const;
+    /// `value` converted for a field defined as `def`.
+    static fb::Value convertValue(const FieldDef &def, const fb::Value &value);
 
 private:
+    FieldDef &mutableDef();
+    fb::Value convertTo(FieldType type) const;
     void checkRange(const fb::Value &value) const;
+    static fb::Value toInteger(const fb::Value &value, const QString &name);
+    static fb::Value toBoolean(const fb::Value &value, const QString &name);
+    static fb::Value toDecimal(const fb::Value &value, const FieldDef &def);
+    static fb::Value toDate(const fb::Value &value);
+    static fb::Value toTime(const fb::Value &value);
+    static fb::Value toDateTime(const fb::Value &value);
 
     DataSet *m_dataSet;
     int m_index;
-    FieldDef m_def;
 };
 
 } // namespace data

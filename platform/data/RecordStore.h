@@ -57,6 +57,8 @@ public:
     void revert(std::uint32_t record);
     /// Accepts the record's pending change as its merged state.
     void merge(std::uint32_t record);
+    /// Removes the record for good, whatever its state, without logging.
+    void discard(std::uint32_t record);
     /// The values a provider must locate the record by: the original values
     /// when kept, else the current ones.
     const fb::Value *originalValues(std::uint32_t record) const;

@@ -5,11 +5,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
 namespace fb {
 class Connection;
+class Statement;
 class Transaction;
 }
 
@@ -24,7 +26,8 @@ enum class UpdateMode {
 };
 
 /// A provider over a Firebird SELECT on a platform/fb connection (which must
-/// outlive it). Reads run in the transaction set with setTransaction(), else
+/// outlive it). Named parameters (":CPF") of the command are bound from the
+/// dataset's Params. Reads run in the transaction set with setTransaction(), else
 /// in one of their own. Changes are written as INSERT, UPDATE (changed fields
 /// only) and DELETE statements with bound parameters on the update table;
 /// identifiers come only from the field definitions and the table name, are
@@ -57,18 +60,23 @@ public:
     void endUpdates(bool commit) override;
 
 private:
-    QString resolveTable(const UpdateRecord &update);
+    struct TableName {
+        QString name;
+        bool exact; ///< read from the database: quoted as it is
+    };
+    TableName resolveTable(const UpdateRecord &update);
     QStringList primaryKey(const QString &table);
+    fb::Statement &prepared(const QString &sql);
 
     fb::Connection *m_connection;
     QString m_commandText;
     QString m_lastCommand;
-    QStringList m_lastRelations;
     UpdateMode m_updateMode = UpdateMode::WhereAll;
     QString m_updateTable;
     fb::Transaction *m_readTransaction = nullptr;
     fb::Transaction *m_writeTransaction = nullptr;
     std::unique_ptr<fb::Transaction> m_ownTransaction;
+    std::map<QString, std::unique_ptr<fb::Statement>> m_statements; ///< prepared for one apply
     QString m_cachedKeyTable;
     QStringList m_cachedKey;
 };

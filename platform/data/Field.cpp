@@ -193,6 +193,8 @@ fb::Value Field::convertValue(const FieldDef &d, const fb::Value &v)
         default:
             return toInteger(v, name);
         }
+    } catch (const text::ConversionError &) {
+        throw; // already the platform's text ("'x' is not a valid date")
     } catch (const std::logic_error &) {
         throw DatabaseError(errors::typeMismatch(name, fieldTypeName(d.type), FieldText::plain(v)));
     }

@@ -118,10 +118,11 @@ void Connection::close()
         return;
     Status status;
     m_attachment->detach(status.get());
-    if (!status.failed()) {
-        m_attachment = nullptr; // a successful detach releases the interface
-        return;
-    }
+    // A successful detach releases the interface. A refused one (open
+    // transactions with changes) has shut the attachment down all the same.
+    if (status.failed())
+        m_attachment->release();
+    m_attachment = nullptr;
     status.check(describe("detach", m_options));
 }
 

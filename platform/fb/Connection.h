@@ -29,8 +29,10 @@ public:
     static bool clientLibraryLoads();
 
     bool isOpen() const { return m_attachment != nullptr; }
-    /// Detaches; throws fb::Exception when the detach fails (for example with
-    /// transactions still open, which are then rolled back by the server).
+    /// Detaches. Commit or roll back first: while a transaction that changed
+    /// data is open the engine refuses the detach (fb::Exception) but shuts
+    /// the attachment down anyway, so those changes are lost and the
+    /// connection is closed all the same.
     void close();
     const ConnectionOptions &options() const { return m_options; }
 

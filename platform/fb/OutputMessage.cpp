@@ -36,6 +36,17 @@ QTime toTime(ISC_TIME units)
     return QTime::fromMSecsSinceStartOfDay(int(units / 10));
 }
 
+// Timestamps carry no zone: they are read as local time, except a wall-clock
+// time the local zone skips (a daylight-saving gap), which local time would
+// move; that one is kept as it is stored, in UTC.
+QDateTime toDateTime(const QDate &date, const QTime &time)
+{
+    QDateTime local(date, time);
+    if (local.isValid() && local.time() == time && local.date() == date)
+        return local;
+    return QDateTime(date, time, Qt::UTC);
+}
+
 QString decodeName(const char *name)
 {
     return QString::fromUtf8(name);
@@ -162,7 +173,7 @@ void OutputMessage::decode(Firebird::IAttachment *attachment, Firebird::ITransac
         case Kind::Time: v.assign(toTime(read<ISC_TIME>(at))); break;
         case Kind::Timestamp: {
             const auto ts = read<ISC_TIMESTAMP>(at);
-            v.assign(QDateTime(toDate(ts.timestamp_date), toTime(ts.timestamp_time)));
+            v.assign(toDateTime(toDate(ts.timestamp_date), toTime(ts.timestamp_time)));
             break;
         }
         case Kind::Text: decodeText(v, f.text, reinterpret_cast<const char *>(at), f.length); break;

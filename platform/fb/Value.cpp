@@ -4,7 +4,6 @@
 
 #include <QLocale>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -140,7 +139,7 @@ QString Value::toString() const
             [](std::monostate) { return QString(); },
             [](std::int64_t v) { return QString::number(v); },
             [](const text::Decimal &v) { return v.toString(); },
-            [](double v) { return QString::number(v, 'g', std::numeric_limits<double>::max_digits10); },
+            [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); },
             [](const QDate &v) { return v.toString(QStringLiteral("yyyy-MM-dd")); },
             [](const QTime &v) { return v.toString(QStringLiteral("HH:mm:ss.zzz")); },
             [](const QDateTime &v) { return v.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); },

@@ -2,6 +2,7 @@
 #include "platform/fb/Credentials.h"
 #include "platform/fb/Exception.h"
 #include "platform/fb/Statement.h"
+#include "platform/fb/Transaction.h"
 #include "tests/support/FirebirdServer.h"
 #include "tests/support/TempDatabase.h"
 
@@ -130,4 +131,26 @@ TEST(ConnectionTest, wrongPasswordIsRefusedByTheServer)
     Connection good(options(server.password()));
     EXPECT_EQ(scalarText(good, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0"), QStringLiteral("1"))
         << "the refused login left an attachment behind";
+}
+
+// The engine refuses to detach with uncommitted changes but shuts the
+// attachment down all the same: the error must say so and nothing may pretend
+// the connection or the transaction still works.
+TEST(ConnectionTest, closingWithUncommittedChangesFailsLoudly)
+{
+    testsupport::TempDatabase db;
+    Connection conn = db.connect();
+    Statement::executeOnce(conn, nullptr, QStringLiteral("CREATE TABLE T (ID INTEGER)"));
+    fb::Transaction tx(conn);
+    Statement::executeOnce(conn, &tx, QStringLiteral("INSERT INTO T VALUES (1)"));
+    try {
+        conn.close();
+        FAIL() << "detached with uncommitted changes";
+    } catch (const fb::Exception &e) {
+        EXPECT_EQ(e.gdsCode(), 335544357) << e.message().toStdString(); // open transactions
+    }
+    EXPECT_FALSE(conn.isOpen());
+    EXPECT_THROW(tx.commit(), fb::Exception);
+    Connection again = db.connect();
+    EXPECT_EQ(scalarText(again, "SELECT COUNT(*) FROM T"), QStringLiteral("0"));
 }

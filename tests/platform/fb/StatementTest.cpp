@@ -94,6 +94,22 @@ TEST_F(StatementTest, valuesRoundTripExactly)
     EXPECT_EQ(roundTrip("N", Decimal(-1, 2)).toDecimal().toString(), QStringLiteral("-0.01"));
 }
 
+TEST_F(StatementTest, timestampsKeepTheirWallClockInAnyZone)
+{
+    // 2018-11-04 00:30 did not exist in São Paulo (clocks went 00:00 -> 01:00).
+    qputenv("TZ", "America/Sao_Paulo");
+    const Value gap = *Statement::queryScalar(conn, nullptr,
+                                              QStringLiteral("SELECT TIMESTAMP '2018-11-04 00:30:00' FROM RDB$DATABASE"));
+    const Value plain = *Statement::queryScalar(conn, nullptr,
+                                                QStringLiteral("SELECT TIMESTAMP '2019-07-01 12:00:00' FROM RDB$DATABASE"));
+    qunsetenv("TZ");
+    EXPECT_TRUE(gap.toDateTime().isValid());
+    EXPECT_EQ(gap.toDateTime().date(), QDate(2018, 11, 4));
+    EXPECT_EQ(gap.toDateTime().time(), QTime(0, 30));
+    EXPECT_EQ(plain.toDateTime().time(), QTime(12, 0));
+    EXPECT_EQ(Value(2.5).toString(), QStringLiteral("2.5"));
+}
+
 TEST_F(StatementTest, nullStaysDistinctFromEmptyText)
 {
     EXPECT_TRUE(roundTrip("V", Value::null()).isNull());
@@ -254,4 +270,20 @@ TEST_F(StatementTest, syntaxErrorNamesTheStatement)
         EXPECT_EQ(e.sqlCode(), -104);
         EXPECT_TRUE(e.context().startsWith(QStringLiteral("prepare: SELEC 1"))) << e.context().toStdString();
     }
+}
+
+TEST_F(StatementTest, parametersOfExpressionsTakeAnyKind)
+{
+    for (int id = 1; id <= 3; ++id)
+        Statement::executeOnce(conn, nullptr, QStringLiteral("INSERT INTO T (ID, V) VALUES (?, ?)"), {id, QStringLiteral("v")});
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM T WHERE (CAST(? AS INTEGER) IS NULL OR ID = ?)");
+    EXPECT_EQ(Statement::queryScalar(conn, nullptr, sql, {Value(), Value()})->toInt64(), 3);
+    EXPECT_EQ(Statement::queryScalar(conn, nullptr, sql, {2, 2})->toInt64(), 1);
+    EXPECT_EQ(Statement::queryScalar(conn, nullptr, QStringLiteral("SELECT CAST(? AS VARCHAR(10)) || 'x' FROM RDB$DATABASE"), {QStringLiteral("Ação")})
+                  ->toString(),
+              QStringLiteral("Açãox"));
+    EXPECT_EQ(Statement::queryScalar(conn, nullptr, QStringLiteral("SELECT CAST(? AS NUMERIC(15,2)) + 1 FROM RDB$DATABASE"), {Decimal(150, 2)})
+                  ->toDecimal(),
+              Decimal(250, 2));
+    EXPECT_TRUE(Statement::queryScalar(conn, nullptr, QStringLiteral("SELECT NULL FROM RDB$DATABASE"))->isNull());
 }

@@ -198,7 +198,7 @@ XmlElement XmlScanner::parseElement()
                     fail(QStringLiteral("</%1> closes <%2>").arg(endName, element.name));
                 skipWhitespace();
                 if (peek() != QLatin1Char('>'))
-                    fail(QStringLiteral("'>' expected"));
+                    fail(atEnd() ? QStringLiteral("unexpected end of data") : QStringLiteral("'>' expected"));
                 advance();
                 break;
             }

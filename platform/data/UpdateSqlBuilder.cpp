@@ -102,7 +102,8 @@ QString UpdateSqlBuilder::whereClause(const UpdateRecord &u, std::vector<fb::Val
         if (!writable(defs[i], m_table) || !inWhere(defs[i], u.changed[i]))
             continue;
         bool exact = false;
-        const QString column = identifier(columnOf(defs[i], &exact), exact);
+        const QString name = columnOf(defs[i], &exact);
+        const QString column = identifier(name, exact);
         if (u.oldValues[i].isNull()) {
             parts << column + QStringLiteral(" IS NULL");
         } else {
@@ -130,7 +131,8 @@ UpdateStatement UpdateSqlBuilder::build(const UpdateRecord &u) const
         if (!u.changed[i] || !defs[i].providerFlags.inUpdate || !writable(defs[i], m_table))
             continue;
         bool exact = false;
-        columns << identifier(columnOf(defs[i], &exact), exact);
+        const QString name = columnOf(defs[i], &exact);
+        columns << identifier(name, exact);
         st.params.push_back(u.newValues[i]);
     }
     if (u.kind == UpdateKind::Insert) {

@@ -56,15 +56,21 @@ struct BandLayout::Laid {
     double top = 0;    // design top, from the slice's top
     double growth = 0; // laid height less design height
     bool stretches = false;
-    std::vector<Item> items; // from the element's top
-    std::vector<PendingText> pending;
+    // The element's items and pending texts in the segment, from its own top.
+    std::size_t itemsBegin = 0, itemsEnd = 0, pendingBegin = 0, pendingEnd = 0;
 };
+
+BandLayout::BandLayout(LayoutContext &context) : m_context(context) {}
+
+BandLayout::~BandLayout() = default;
 
 Segment BandLayout::layout(const std::vector<const Element *> &elements, double top, double height,
                            const BandScope &scope)
 {
-    std::vector<Laid> laid;
-    laid.reserve(elements.size());
+    Segment segment;
+    segment.items.reserve(elements.size());
+    std::vector<Laid> &laid = m_laid;
+    laid.clear();
     bool anyStretch = false;
     for (const Element *element : elements) {
         ElementPrint print{*element, RowView(scope.table, scope.row), scope.page, {}, {}, element->visible};
@@ -78,14 +84,19 @@ Segment BandLayout::layout(const std::vector<const Element *> &elements, double 
         Laid piece;
         piece.element = element;
         piece.top = element->y - top;
-        place(*element, print, isPending ? &pending : nullptr, piece);
+        piece.itemsBegin = segment.items.size();
+        piece.pendingBegin = segment.pending.size();
+        place(*element, print, isPending ? &pending : nullptr, piece, segment);
+        piece.itemsEnd = segment.items.size();
+        piece.pendingEnd = segment.pending.size();
         anyStretch = anyStretch || piece.stretches;
-        laid.push_back(std::move(piece));
+        laid.push_back(piece);
     }
 
     // An element moves down by the growth of every stretching element that
     // ends above it, through chains of them: offsets follow the design order.
-    std::vector<double> offsets(laid.size(), 0.0);
+    std::vector<double> &offsets = m_offsets;
+    offsets.assign(laid.size(), 0.0);
     double extra = 0;
     if (anyStretch) {
         std::vector<std::size_t> order(laid.size());
@@ -106,19 +117,14 @@ Segment BandLayout::layout(const std::vector<const Element *> &elements, double 
         }
     }
 
-    Segment segment;
     segment.height = height + extra;
     segment.breakable = extra > epsilon;
     for (std::size_t i = 0; i < laid.size(); ++i) {
         const double dy = laid[i].top + offsets[i];
-        for (Item &item : laid[i].items) {
-            shiftItem(item, 0, dy);
-            segment.items.push_back(std::move(item));
-        }
-        for (PendingText &text : laid[i].pending) {
-            text.item.box.translate(0, dy);
-            segment.pending.push_back(std::move(text));
-        }
+        for (std::size_t k = laid[i].itemsBegin; k < laid[i].itemsEnd; ++k)
+            shiftItem(segment.items[k], 0, dy);
+        for (std::size_t k = laid[i].pendingBegin; k < laid[i].pendingEnd; ++k)
+            segment.pending[k].item.box.translate(0, dy);
     }
     return segment;
 }
@@ -209,19 +215,20 @@ fb::Value BandLayout::aggregate(const Element &element, const BandScope &scope)
     return fb::Value();
 }
 
-void BandLayout::place(const Element &element, const ElementPrint &print, const PendingText *pending, Laid &laid)
+void BandLayout::place(const Element &element, const ElementPrint &print, const PendingText *pending, Laid &laid,
+                       Segment &segment)
 {
     const QRectF box(element.x, 0, element.width, element.height);
     switch (element.kind) {
-    case ElementKind::Line: laid.items.emplace_back(lineOf(element)); return;
+    case ElementKind::Line: segment.items.emplace_back(lineOf(element)); return;
     case ElementKind::Rectangle:
-        laid.items.emplace_back(RectItem{box, element.background,
+        segment.items.emplace_back(RectItem{box, element.background,
                                          element.lineWidth > 0 ? element.color : QColor(), element.lineWidth});
         return;
     case ElementKind::Image: {
         const int index = m_context.imageIndex(print.value.toBytes());
         if (index >= 0)
-            laid.items.emplace_back(ImageItem{box, index, element.keepAspect});
+            segment.items.emplace_back(ImageItem{box, index, element.keepAspect});
         return;
     }
     case ElementKind::SubReport: return;
@@ -232,22 +239,28 @@ void BandLayout::place(const Element &element, const ElementPrint &print, const 
         PendingText text = *pending;
         text.item = TextItem{QRectF(element.x, 0, element.width, info.lineHeight), QString(), info.fontIndex,
                              element.align, element.color};
-        laid.pending.push_back(std::move(text));
+        segment.pending.push_back(std::move(text));
         return;
     }
-    placeText(element, print.text, laid);
+    placeText(element, print.text, laid, segment);
 }
 
-void BandLayout::placeText(const Element &element, const QString &text, Laid &laid)
+void BandLayout::placeText(const Element &element, const QString &text, Laid &laid, Segment &segment)
 {
     const LayoutContext::ElementInfo &info = m_context.info(element);
-    QStringList lines;
-    if (element.stretch || element.wordWrap)
-        lines = TextWrap::wrap(text, *info.face, info.font->size, element.width);
-    else if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-        lines = TextWrap::paragraphs(text);
-    else
-        lines << text;
+    const bool multiline = text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    if (!element.stretch && !element.wordWrap && !multiline) {
+        // The common case of a one-line field: no lines to work out.
+        if (element.background.isValid())
+            segment.items.emplace_back(RectItem{QRectF(element.x, 0, element.width, element.height), element.background, {}, 0});
+        if (!text.isEmpty())
+            segment.items.emplace_back(TextItem{QRectF(element.x, 0, element.width, info.lineHeight), text,
+                                                info.fontIndex, element.align, element.color});
+        return;
+    }
+    QStringList lines = element.stretch || element.wordWrap
+                            ? TextWrap::wrap(text, *info.face, info.font->size, element.width)
+                            : TextWrap::paragraphs(text);
     if (!element.stretch) {
         const qsizetype fit = std::max<qsizetype>(1, qsizetype(element.height / info.lineHeight + epsilon));
         if (lines.size() > fit)
@@ -256,13 +269,13 @@ void BandLayout::placeText(const Element &element, const QString &text, Laid &la
     const double height = element.stretch ? std::max(element.height, double(lines.size()) * info.lineHeight)
                                           : element.height;
     if (element.background.isValid())
-        laid.items.emplace_back(RectItem{QRectF(element.x, 0, element.width, height), element.background, {}, 0});
+        segment.items.emplace_back(RectItem{QRectF(element.x, 0, element.width, height), element.background, {}, 0});
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
-        laid.items.emplace_back(TextItem{QRectF(element.x, double(i) * info.lineHeight, element.width,
-                                                info.lineHeight),
-                                         lines[i], info.fontIndex, element.align, element.color});
+        segment.items.emplace_back(TextItem{QRectF(element.x, double(i) * info.lineHeight, element.width,
+                                                   info.lineHeight),
+                                            lines[i], info.fontIndex, element.align, element.color});
     }
     laid.growth = height - element.height;
     laid.stretches = element.stretch;

@@ -33,7 +33,10 @@ struct BandScope {
 /// elements below them down.
 class BandLayout {
 public:
-    explicit BandLayout(LayoutContext &context) : m_context(context) {}
+    explicit BandLayout(LayoutContext &context);
+    ~BandLayout();
+    BandLayout(const BandLayout &) = delete;
+    BandLayout &operator=(const BandLayout &) = delete;
 
     /// A segment for `elements` (no sub-reports), which lie in the band slice
     /// from `top` to `top + height`; items come out relative to the slice's top.
@@ -45,10 +48,13 @@ private:
     bool evaluate(const Element &element, const BandScope &scope, ElementPrint &print, PendingText *pending);
     fb::Value fieldValue(const Element &element, const BandScope &scope);
     fb::Value aggregate(const Element &element, const BandScope &scope);
-    void place(const Element &element, const ElementPrint &print, const PendingText *pending, Laid &laid);
-    void placeText(const Element &element, const QString &text, Laid &laid);
+    void place(const Element &element, const ElementPrint &print, const PendingText *pending, Laid &laid,
+               Segment &segment);
+    void placeText(const Element &element, const QString &text, Laid &laid, Segment &segment);
 
     LayoutContext &m_context;
+    std::vector<Laid> m_laid;      // scratch, reused from band to band
+    std::vector<double> m_offsets; // scratch
 };
 
 } // namespace report

@@ -76,6 +76,7 @@ void BodyLayout::layoutRows(const Body &body, const RowTable &table, const Colum
     scope.columns = &columns;
     scope.groups.assign(std::size_t(levels), {0, rows});
     std::vector<std::size_t> groupStart(std::size_t(levels), 0);
+    int openKeeps = 0;
     for (int r = 0; r < rows; ++r) {
         const int from = firstBreak[std::size_t(r)];
         bool newPage = false;
@@ -100,6 +101,7 @@ void BodyLayout::layoutRows(const Body &body, const RowTable &table, const Colum
             if (mainBody)
                 first.outline = OutlineMark{level, DisplayFormat::format(table.at(r, captionColumn[std::size_t(level)]))};
             groupStart[std::size_t(level)] = start;
+            openKeeps += body.groups[std::size_t(level)].keepTogether ? 1 : 0;
         }
 
         scope.kind = BandKind::Detail;
@@ -116,9 +118,13 @@ void BodyLayout::layoutRows(const Body &body, const RowTable &table, const Colum
             scope.kind = BandKind::GroupFooter;
             scope.ownLevel = level;
             layoutBand(body.groups[std::size_t(level)].footer, scope, left, width, out);
-            if (body.groups[std::size_t(level)].keepTogether)
+            if (body.groups[std::size_t(level)].keepTogether) {
                 out[groupStart[std::size_t(level)]].keepUntil = int(out.size());
+                --openKeeps;
+            }
         }
+        if (mainBody && openKeeps == 0 && m_flush)
+            m_flush(out);
     }
 }
 
@@ -132,36 +138,23 @@ std::size_t BodyLayout::layoutBand(const Band &band, const BandScope &scope, dou
     if (!print.visible || band.isEmpty())
         return 0;
 
-    std::vector<const Element *> subReports;
-    for (const Element &element : band.elements)
-        if (element.kind == ElementKind::SubReport && element.subReport && element.visible)
-            subReports.push_back(&element);
-    std::stable_sort(subReports.begin(), subReports.end(),
-                     [](const Element *a, const Element *b) { return a->y < b->y; });
+    const Slices &slices = slicesOf(band);
+    const std::vector<const Element *> &subReports = slices.subReports;
 
-    // The band is cut into slices at its sub-reports; an element belongs to
-    // the slice after every sub-report that ends above it.
     const std::size_t first = out.size();
     double sliceTop = 0;
     for (std::size_t k = 0; k <= subReports.size(); ++k) {
         const double sliceBottom = k < subReports.size() ? subReports[k]->y : band.height;
-        std::vector<const Element *> elements;
-        for (const Element &element : band.elements) {
-            if (element.kind == ElementKind::SubReport)
-                continue;
-            const auto above = std::count_if(subReports.begin(), subReports.end(), [&element](const Element *sub) {
-                return sub->y + sub->height <= element.y + epsilon;
-            });
-            if (std::size_t(above) == k)
-                elements.push_back(&element);
-        }
+        const std::vector<const Element *> &elements = slices.elements[k];
         const double height = std::max(0.0, sliceBottom - sliceTop);
         if (!elements.empty() || height > epsilon) {
             Segment segment = m_bands.layout(elements, sliceTop, height, scope);
-            for (Item &item : segment.items)
-                shiftItem(item, left, 0);
-            for (PendingText &text : segment.pending)
-                text.item.box.translate(left, 0);
+            if (left != 0) {
+                for (Item &item : segment.items)
+                    shiftItem(item, left, 0);
+                for (PendingText &text : segment.pending)
+                    text.item.box.translate(left, 0);
+            }
             segment.background = band.background;
             segment.backgroundLeft = left;
             segment.backgroundWidth = width;
@@ -176,6 +169,32 @@ std::size_t BodyLayout::layoutBand(const Band &band, const BandScope &scope, dou
     if (band.keepTogether && out.size() > first + 1)
         out[first].keepUntil = int(out.size());
     return out.size() - first;
+}
+
+const BodyLayout::Slices &BodyLayout::slicesOf(const Band &band)
+{
+    auto found = m_slices.find(&band);
+    if (found != m_slices.end())
+        return found->second;
+    Slices slices;
+    for (const Element &element : band.elements)
+        if (element.kind == ElementKind::SubReport && element.subReport && element.visible)
+            slices.subReports.push_back(&element);
+    std::stable_sort(slices.subReports.begin(), slices.subReports.end(),
+                     [](const Element *a, const Element *b) { return a->y < b->y; });
+    // The band is cut into slices at its sub-reports; an element belongs to
+    // the slice after every sub-report that ends above it.
+    slices.elements.resize(slices.subReports.size() + 1);
+    for (const Element &element : band.elements) {
+        if (element.kind == ElementKind::SubReport)
+            continue;
+        const auto above = std::count_if(slices.subReports.begin(), slices.subReports.end(),
+                                         [&element](const Element *sub) {
+                                             return sub->y + sub->height <= element.y + epsilon;
+                                         });
+        slices.elements[std::size_t(above)].push_back(&element);
+    }
+    return m_slices.emplace(&band, std::move(slices)).first->second;
 }
 
 void BodyLayout::appendSubReport(const Element &element, const BandScope &scope, double left,

@@ -2,6 +2,8 @@
 
 #include "platform/report/BandLayout.h"
 
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace report {
@@ -28,10 +30,23 @@ public:
     std::size_t layoutBand(const Band &band, const BandScope &scope, double left, double width,
                            std::vector<Segment> &out);
 
+    /// Hands the segments laid out so far to `flush` whenever the main body
+    /// is between rows and no group that keeps together is open, so that
+    /// pages fill while the body is laid out (the vector is then emptied).
+    void setFlush(std::function<void(std::vector<Segment> &)> flush) { m_flush = std::move(flush); }
+
     /// The columns the elements of these bands read in `table`.
     static void mapColumns(const Band &band, const RowTable &table, ColumnMap &columns);
 
 private:
+    /// A band's sub-reports, top to bottom, and the elements of each slice
+    /// between them, worked out once per band.
+    struct Slices {
+        std::vector<const Element *> subReports;
+        std::vector<std::vector<const Element *>> elements;
+    };
+
+    const Slices &slicesOf(const Band &band);
     void layoutRows(const Body &body, const RowTable &table, const ColumnMap &columns, double left, double width,
                     bool mainBody, std::vector<Segment> &out);
     void appendSubReport(const Element &element, const BandScope &scope, double left,
@@ -39,6 +54,8 @@ private:
 
     LayoutContext &m_context;
     BandLayout m_bands;
+    std::function<void(std::vector<Segment> &)> m_flush;
+    std::unordered_map<const Band *, Slices> m_slices;
 };
 
 } // namespace report

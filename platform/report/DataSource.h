@@ -20,6 +20,8 @@ public:
     virtual bool eof() const = 0;
     /// The current row's value of column `index` (an index of fieldNames()).
     virtual fb::Value value(int index) const = 0;
+    /// How many rows the source holds, when it knows; -1 otherwise.
+    virtual int sizeHint() const { return -1; }
 
     /// The column of that name, compared case-insensitively; -1 when absent.
     int fieldIndex(const QString &name) const;

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <cmath>
 #include <vector>
 
@@ -112,11 +113,24 @@ const std::vector<NumberSection> &parsedNumberFormat(const QString &format)
     return *cache.insert(format, std::move(sections));
 }
 
-QString groupThousands(const QString &digits)
+using Digits = QVarLengthArray<QChar, 64>;
+
+// The integer digits as printed: padded to the section's minimum, grouped
+// in thousands when asked.
+Digits integerDigits(const NumberSection &section, QStringView integer)
 {
-    QString grouped = digits;
-    for (qsizetype at = grouped.size() - 3; at > 0; at -= 3)
-        grouped.insert(at, BrazilianFormat::thousandSeparator());
+    Digits plain;
+    for (qsizetype i = integer.size(); i < section.integerMinimum; ++i)
+        plain.append(QLatin1Char('0'));
+    plain.append(integer.data(), integer.size());
+    if (!section.grouping)
+        return plain;
+    Digits grouped;
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        if (i > 0 && (plain.size() - i) % 3 == 0)
+            grouped.append(BrazilianFormat::thousandSeparator());
+        grouped.append(plain[i]);
+    }
     return grouped;
 }
 
@@ -126,20 +140,18 @@ QString renderSection(const NumberSection &section, const Decimal &magnitude)
 {
     const QString plain = magnitude.rescaled(section.fractionPlaces).toString();
     const qsizetype point = plain.indexOf(QLatin1Char('.'));
-    QString integer = point < 0 ? plain : plain.left(point);
-    QString fraction = point < 0 ? QString() : plain.mid(point + 1);
+    QStringView integer = point < 0 ? QStringView(plain) : QStringView(plain).left(point);
+    QStringView fraction = point < 0 ? QStringView() : QStringView(plain).mid(point + 1);
     while (fraction.size() > section.fractionMinimum && fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
     if (integer == QLatin1String("0"))
-        integer.clear();
-    while (integer.size() < section.integerMinimum)
-        integer.prepend(QLatin1Char('0'));
-    if (section.grouping)
-        integer = groupThousands(integer);
+        integer = QStringView();
+    const Digits digits = integerDigits(section, integer);
 
     QString out;
+    out.reserve(digits.size() + fraction.size() + 8);
     int integerSeen = 0;
-    int fractionUsed = 0;
+    qsizetype fractionUsed = 0;
     qsizetype integerUsed = 0;
     bool integerWritten = false;
     for (const NumberToken &token : section.tokens) {
@@ -147,7 +159,7 @@ QString renderSection(const NumberSection &section, const Decimal &magnitude)
         case NumberToken::Literal: out += token.literal; break;
         case NumberToken::Point:
             if (section.integerPlaces == 0 && !integerWritten) {
-                out += integer;
+                out.append(digits.constData(), digits.size());
                 integerWritten = true;
             }
             if (!fraction.isEmpty())
@@ -159,14 +171,14 @@ QString renderSection(const NumberSection &section, const Decimal &magnitude)
                 ++integerSeen;
                 if (section.grouping) {
                     if (!integerWritten)
-                        out += integer;
+                        out.append(digits.constData(), digits.size());
                     integerWritten = true;
                     break;
                 }
                 const qsizetype placesLeft = section.integerPlaces - integerSeen;
-                const qsizetype take = integer.size() - integerUsed - placesLeft;
+                const qsizetype take = digits.size() - integerUsed - placesLeft;
                 if (take > 0) {
-                    out += integer.mid(integerUsed, take);
+                    out.append(digits.constData() + integerUsed, take);
                     integerUsed += take;
                 }
                 integerWritten = true;
@@ -190,7 +202,20 @@ int runLength(const QString &format, qsizetype at)
     return count;
 }
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+void appendNumber(QString &out, int value, int minimumDigits)
+{
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && count < 11);
+    for (int i = count; i < minimumDigits; ++i)
+        out += QLatin1Char('0');
+    while (count > 0)
+        out += QLatin1Char(digits[--count]);
+}
+
 
 QString shortDate(const QDate &date) { return BrazilianFormat::formatDate(date); }
 
@@ -203,33 +228,33 @@ QString longDate(const QDate &date)
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
-QString dayToken(const QDate &date, int count)
+void appendDay(QString &out, const QDate &date, int count)
 {
     switch (count) {
-    case 1: return QString::number(date.day());
-    case 2: return twoDigits(date.day());
-    case 3: return BrazilianFormat::shortDayName(date.dayOfWeek());
-    case 4: return BrazilianFormat::longDayName(date.dayOfWeek());
-    case 5: return shortDate(date);
-    default: return longDate(date);
+    case 1:
+    case 2: appendNumber(out, date.day(), count); break;
+    case 3: out += BrazilianFormat::shortDayName(date.dayOfWeek()); break;
+    case 4: out += BrazilianFormat::longDayName(date.dayOfWeek()); break;
+    case 5: out += shortDate(date); break;
+    default: out += longDate(date); break;
     }
 }
 
-QString monthToken(const QDate &date, int count)
+void appendMonth(QString &out, const QDate &date, int count)
 {
     switch (count) {
-    case 1: return QString::number(date.month());
-    case 2: return twoDigits(date.month());
-    case 3: return BrazilianFormat::shortMonthName(date.month());
-    default: return BrazilianFormat::longMonthName(date.month());
+    case 1:
+    case 2: appendNumber(out, date.month(), count); break;
+    case 3: out += BrazilianFormat::shortMonthName(date.month()); break;
+    default: out += BrazilianFormat::longMonthName(date.month()); break;
     }
 }
 
-QString timeToken(const QTime &time, QChar letter, int count)
+void appendTime(QString &out, const QTime &time, QChar letter, int count)
 {
     const int value = letter == QLatin1Char('h') ? time.hour() : letter == QLatin1Char('n') ? time.minute()
                                                                                            : time.second();
-    return count == 1 ? QString::number(value) : twoDigits(value);
+    appendNumber(out, value, count);
 }
 
 QString defaultNumber(const fb::Value &value)
@@ -272,6 +297,7 @@ QString DisplayFormat::formatNumber(const Decimal &value, const QString &format)
 QString DisplayFormat::formatDateTime(const QDate &date, const QTime &time, const QString &format)
 {
     QString out;
+    out.reserve(format.size() + 8);
     QChar lastLetter;
     for (qsizetype i = 0; i < format.size();) {
         const QChar c = format[i];
@@ -287,17 +313,17 @@ QString DisplayFormat::formatDateTime(const QDate &date, const QTime &time, cons
         int used = count;
         if (letter == QLatin1Char('d')) {
             used = std::min(count, 6);
-            out += dayToken(date, used);
+            appendDay(out, date, used);
         } else if (letter == QLatin1Char('m') && lastLetter == QLatin1Char('h')) {
             used = std::min(count, 2);
-            out += timeToken(time, QLatin1Char('n'), used);
+            appendTime(out, time, QLatin1Char('n'), used);
         } else if (letter == QLatin1Char('m')) {
-            out += monthToken(date, count);
+            appendMonth(out, date, count);
         } else if (letter == QLatin1Char('y')) {
-            out += count <= 2 ? twoDigits(date.year() % 100) : QString::number(date.year());
+            appendNumber(out, count <= 2 ? date.year() % 100 : date.year(), count <= 2 ? 2 : 4);
         } else if (letter == QLatin1Char('h') || letter == QLatin1Char('n') || letter == QLatin1Char('s')) {
             used = std::min(count, 2);
-            out += timeToken(time, letter, used);
+            appendTime(out, time, letter, used);
         } else if (letter == QLatin1Char('z')) {
             used = std::min(count, 3);
             out += used == 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'))

@@ -89,6 +89,7 @@ void Paginator::place(std::vector<Segment> &segments)
         }
         flow(std::move(segment));
     }
+    segments.clear();
 }
 
 void Paginator::flow(Segment segment)
@@ -187,7 +188,8 @@ void Paginator::put(Segment &segment, bool header)
     }
     for (PendingText &text : segment.pending) {
         text.item.box.translate(left, m_y);
-        m_pending.push_back({m_page, std::move(text), header});
+        m_pending.push_back({m_page, page.items.size(), text.value, std::move(text.format)});
+        page.items.emplace_back(std::move(text.item));
     }
     if (segment.outline)
         m_marks.push_back({*segment.outline, m_page, m_y});
@@ -233,7 +235,10 @@ Segment Paginator::pageBand(const Band &band, BandKind kind, int row)
 void Paginator::openPage()
 {
     const Definition &definition = m_context.definition();
-    m_context.document().pages.emplace_back();
+    std::vector<Page> &pages = m_context.document().pages;
+    const std::size_t expected = pages.empty() ? 0 : pages.back().items.size();
+    pages.emplace_back();
+    pages.back().items.reserve(expected);
     ++m_page;
     m_context.totals().startPage();
     m_y = definition.page.marginTop;
@@ -262,7 +267,10 @@ void Paginator::closePage(bool last)
     if (last && m_headerItems > 0 && !definition.pageHeader.printOnLastPage) {
         std::vector<Item> &items = m_context.document().pages.back().items;
         items.erase(items.begin(), items.begin() + std::ptrdiff_t(m_headerItems));
-        std::erase_if(m_pending, [this](const Pending &p) { return p.page == m_page && p.fromHeader; });
+        std::erase_if(m_pending, [this](const Pending &p) { return p.page == m_page && p.item < m_headerItems; });
+        for (Pending &pending : m_pending)
+            if (pending.page == m_page)
+                pending.item -= m_headerItems;
     }
 }
 
@@ -285,18 +293,17 @@ void Paginator::resolvePending()
 {
     Document &document = m_context.document();
     const int count = document.pageCount();
-    for (Pending &pending : m_pending) {
-        PendingText &text = pending.text;
-        switch (text.value) {
-        case SystemValue::PageNumber: text.item.text = DisplayFormat::format(fb::Value(pending.page + 1), text.format); break;
-        case SystemValue::PageCount: text.item.text = DisplayFormat::format(fb::Value(count), text.format); break;
+    for (const Pending &pending : m_pending) {
+        auto &item = std::get<TextItem>(document.pages[std::size_t(pending.page)].items[pending.item]);
+        switch (pending.value) {
+        case SystemValue::PageNumber: item.text = DisplayFormat::format(fb::Value(pending.page + 1), pending.format); break;
+        case SystemValue::PageCount: item.text = DisplayFormat::format(fb::Value(count), pending.format); break;
         default: {
-            QString pattern = text.format.isEmpty() ? QStringLiteral("Página {page} de {pages}") : text.format;
-            text.item.text = pattern.replace(QLatin1String("{page}"), QString::number(pending.page + 1))
-                                 .replace(QLatin1String("{pages}"), QString::number(count));
+            QString pattern = pending.format.isEmpty() ? QStringLiteral("Página {page} de {pages}") : pending.format;
+            item.text = pattern.replace(QLatin1String("{page}"), QString::number(pending.page + 1))
+                            .replace(QLatin1String("{pages}"), QString::number(count));
         }
         }
-        document.pages[std::size_t(pending.page)].items.emplace_back(std::move(text.item));
     }
     m_pending.clear();
 }

@@ -21,6 +21,8 @@ public:
     /// `pageColumns` maps the page bands' elements to columns of `main`.
     Paginator(LayoutContext &context, BodyLayout &bands, const RowTable &main, const ColumnMap &pageColumns);
 
+    /// Places the segments, in order, and empties the vector. Keep-together
+    /// ranges (Segment::keepUntil) index into it.
     void place(std::vector<Segment> &segments);
     /// Closes the last page, fills in page numbers and builds the outline.
     void finish();
@@ -33,8 +35,9 @@ private:
     };
     struct Pending {
         int page;
-        PendingText text;
-        bool fromHeader;
+        std::size_t item; ///< the placeholder's index in the page's items
+        SystemValue value;
+        QString format;
     };
 
     void openPage();

@@ -54,6 +54,8 @@ Document Report::layout()
 
     const double width = page.pageWidth() - page.marginLeft - page.marginRight;
     BodyLayout bodies(context);
+    Paginator pages(context, bodies, main, pageColumns);
+    bodies.setFlush([&pages](std::vector<Segment> &laid) { pages.place(laid); });
     std::vector<Segment> segments;
     Element message;
     if (main.isEmpty() && m_definition.emptyData == EmptyData::BlankPage) {
@@ -74,7 +76,6 @@ Document Report::layout()
         bodies.layout(m_definition.body, main, 0, width, true, segments);
     }
 
-    Paginator pages(context, bodies, main, pageColumns);
     pages.place(segments);
     pages.finish();
     return document;

@@ -9,6 +9,8 @@ RowTable RowTable::read(DataSource &source)
     RowTable table;
     table.m_names = source.fieldNames();
     const int columns = int(table.m_names.size());
+    if (source.sizeHint() > 0)
+        table.m_cells.reserve(std::size_t(source.sizeHint()) * std::size_t(columns));
     for (source.first(); !source.eof(); source.next()) {
         for (int c = 0; c < columns; ++c)
             table.m_cells.push_back(source.value(c));

@@ -19,6 +19,7 @@ public:
     void next() override { ++m_current; }
     bool eof() const override { return m_current >= m_rows.size(); }
     fb::Value value(int index) const override;
+    int sizeHint() const override { return int(m_rows.size()); }
 
     std::size_t rowCount() const { return m_rows.size(); }
 

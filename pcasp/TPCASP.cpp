@@ -8,8 +8,8 @@ namespace {
 const QString UfPadrao = QStringLiteral("SP");
 
 const QString SqlUfsPadrao = QStringLiteral(
-    "select UTILIZA_RECEITA_PADRAO,UTILIZA_DESPESA_PADRAO,UTILIZA_PLANO_PADRAO from ESTADOS_PCASP where uf = ?");
-const QString SqlExercicioInicial = QStringLiteral("select exerc_inicial from ESTADOS_PCASP where uf = ?");
+    "select UTILIZA_RECEITA_PADRAO,UTILIZA_DESPESA_PADRAO,UTILIZA_PLANO_PADRAO from ESTADOS_PCASP where uf = :UF");
+const QString SqlExercicioInicial = QStringLiteral("select exerc_inicial from ESTADOS_PCASP where uf = :UF");
 
 bool umDe(const QString &estado, std::initializer_list<const char *> estados)
 {
@@ -22,11 +22,18 @@ bool umDe(const QString &estado, std::initializer_list<const char *> estados)
 
 } // namespace
 
+data::Params TPCASP::ParametroUF() const
+{
+    data::Params parametros;
+    parametros.setValue(QStringLiteral("UF"), FEstado);
+    return parametros;
+}
+
 TPCASP::TPCASP(const QString &Estado, const QString &Exercicio, std::shared_ptr<IPCASPDataAccess> DataAccess,
                const TPCASPConfiguracao &Configuracao, const CatalogoContaCorrente &Catalogo)
     : FDataAccess(std::move(DataAccess)), FCatalogo(Catalogo), FExercicio(Exercicio), FEstado(Estado)
 {
-    FPCASPAtivo = FDataAccess->ConsultaBase(QStringLiteral("select pcasp from cadcli"), {}).texto(0, 0) == "S";
+    FPCASPAtivo = FDataAccess->ConsultaBase(QStringLiteral("select pcasp from cadcli"), {})->field(0).asString() == "S";
     if (FEstado == "MG")
         LeFiltroFonte(Configuracao);
     CarregaUFs();
@@ -34,7 +41,8 @@ TPCASP::TPCASP(const QString &Estado, const QString &Exercicio, std::shared_ptr<
 
 void TPCASP::LeFiltroFonte(const TPCASPConfiguracao &Configuracao)
 {
-    const QString cnpj = FDataAccess->ConsultaBase(QStringLiteral("select cgc from cadcli"), {}).texto(0, "CGC");
+    const QString cnpj =
+        FDataAccess->ConsultaBase(QStringLiteral("select cgc from cadcli"), {})->fieldByName(QStringLiteral("CGC")).asString();
     const bool agrupada = !Configuracao.CnpjFonteAgrupadaMG.isEmpty() && cnpj == Configuracao.CnpjFonteAgrupadaMG
                           && text::toInteger(FExercicio) <= 2017;
     FFiltroFonte = agrupada
@@ -45,8 +53,8 @@ void TPCASP::LeFiltroFonte(const TPCASPConfiguracao &Configuracao)
 
 void TPCASP::CarregaUFs()
 {
-    const TabelaConsulta estado = FDataAccess->ConsultaPCASP(SqlUfsPadrao, {FEstado});
-    const auto padrao = [&](const char *coluna) { return estado.texto(0, QLatin1String(coluna)) == "S"; };
+    const std::unique_ptr<data::DataSet> estado = FDataAccess->ConsultaPCASP(SqlUfsPadrao, ParametroUF());
+    const auto padrao = [&](const char *coluna) { return estado->fieldByName(QLatin1String(coluna)).asString() == "S"; };
 
     // MA has had tables of its own since 2020; RR, PI and PB before 2014 took
     // the standard ones whatever their row says; PE before 2014 only its plan.
@@ -81,7 +89,7 @@ bool TPCASP::ConsultaUtilizaPcasp()
     // A PA entity that switched the regime on is in force in 2014 whatever the table says.
     if (FExercicio == "2014" && FEstado == "PA" && FPCASPAtivo)
         return true;
-    const QString inicial = FDataAccess->ConsultaPCASP(SqlExercicioInicial, {FEstado}).texto(0, 0);
+    const QString inicial = FDataAccess->ConsultaPCASP(SqlExercicioInicial, ParametroUF())->field(0).asString();
     // Compared as text, as the column is: a state without a year counts as in force.
     return QString::compare(inicial, FExercicio, Qt::CaseSensitive) <= 0;
 }

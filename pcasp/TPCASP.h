@@ -30,6 +30,8 @@ public:
     std::optional<ValorContaCorrente> GetContaCorrente(int Tipo, const QString &Parte) const override;
 
 private:
+    /// The entity's state as the parameter UF of the reference questions.
+    data::Params ParametroUF() const;
     void LeFiltroFonte(const TPCASPConfiguracao &Configuracao);
     void CarregaUFs();
     bool ConsultaUtilizaPcasp();

@@ -1,20 +1,22 @@
 #include "pcasp/TPCASPDataKOVA.h"
 
+#include "platform/data/SqlProvider.h"
 #include "platform/fb/Connection.h"
-#include "platform/fb/Statement.h"
 
 namespace {
 
-TabelaConsulta leTudo(fb::Connection &conexao, fb::Transaction *transacao, const QString &sql,
-                      const std::vector<fb::Value> &parametros)
+std::unique_ptr<data::DataSet> leTudo(fb::Connection &conexao, fb::Transaction *transacao, const QString &nome,
+                                      const QString &sql, const data::Params &parametros)
 {
-    fb::Statement consulta(conexao, transacao, sql);
-    consulta.setParameters(parametros);
-    consulta.execute();
-    std::vector<std::vector<fb::Value>> linhas;
-    while (consulta.fetch())
-        linhas.push_back(consulta.row());
-    return TabelaConsulta(consulta.columns(), std::move(linhas));
+    data::SqlProvider provedor(conexao, sql);
+    provedor.setTransaction(transacao);
+    auto dados = std::make_unique<data::DataSet>(nome);
+    dados->setProvider(&provedor);
+    dados->params() = parametros;
+    dados->open();
+    // All rows are in memory now; the dataset outlives the provider.
+    dados->setProvider(nullptr);
+    return dados;
 }
 
 } // namespace
@@ -25,14 +27,14 @@ TPCASPDataKOVA::TPCASPDataKOVA(fb::Connection &Conexao, fb::ConnectionOptions Co
 {
 }
 
-TabelaConsulta TPCASPDataKOVA::ConsultaPCASP(const QString &sql, const std::vector<fb::Value> &parametros)
+std::unique_ptr<data::DataSet> TPCASPDataKOVA::ConsultaPCASP(const QString &sql, const data::Params &parametros)
 {
     // The connection detaches when it goes out of scope, whatever happens.
     fb::Connection conexao(m_conexaoPCASP);
-    return leTudo(conexao, nullptr, sql, parametros);
+    return leTudo(conexao, nullptr, QStringLiteral("cdsPCASP"), sql, parametros);
 }
 
-TabelaConsulta TPCASPDataKOVA::ConsultaBase(const QString &sql, const std::vector<fb::Value> &parametros)
+std::unique_ptr<data::DataSet> TPCASPDataKOVA::ConsultaBase(const QString &sql, const data::Params &parametros)
 {
-    return leTudo(m_conexao, m_transacaoBanco ? m_transacaoBanco() : nullptr, sql, parametros);
+    return leTudo(m_conexao, m_transacaoBanco ? m_transacaoBanco() : nullptr, QString(), sql, parametros);
 }

@@ -24,8 +24,8 @@ public:
     TPCASPDataKOVA(fb::Connection &Conexao, fb::ConnectionOptions ConexaoPCASP,
                    std::function<fb::Transaction *()> TransacaoBanco = {});
 
-    TabelaConsulta ConsultaPCASP(const QString &sql, const std::vector<fb::Value> &parametros) override;
-    TabelaConsulta ConsultaBase(const QString &sql, const std::vector<fb::Value> &parametros) override;
+    std::unique_ptr<data::DataSet> ConsultaPCASP(const QString &sql, const data::Params &parametros) override;
+    std::unique_ptr<data::DataSet> ConsultaBase(const QString &sql, const data::Params &parametros) override;
 
 private:
     fb::Connection &m_conexao;

@@ -18,7 +18,7 @@ public:
     struct Consulta {
         QString base;
         QString sql;
-        std::vector<fb::Value> parametros;
+        data::Params parametros;
     };
 
     QMap<QString, EstadoPcasp> estados; ///< ESTADOS_PCASP rows by UF
@@ -26,23 +26,22 @@ public:
     QString cgc;                         ///< CADCLI.CGC
     std::vector<Consulta> consultas;
 
-    TabelaConsulta ConsultaPCASP(const QString &sql, const std::vector<fb::Value> &parametros) override
+    std::unique_ptr<data::DataSet> ConsultaPCASP(const QString &sql, const data::Params &parametros) override
     {
         consultas.push_back({QStringLiteral("PCASP"), sql, parametros});
-        const QString uf = parametros.empty() ? QString() : parametros[0].toString();
-        const auto linha = estados.constFind(uf);
+        const auto linha = estados.constFind(parametros.value(QStringLiteral("UF")).toString());
+        const bool achou = linha != estados.constEnd();
         if (sql.startsWith(QLatin1String("select UTILIZA_RECEITA_PADRAO"))) {
             return tabela({"UTILIZA_RECEITA_PADRAO", "UTILIZA_DESPESA_PADRAO", "UTILIZA_PLANO_PADRAO"},
-                          linha == estados.constEnd()
-                              ? std::nullopt
-                              : std::optional<QStringList>(QStringList{linha->receitaPadrao, linha->despesaPadrao, linha->planoPadrao}));
+                          achou ? std::optional<QStringList>(QStringList{linha->receitaPadrao, linha->despesaPadrao,
+                                                                         linha->planoPadrao})
+                                : std::nullopt);
         }
-        return tabela({"EXERC_INICIAL"}, linha == estados.constEnd()
-                                             ? std::nullopt
-                                             : std::optional<QStringList>(QStringList{linha->exercicioInicial}));
+        return tabela({"EXERC_INICIAL"},
+                      achou ? std::optional<QStringList>(QStringList{linha->exercicioInicial}) : std::nullopt);
     }
 
-    TabelaConsulta ConsultaBase(const QString &sql, const std::vector<fb::Value> &parametros) override
+    std::unique_ptr<data::DataSet> ConsultaBase(const QString &sql, const data::Params &parametros) override
     {
         consultas.push_back({QStringLiteral("BASE"), sql, parametros});
         if (sql == QLatin1String("select cgc from cadcli"))
@@ -56,21 +55,17 @@ public:
     }
 
 private:
-    static TabelaConsulta tabela(const QStringList &nomes, const std::optional<QStringList> &linha)
+    static std::unique_ptr<data::DataSet> tabela(const QStringList &nomes, const std::optional<QStringList> &linha)
     {
-        std::vector<fb::Column> colunas;
-        for (const QString &nome : nomes) {
-            fb::Column coluna;
-            coluna.name = coluna.alias = nome;
-            colunas.push_back(coluna);
-        }
-        std::vector<std::vector<fb::Value>> linhas;
+        auto dados = std::make_unique<data::DataSet>();
+        for (const QString &nome : nomes)
+            dados->addField(data::FieldDef(nome, data::FieldType::String, 30));
+        dados->createDataSet();
         if (linha) {
-            std::vector<fb::Value> valores;
-            for (const QString &texto : *linha)
-                valores.emplace_back(texto);
-            linhas.push_back(std::move(valores));
+            std::vector<fb::Value> valores(linha->begin(), linha->end());
+            dados->appendRecord(valores);
+            dados->first();
         }
-        return TabelaConsulta(std::move(colunas), std::move(linhas));
+        return dados;
     }
 };

@@ -25,6 +25,13 @@ protected:
         fb::ScriptRunner(conexaoBase).runText(QStringLiteral("CREATE TABLE CADCLI (PCASP CHAR(1));"));
     }
 
+    static data::Params uf(const char *valor)
+    {
+        data::Params parametros;
+        parametros.setValue(QStringLiteral("UF"), QString::fromLatin1(valor));
+        return parametros;
+    }
+
     /// Attachments to the reference database other than the monitoring one.
     int conexoesPCASP()
     {
@@ -46,21 +53,18 @@ protected:
 
 TEST_F(TPCASPDataKOVATest, aQueryWithoutRowsGivesItsColumnsAndNoRows)
 {
-    const TabelaConsulta tabela =
-        acesso.ConsultaPCASP("select UF, EXERC_INICIAL from ESTADOS_PCASP where uf = ?", {QStringLiteral("XX")});
-    ASSERT_EQ(tabela.colunas().size(), 2u);
-    EXPECT_EQ(tabela.coluna("exerc_inicial"), 1);
-    EXPECT_TRUE(tabela.vazia());
-    EXPECT_EQ(tabela.texto(0, "EXERC_INICIAL"), QString());
+    const auto dados = acesso.ConsultaPCASP("select UF, EXERC_INICIAL from ESTADOS_PCASP where uf = :UF", uf("XX"));
+    EXPECT_EQ(dados->fieldNames(), (QStringList{"UF", "EXERC_INICIAL"}));
+    EXPECT_TRUE(dados->isEmpty());
+    EXPECT_EQ(dados->fieldByName("exerc_inicial").asString(), QString());
 }
 
 TEST_F(TPCASPDataKOVATest, readsReferenceRowsWithBoundValues)
 {
-    const TabelaConsulta tabela =
-        acesso.ConsultaPCASP("select UF, EXERC_INICIAL from ESTADOS_PCASP where uf = ?", {QStringLiteral("PE")});
-    ASSERT_EQ(tabela.quantidadeLinhas(), 1);
-    EXPECT_EQ(tabela.texto(0, "EXERC_INICIAL"), QStringLiteral("ação"));
-    EXPECT_EQ(tabela.texto(0, 0), QStringLiteral("PE"));
+    const auto dados = acesso.ConsultaPCASP("select UF, EXERC_INICIAL from ESTADOS_PCASP where uf = :UF", uf("PE"));
+    ASSERT_EQ(dados->recordCount(), 1);
+    EXPECT_EQ(dados->fieldByName("EXERC_INICIAL").asString(), QStringLiteral("ação"));
+    EXPECT_EQ(dados->field(0).asString(), QStringLiteral("PE"));
 }
 
 TEST_F(TPCASPDataKOVATest, eachReferenceQueryAttachesAndDetaches)
@@ -70,9 +74,9 @@ TEST_F(TPCASPDataKOVATest, eachReferenceQueryAttachesAndDetaches)
         ASSERT_EQ(conexoesPCASP(), 1) << "the count sees other attachments";
     }
     const QString sql = QStringLiteral("select current_connection from rdb$database");
-    const qint64 primeira = acesso.ConsultaPCASP(sql, {}).valor(0, 0).toInt64();
+    const qint64 primeira = acesso.ConsultaPCASP(sql, {})->field(0).asInteger();
     EXPECT_EQ(conexoesPCASP(), 0);
-    const qint64 segunda = acesso.ConsultaPCASP(sql, {}).valor(0, 0).toInt64();
+    const qint64 segunda = acesso.ConsultaPCASP(sql, {})->field(0).asInteger();
     EXPECT_EQ(conexoesPCASP(), 0);
     EXPECT_NE(primeira, segunda) << "the second question needs an attachment of its own";
 }
@@ -81,7 +85,10 @@ TEST_F(TPCASPDataKOVATest, aFailedReferenceQueryLeavesNoAttachment)
 {
     EXPECT_THROW(acesso.ConsultaPCASP("select NAO_EXISTE from ESTADOS_PCASP", {}), fb::Exception);
     EXPECT_EQ(conexoesPCASP(), 0);
-    EXPECT_EQ(acesso.ConsultaPCASP("select count(*) from ESTADOS_PCASP", {}).texto(0, 0), "2");
+    EXPECT_THROW(acesso.ConsultaPCASP("select UF from ESTADOS_PCASP where uf = :UF", {}), std::exception)
+        << "a parameter without a value";
+    EXPECT_EQ(conexoesPCASP(), 0);
+    EXPECT_EQ(acesso.ConsultaPCASP("select count(*) from ESTADOS_PCASP", {})->field(0).asString(), "2");
 }
 
 TEST_F(TPCASPDataKOVATest, accountingQueriesRunInTheSharedTransactionAndLeaveItAsItWas)
@@ -90,15 +97,16 @@ TEST_F(TPCASPDataKOVATest, accountingQueriesRunInTheSharedTransactionAndLeaveItA
     transacaoBanco = &compartilhada;
     fb::Statement::executeOnce(conexaoBase, &compartilhada, "insert into CADCLI values ('S')");
 
-    EXPECT_EQ(acesso.ConsultaBase("select pcasp from cadcli", {}).texto(0, 0), "S") << "sees the pending insert";
+    EXPECT_EQ(acesso.ConsultaBase("select pcasp from cadcli", {})->field(0).asString(), "S") << "sees the pending insert";
     EXPECT_THROW(acesso.ConsultaBase("select NAO_EXISTE from cadcli", {}), fb::Exception);
     EXPECT_TRUE(conexaoBase.isOpen());
     EXPECT_TRUE(compartilhada.isActive());
-    EXPECT_EQ(acesso.ConsultaBase("select count(*) from cadcli", {}).texto(0, 0), "1");
+    EXPECT_EQ(acesso.ConsultaBase("select count(*) from cadcli", {})->field(0).asString(), "1");
     compartilhada.commit();
 
     transacaoBanco = nullptr;
-    EXPECT_EQ(acesso.ConsultaBase("select count(*) from cadcli where pcasp = ?", {QStringLiteral("S")}).texto(0, 0),
-              "1");
+    data::Params sim;
+    sim.setValue("PCASP", QStringLiteral("S"));
+    EXPECT_EQ(acesso.ConsultaBase("select count(*) from cadcli where pcasp = :PCASP", sim)->field(0).asString(), "1");
     EXPECT_TRUE(conexaoBase.isOpen());
 }

@@ -141,8 +141,7 @@ TEST(TPCASP, stateGoesToTheReferenceDatabaseAsABoundParameter)
     for (const auto &consulta : acesso->consultas) {
         EXPECT_FALSE(consulta.sql.contains("P'B")) << consulta.sql.toStdString();
         if (consulta.base == "PCASP") {
-            ASSERT_EQ(consulta.parametros.size(), 1u);
-            EXPECT_EQ(consulta.parametros[0].toString(), "P'B");
+            EXPECT_EQ(consulta.parametros.value("UF").toString(), "P'B");
         }
     }
 }

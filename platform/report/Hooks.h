@@ -19,6 +19,8 @@ public:
     RowView(const RowTable *table, int row) : m_table(table), m_row(row) {}
 
     bool isValid() const;
+    /// The row's index in its source, counted from 0; -1 for no row.
+    int row() const { return m_row; }
     /// The value of a column of this row, named case-insensitively; NULL when
     /// there is no such column or no row.
     fb::Value value(const QString &field) const;

@@ -40,7 +40,10 @@ function(add_folder_tests target)
   target_compile_definitions(${target} PRIVATE
     PRAVOLT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PRAVOLT_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
-  gtest_discover_tests(${target}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  # One CTest entry per binary: the cases share one process, so the embedded
+  # engine and the QApplication start once per folder rather than once per case.
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    TIMEOUT 900)
 endfunction()

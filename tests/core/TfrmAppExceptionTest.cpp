@@ -143,3 +143,33 @@ TEST(PedeTermino, encerraOLacoEmCursoEOsQueSeAbremDepois)
 }
 
 } // namespace
+
+#include "platform/fb/Statement.h"
+#include "tests/support/TempDatabase.h"
+
+namespace {
+
+/// What the handler shows for the error a statement raises on a real database.
+QString mensagemDoBanco(fb::Connection &conexao, const QString &sql)
+{
+    testsupport::ScriptedInteraction interacao;
+    InstalaTratamentoExcecao();
+    Protegido([&] { fb::Statement::executeOnce(conexao, nullptr, sql); });
+    delete frmAppException;
+    return interacao.lastText();
+}
+
+TEST(AppExceptionReal, tabelaEColunaDesconhecidasNomeiamOQueFalta)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    fb::Statement::executeOnce(conexao, nullptr, QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    EXPECT_TRUE(mensagemDoBanco(conexao, QStringLiteral("SELECT * FROM NAO_EXISTE"))
+                    .startsWith(QStringLiteral(u"A Tabela \"NAO_EXISTE\" não foi encontrada no banco de dados !! \r")));
+    EXPECT_TRUE(mensagemDoBanco(conexao, QStringLiteral("SELECT X.COD_TCE FROM T X"))
+                    .startsWith(QStringLiteral(u"O Campo \"X.COD_TCE\" não foi encontrado na tabela !! \r")));
+    EXPECT_TRUE(mensagemDoBanco(conexao, QStringLiteral("INSERT INTO T (A) VALUES ('x')"))
+                    .startsWith(QStringLiteral("O seguinte erro ocorreu...\rErro:")));
+}
+
+} // namespace

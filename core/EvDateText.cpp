@@ -117,7 +117,7 @@ QDate EvDateText::parse(const QString &text) const
     return QDate(p.year, p.month, p.day);
 }
 
-QString EvDateText::complete(const QString &normalized) const
+QDate EvDateText::completedDate(const QString &normalized) const
 {
     const QDate now = today();
     Parts p = parts(normalized);
@@ -130,7 +130,7 @@ QString EvDateText::complete(const QString &normalized) const
     if (p.day == 0)
         p.day = now.day();
     p.day = qMin(p.day, monthLength(p.month, p.year));
-    return format(QDate(p.year, p.month, p.day));
+    return QDate(p.year, p.month, p.day);
 }
 
 QDate EvDateText::today()

@@ -50,10 +50,12 @@ public:
 
     /// The date `text` stands for, or the empty date when it stands for none.
     QDate parse(const QString &text) const;
-    /// An invalid normalised text made a date: a missing year, month or day
-    /// takes today's, a month above 12 becomes 12 and the day is cut to the
-    /// month's length; the result in the display format.
-    QString complete(const QString &normalized) const;
+    /// A normalised text made a date even when it is not one: a missing
+    /// year, month or day takes today's, a month above 12 becomes 12 and the
+    /// day is cut to the month's length.
+    QDate completedDate(const QString &normalized) const;
+    /// completedDate() in the display format.
+    QString complete(const QString &normalized) const { return format(completedDate(normalized)); }
 
     /// Today, as the edits see it; tests fix it with setClock().
     static QDate today();

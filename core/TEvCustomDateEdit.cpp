@@ -129,7 +129,9 @@ bool TEvCustomDateEdit::acceptTypedDate()
     const EvDateText rules = dateRules();
     const QString normalized = rules.normalize(text());
     if (EvDateText::isValid(normalized) || (!EvDateText::isEmpty(normalized) && m_assumeDefault)) {
-        setText(rules.complete(normalized));
+        const QString completed = rules.complete(normalized);
+        if (completed != text())
+            setText(completed);
         return true;
     }
     if (EvDateText::isEmpty(normalized))

@@ -1,3 +1,4 @@
+#include "tests/core/QtPrinters.h"
 #include "core/TEvBtnDateEdit.h"
 #include "core/TEvDateEdit.h"
 #include "core/TFrmDateEdCal.h"

@@ -1,3 +1,4 @@
+#include "tests/core/QtPrinters.h"
 #include "core/EvDateText.h"
 
 #include <QLocale>

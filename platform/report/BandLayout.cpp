@@ -93,40 +93,48 @@ Segment BandLayout::layout(const std::vector<const Element *> &elements, double 
         laid.push_back(piece);
     }
 
-    // An element moves down by the growth of every stretching element that
-    // ends above it, through chains of them: offsets follow the design order.
-    std::vector<double> &offsets = m_offsets;
-    offsets.assign(laid.size(), 0.0);
     double extra = 0;
-    if (anyStretch) {
-        std::vector<std::size_t> order(laid.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::stable_sort(order.begin(), order.end(),
-                         [&laid](std::size_t a, std::size_t b) { return laid[a].top < laid[b].top; });
-        for (std::size_t oi = 0; oi < order.size(); ++oi) {
-            const Laid &piece = laid[order[oi]];
-            double offset = 0;
-            for (std::size_t oj = 0; oj < oi; ++oj) {
-                const Laid &above = laid[order[oj]];
-                if (above.stretches && above.top + above.element->height <= piece.top + epsilon)
-                    offset = std::max(offset, offsets[order[oj]] + above.growth);
-            }
-            offsets[order[oi]] = offset;
-            extra = std::max(extra, offset + piece.growth);
-        }
-    }
-
+    if (anyStretch)
+        extra = pushOffsets();
+    else
+        m_offsets.assign(laid.size(), 0.0);
     segment.height = height + extra;
     segment.breakable = extra > epsilon;
     for (std::size_t i = 0; i < laid.size(); ++i) {
-        const double dy = laid[i].top + offsets[i];
+        const double dy = laid[i].top + m_offsets[i];
         for (std::size_t k = laid[i].itemsBegin; k < laid[i].itemsEnd; ++k)
             shiftItem(segment.items[k], 0, dy);
         for (std::size_t k = laid[i].pendingBegin; k < laid[i].pendingEnd; ++k)
             segment.pending[k].item.box.translate(0, dy);
     }
     return segment;
+}
+
+double BandLayout::pushOffsets()
+{
+    // An element moves down by the growth of every stretching element that
+    // ends above it, through chains of them: offsets follow the design order.
+    const std::vector<Laid> &laid = m_laid;
+    std::vector<double> &offsets = m_offsets;
+    offsets.assign(laid.size(), 0.0);
+    std::vector<std::size_t> order(laid.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&laid](std::size_t a, std::size_t b) { return laid[a].top < laid[b].top; });
+    double extra = 0;
+    for (std::size_t oi = 0; oi < order.size(); ++oi) {
+        const Laid &piece = laid[order[oi]];
+        double offset = 0;
+        for (std::size_t oj = 0; oj < oi; ++oj) {
+            const Laid &above = laid[order[oj]];
+            if (above.stretches && above.top + above.element->height <= piece.top + epsilon)
+                offset = std::max(offset, offsets[order[oj]] + above.growth);
+        }
+        offsets[order[oi]] = offset;
+        extra = std::max(extra, offset + piece.growth);
+    }
+    return extra;
 }
 
 bool BandLayout::evaluate(const Element &element, const BandScope &scope, ElementPrint &print, PendingText *pending)

@@ -45,6 +45,9 @@ public:
 private:
     struct Laid;
 
+    /// How far each laid element moves down (into m_offsets); returns how
+    /// much the slice grows.
+    double pushOffsets();
     bool evaluate(const Element &element, const BandScope &scope, ElementPrint &print, PendingText *pending);
     fb::Value fieldValue(const Element &element, const BandScope &scope);
     fb::Value aggregate(const Element &element, const BandScope &scope);

@@ -50,81 +50,115 @@ void BodyLayout::layout(const Body &body, const RowTable &table, double left, do
     layoutBand(body.summary, scope, left, width, out);
 }
 
-void BodyLayout::layoutRows(const Body &body, const RowTable &table, const ColumnMap &columns, double left,
-                            double width, bool mainBody, std::vector<Segment> &out)
+/// The state of one pass over a body's rows.
+struct BodyLayout::RowPass {
+    const Body &body;
+    const RowTable &table;
+    double left, width;
+    bool mainBody;
+    std::vector<Segment> &out;
+    BandScope scope;
+    std::vector<int> captionColumn;
+    std::vector<int> firstBreak;         ///< the outermost level whose key changes at each row
+    std::vector<std::size_t> groupStart; ///< the first segment of each level's open group
+    int openKeeps = 0;                   ///< open groups that keep together
+};
+
+namespace {
+
+// The outermost group level whose key changes at each row (0 at the first
+// row); the number of levels where none does.
+std::vector<int> breakLevels(const Body &body, const RowTable &table)
 {
     const int levels = int(body.groups.size());
-    const int rows = table.rowCount();
-    std::vector<int> keyColumn, captionColumn;
-    for (const Group &group : body.groups) {
+    std::vector<int> keyColumn;
+    for (const Group &group : body.groups)
         keyColumn.push_back(table.column(group.field));
-        captionColumn.push_back(group.captionField.isEmpty() ? keyColumn.back() : table.column(group.captionField));
-    }
-    // The outermost level whose key changes at each row; `levels` when none does.
-    std::vector<int> firstBreak(std::size_t(rows), levels);
-    if (rows > 0)
+    std::vector<int> firstBreak(std::size_t(table.rowCount()), levels);
+    if (!firstBreak.empty())
         firstBreak[0] = 0;
-    for (int r = 1; r < rows; ++r)
+    for (int r = 1; r < table.rowCount(); ++r)
         for (int level = 0; level < levels; ++level)
             if (!(table.at(r, keyColumn[std::size_t(level)]) == table.at(r - 1, keyColumn[std::size_t(level)]))) {
                 firstBreak[std::size_t(r)] = level;
                 break;
             }
+    return firstBreak;
+}
 
-    BandScope scope;
-    scope.table = &table;
-    scope.columns = &columns;
-    scope.groups.assign(std::size_t(levels), {0, rows});
-    std::vector<std::size_t> groupStart(std::size_t(levels), 0);
-    int openKeeps = 0;
-    for (int r = 0; r < rows; ++r) {
-        const int from = firstBreak[std::size_t(r)];
-        bool newPage = false;
-        for (int level = from; level < levels; ++level) {
-            int end = r + 1;
-            while (end < rows && firstBreak[std::size_t(end)] > level)
-                ++end;
-            scope.groups[std::size_t(level)] = {r, end};
-            newPage = newPage || (r > 0 && body.groups[std::size_t(level)].newPage);
-        }
-        scope.row = r;
-        for (int level = from; level < levels; ++level) {
-            const std::size_t start = out.size();
-            scope.kind = BandKind::GroupHeader;
-            scope.ownLevel = level;
-            if (layoutBand(body.groups[std::size_t(level)].header, scope, left, width, out) == 0)
-                out.push_back(marker());
-            else
-                out.back().keepWithNext = true;
-            Segment &first = out[start];
-            first.newPageBefore = first.newPageBefore || (newPage && level == from);
-            if (mainBody)
-                first.outline = OutlineMark{level, DisplayFormat::format(table.at(r, captionColumn[std::size_t(level)]))};
-            groupStart[std::size_t(level)] = start;
-            openKeeps += body.groups[std::size_t(level)].keepTogether ? 1 : 0;
-        }
+} // namespace
 
-        scope.kind = BandKind::Detail;
-        scope.ownLevel = -1;
+void BodyLayout::layoutRows(const Body &body, const RowTable &table, const ColumnMap &columns, double left,
+                            double width, bool mainBody, std::vector<Segment> &out)
+{
+    const std::size_t levels = body.groups.size();
+    RowPass pass{body, table, left, width, mainBody, out, {}, {}, breakLevels(body, table), {}, 0};
+    for (const Group &group : body.groups)
+        pass.captionColumn.push_back(table.column(group.captionField.isEmpty() ? group.field : group.captionField));
+    pass.scope.table = &table;
+    pass.scope.columns = &columns;
+    pass.scope.groups.assign(levels, {0, table.rowCount()});
+    pass.groupStart.assign(levels, 0);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        pass.scope.row = r;
+        openGroups(pass, r);
+        pass.scope.kind = BandKind::Detail;
+        pass.scope.ownLevel = -1;
         const std::size_t detail = out.size();
-        if (layoutBand(body.detail, scope, left, width, out) == 0 && mainBody)
+        if (layoutBand(body.detail, pass.scope, left, width, out) == 0 && mainBody)
             out.push_back(marker());
         if (mainBody && out.size() > detail)
             out[detail].row = r;
-
-        for (int level = levels - 1; level >= 0; --level) {
-            if (scope.groups[std::size_t(level)].second != r + 1)
-                continue;
-            scope.kind = BandKind::GroupFooter;
-            scope.ownLevel = level;
-            layoutBand(body.groups[std::size_t(level)].footer, scope, left, width, out);
-            if (body.groups[std::size_t(level)].keepTogether) {
-                out[groupStart[std::size_t(level)]].keepUntil = int(out.size());
-                --openKeeps;
-            }
-        }
-        if (mainBody && openKeeps == 0 && m_flush)
+        closeGroups(pass, r);
+        if (mainBody && pass.openKeeps == 0 && m_flush)
             m_flush(out);
+    }
+}
+
+void BodyLayout::openGroups(RowPass &pass, int row)
+{
+    const int levels = int(pass.body.groups.size());
+    const int from = pass.firstBreak[std::size_t(row)];
+    bool newPage = false;
+    for (int level = from; level < levels; ++level) {
+        int end = row + 1;
+        while (end < pass.table.rowCount() && pass.firstBreak[std::size_t(end)] > level)
+            ++end;
+        pass.scope.groups[std::size_t(level)] = {row, end};
+        newPage = newPage || (row > 0 && pass.body.groups[std::size_t(level)].newPage);
+    }
+    for (int level = from; level < levels; ++level) {
+        const Group &group = pass.body.groups[std::size_t(level)];
+        const std::size_t start = pass.out.size();
+        pass.scope.kind = BandKind::GroupHeader;
+        pass.scope.ownLevel = level;
+        if (layoutBand(group.header, pass.scope, pass.left, pass.width, pass.out) == 0)
+            pass.out.push_back(marker());
+        else
+            pass.out.back().keepWithNext = true;
+        Segment &first = pass.out[start];
+        first.newPageBefore = first.newPageBefore || (newPage && level == from);
+        if (pass.mainBody)
+            first.outline =
+                OutlineMark{level, DisplayFormat::format(pass.table.at(row, pass.captionColumn[std::size_t(level)]))};
+        pass.groupStart[std::size_t(level)] = start;
+        pass.openKeeps += group.keepTogether ? 1 : 0;
+    }
+}
+
+void BodyLayout::closeGroups(RowPass &pass, int row)
+{
+    for (int level = int(pass.body.groups.size()) - 1; level >= 0; --level) {
+        if (pass.scope.groups[std::size_t(level)].second != row + 1)
+            continue;
+        const Group &group = pass.body.groups[std::size_t(level)];
+        pass.scope.kind = BandKind::GroupFooter;
+        pass.scope.ownLevel = level;
+        layoutBand(group.footer, pass.scope, pass.left, pass.width, pass.out);
+        if (group.keepTogether) {
+            pass.out[pass.groupStart[std::size_t(level)]].keepUntil = int(pass.out.size());
+            --pass.openKeeps;
+        }
     }
 }
 

@@ -46,7 +46,11 @@ private:
         std::vector<std::vector<const Element *>> elements;
     };
 
+    struct RowPass;
+
     const Slices &slicesOf(const Band &band);
+    void openGroups(RowPass &pass, int row);
+    void closeGroups(RowPass &pass, int row);
     void layoutRows(const Body &body, const RowTable &table, const ColumnMap &columns, double left, double width,
                     bool mainBody, std::vector<Segment> &out);
     void appendSubReport(const Element &element, const BandScope &scope, double left,

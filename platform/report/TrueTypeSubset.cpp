@@ -4,7 +4,8 @@
 
 #include <QtEndian>
 #include <algorithm>
-#include <array>
+#include <utility>
+#include <vector>
 
 namespace report {
 
@@ -84,21 +85,12 @@ void addComponents(const QByteArray &glyf, const Loca &loca, std::vector<bool> &
     }
 }
 
-} // namespace
-
-QByteArray TrueTypeSubset::build(const FontFace &face, std::vector<bool> used)
+// The "glyf" table with only the used outlines, and its "loca" table in the
+// same offset format as the original.
+std::pair<QByteArray, QByteArray> keptGlyphs(const QByteArray &glyf, const Loca &loca, const std::vector<bool> &used)
 {
-    QByteArray head = face.table("head");
-    const QByteArray glyf = face.table("glyf");
-    const Loca loca{face.table("loca"), qint16(u16(head, 50)) == 1};
-    const int glyphs = face.glyphCount();
-    if (head.size() < 54 || glyf.isEmpty() || loca.table.isEmpty() || glyphs == 0)
-        return QByteArray();
-    used.resize(std::size_t(glyphs), false);
-    used[0] = true; // the missing-glyph box is always kept
-    addComponents(glyf, loca, used);
-
     QByteArray newGlyf, newLoca;
+    const int glyphs = int(used.size());
     for (int g = 0; g <= glyphs; ++g) {
         const quint32 offset = quint32(newGlyf.size());
         if (loca.longOffsets)
@@ -113,20 +105,17 @@ QByteArray TrueTypeSubset::build(const FontFace &face, std::vector<bool> used)
                 newGlyf.append('\0');
         }
     }
-    qToBigEndian<quint32>(0, head.data() + 8); // checkSumAdjustment, set below
+    return {newGlyf, newLoca};
+}
 
-    // Sorted by tag, as the table directory must be.
-    std::array<std::pair<const char *, QByteArray>, 9> tables = {{{"cvt ", face.table("cvt ")},
-                                                                  {"fpgm", face.table("fpgm")},
-                                                                  {"glyf", newGlyf},
-                                                                  {"head", head},
-                                                                  {"hhea", face.table("hhea")},
-                                                                  {"hmtx", face.table("hmtx")},
-                                                                  {"loca", newLoca},
-                                                                  {"maxp", face.table("maxp")},
-                                                                  {"prep", face.table("prep")}}};
+using Table = std::pair<const char *, QByteArray>;
+
+// A font file of the given tables (sorted by tag, empty ones left out), with
+// the checksums and the head table's checksum adjustment the format asks for.
+QByteArray assemble(const std::vector<Table> &tables)
+{
     const quint16 count = quint16(std::count_if(tables.begin(), tables.end(),
-                                                [](const auto &table) { return !table.second.isEmpty(); }));
+                                                [](const Table &table) { return !table.second.isEmpty(); }));
     quint16 power = 1, log2 = 0;
     while (power * 2 <= count)
         power *= 2, ++log2;
@@ -136,9 +125,9 @@ QByteArray TrueTypeSubset::build(const FontFace &face, std::vector<bool> used)
     put16(font, quint16(power * 16));
     put16(font, log2);
     put16(font, quint16(count * 16 - power * 16));
-    quint32 offset = 12 + 16u * count;
+    const quint32 offset = 12 + 16u * count;
     QByteArray body;
-    qsizetype headOffset = 0;
+    qsizetype headOffset = -1;
     for (const auto &[tag, table] : tables) {
         if (table.isEmpty())
             continue;
@@ -153,9 +142,35 @@ QByteArray TrueTypeSubset::build(const FontFace &face, std::vector<bool> used)
             body.append('\0');
     }
     font.append(body);
-    const quint32 adjustment = 0xB1B0AFBAu - checksum(font);
-    qToBigEndian<quint32>(adjustment, font.data() + offset + headOffset + 8);
+    if (headOffset >= 0)
+        qToBigEndian<quint32>(0xB1B0AFBAu - checksum(font), font.data() + offset + headOffset + 8);
     return font;
+}
+
+} // namespace
+
+QByteArray TrueTypeSubset::build(const FontFace &face, std::vector<bool> used)
+{
+    QByteArray head = face.table("head");
+    const QByteArray glyf = face.table("glyf");
+    const Loca loca{face.table("loca"), qint16(u16(head, 50)) == 1};
+    const int glyphs = face.glyphCount();
+    if (head.size() < 54 || glyf.isEmpty() || loca.table.isEmpty() || glyphs == 0)
+        return QByteArray();
+    used.resize(std::size_t(glyphs), false);
+    used[0] = true; // the missing-glyph box is always kept
+    addComponents(glyf, loca, used);
+    const auto [newGlyf, newLoca] = keptGlyphs(glyf, loca, used);
+    qToBigEndian<quint32>(0, head.data() + 8); // checkSumAdjustment, set once the file is whole
+    return assemble({{"cvt ", face.table("cvt ")},
+                     {"fpgm", face.table("fpgm")},
+                     {"glyf", newGlyf},
+                     {"head", head},
+                     {"hhea", face.table("hhea")},
+                     {"hmtx", face.table("hmtx")},
+                     {"loca", newLoca},
+                     {"maxp", face.table("maxp")},
+                     {"prep", face.table("prep")}});
 }
 
 } // namespace report

@@ -23,21 +23,10 @@ QByteArray pngBytes()
     return bytes;
 }
 
-// A definition that uses every kind of element and every option.
-Definition everything()
+// A page header with a styled label, a line, a box, embedded and data
+// pictures, page n of m and the date.
+Band everyHeaderElement()
 {
-    Definition result = definition(Body());
-    result.title = QStringLiteral("RELAÇÃO DE EMPENHOS EMITIDOS");
-    result.page.paper = QStringLiteral("Letter");
-    result.page.orientation = PageSetup::Orientation::Landscape;
-    result.page.width = 215.9;
-    result.page.height = 279.4;
-    result.font.size = 7.5;
-    result.emptyData = EmptyData::MessagePage;
-    result.emptyText = QStringLiteral("Nenhuma informação para imprimir!");
-    result.preview.outline = true;
-    result.preview.zoom = 75;
-
     Element title = label(0, 0, 120, QStringLiteral("Título"), QStringLiteral("tit"));
     title.font = Font{QStringLiteral("DejaVu Sans"), 12, true, false, true};
     title.align = HAlign::Center;
@@ -61,11 +50,29 @@ Definition everything()
     dataLogo.field = QStringLiteral("LOGO");
     dataLogo.source = QStringLiteral("DBLogo");
     dataLogo.keepAspect = false;
-    result.pageHeader = band(25, {title, line, box, logo, dataLogo,
-                                  system(150, 0, SystemValue::PageNofM, QStringLiteral("Página {page} de {pages}")),
-                                  system(150, 5, SystemValue::Date, QStringLiteral("dd/mm/yyyy"))},
-                             QStringLiteral("ppHeaderBand1"));
-    result.pageHeader.printOnFirstPage = false;
+    Band header = band(25, {title, line, box, logo, dataLogo,
+                            system(150, 0, SystemValue::PageNofM, QStringLiteral("Página {page} de {pages}")),
+                            system(150, 5, SystemValue::Date, QStringLiteral("dd/mm/yyyy"))},
+                       QStringLiteral("ppHeaderBand1"));
+    header.printOnFirstPage = false;
+    return header;
+}
+
+// A definition that uses every kind of element and every option.
+Definition everything()
+{
+    Definition result = definition(Body());
+    result.title = QStringLiteral("RELAÇÃO DE EMPENHOS EMITIDOS");
+    result.page.paper = QStringLiteral("Letter");
+    result.page.orientation = PageSetup::Orientation::Landscape;
+    result.page.width = 215.9;
+    result.page.height = 279.4;
+    result.font.size = 7.5;
+    result.emptyData = EmptyData::MessagePage;
+    result.emptyText = QStringLiteral("Nenhuma informação para imprimir!");
+    result.preview.outline = true;
+    result.preview.zoom = 75;
+    result.pageHeader = everyHeaderElement();
     result.pageFooter = band(6, {sum(100, 0, QStringLiteral("valor"), AggregateScope::Running)});
     result.pageFooter.printOnLastPage = false;
 

@@ -396,9 +396,31 @@ void DataSet::rebuildView()
     const std::vector<SortKey> keys = sortKeys();
     if (keys.empty())
         return;
-    // The view starts in natural order, so a stable sort keeps it for equal keys.
-    std::stable_sort(m_view.begin(), m_view.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return compareRecords(keys, a, b) < 0; });
+    // The keys are copied side by side first, so that the sort reads compact
+    // memory; the view starts in natural order and a stable sort keeps that
+    // order for equal keys.
+    const std::size_t width = keys.size();
+    std::vector<fb::Value> keyValues;
+    keyValues.reserve(m_view.size() * width);
+    for (std::uint32_t r : m_view) {
+        const fb::Value *values = m_store.values(r);
+        for (const SortKey &k : keys)
+            keyValues.push_back(values[k.field]);
+    }
+    std::vector<std::pair<const fb::Value *, std::uint32_t>> rows;
+    rows.reserve(m_view.size());
+    for (std::size_t i = 0; i < m_view.size(); ++i)
+        rows.emplace_back(keyValues.data() + i * width, m_view[i]);
+    std::stable_sort(rows.begin(), rows.end(), [&keys, width](const auto &a, const auto &b) {
+        for (std::size_t j = 0; j < width; ++j) {
+            const int c = compareValues(a.first[j], b.first[j], keys[j].caseInsensitive);
+            if (c != 0)
+                return keys[j].descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        m_view[i] = rows[i].second;
 }
 
 void DataSet::rebuildKeepingRecord()

@@ -13,7 +13,7 @@ constexpr std::uint64_t rankStep = std::uint64_t(1) << 20;
 void RecordStore::reset(int fieldCount)
 {
     m_fieldCount = fieldCount;
-    m_values.clear();
+    m_blocks.clear();
     m_status.clear();
     m_change.clear();
     m_rank.clear();
@@ -25,7 +25,6 @@ void RecordStore::reset(int fieldCount)
 
 void RecordStore::reserve(std::size_t records)
 {
-    m_values.reserve(m_values.size() + records * std::size_t(m_fieldCount));
     m_status.reserve(m_status.size() + records);
     m_change.reserve(m_change.size() + records);
     m_rank.reserve(m_rank.size() + records);
@@ -35,7 +34,8 @@ void RecordStore::reserve(std::size_t records)
 std::uint32_t RecordStore::newRecord()
 {
     const auto record = std::uint32_t(m_status.size());
-    m_values.resize(m_values.size() + std::size_t(m_fieldCount));
+    if (record % blockRecords == 0)
+        m_blocks.push_back(std::make_unique<fb::Value[]>(std::size_t(blockRecords) * std::size_t(std::max(m_fieldCount, 1))));
     m_status.push_back(RecordStatus::Unmodified);
     m_change.push_back(0);
     m_rank.push_back(0);

@@ -3,6 +3,7 @@
 #include "platform/fb/Value.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -17,8 +18,9 @@ enum class RecordStatus : std::uint8_t {
     Discarded  ///< inserted, then deleted before being applied: gone
 };
 
-/// The rows of a DataSet: every value of every record in one flat vector
-/// (record r's fields at r * fieldCount), a status and change number per
+/// The rows of a DataSet: the values of each record side by side in blocks
+/// of a fixed number of records (so that growing never moves values), a
+/// status and change number per
 /// record, the original values of changed records, and the natural order of
 /// the records. Record numbers are stable until reset(); deleted records keep
 /// their place so that their delete can be applied or undone.
@@ -35,8 +37,14 @@ public:
     /// A new record placed just before `before` in natural order.
     std::uint32_t insertBefore(std::uint32_t before);
 
-    fb::Value *values(std::uint32_t record) { return m_values.data() + std::size_t(record) * m_fieldCount; }
-    const fb::Value *values(std::uint32_t record) const { return m_values.data() + std::size_t(record) * m_fieldCount; }
+    fb::Value *values(std::uint32_t record)
+    {
+        return m_blocks[record / blockRecords].get() + std::size_t(record % blockRecords) * std::size_t(m_fieldCount);
+    }
+    const fb::Value *values(std::uint32_t record) const
+    {
+        return m_blocks[record / blockRecords].get() + std::size_t(record % blockRecords) * std::size_t(m_fieldCount);
+    }
     const fb::Value &value(std::uint32_t record, int field) const { return values(record)[field]; }
 
     RecordStatus status(std::uint32_t record) const { return m_status[record]; }
@@ -78,8 +86,10 @@ private:
     void leaveLog(std::uint32_t record);
     void renumberRanks();
 
+    static constexpr std::uint32_t blockRecords = 128;
+
     int m_fieldCount = 0;
-    std::vector<fb::Value> m_values;
+    std::vector<std::unique_ptr<fb::Value[]>> m_blocks;
     std::vector<RecordStatus> m_status;
     std::vector<std::uint64_t> m_change;
     std::vector<std::uint64_t> m_rank;

@@ -58,8 +58,10 @@ void DatabaseBuilder::checkInputs() const
 
 int DatabaseBuilder::runScripts(const QString &path) const
 {
-    fb::Connection connection =
-        fb::Connection::create(fb::ConnectionOptions().setDatabase(path).setCharSet(m_request.charSet));
+    // Each DDL statement commits on its own; with forced writes every commit
+    // would wait for the disk, so they are switched on only once all is built.
+    const fb::ConnectionOptions options = fb::ConnectionOptions().setDatabase(path).setCharSet(m_request.charSet);
+    fb::Connection connection = fb::Connection::create(fb::ConnectionOptions(options).setForcedWrites(false));
     fb::ScriptRunner runner(connection);
     int statements = 0;
     for (const QString &script : m_request.scripts) {
@@ -67,6 +69,7 @@ int DatabaseBuilder::runScripts(const QString &path) const
         statements += runner.statementCount();
     }
     connection.close();
+    fb::Connection(fb::ConnectionOptions(options).setForcedWrites(true)).close();
     return statements;
 }
 

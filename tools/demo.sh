@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The demo command: installs what is missing, builds, lays out a demo
+# installation of the accounting product under demo/ and starts the program on
+# it. Safe to run again: the demo databases are rebuilt fresh from fixtures/
+# each time (edits made in the demo are lost), the INI file and the program
+# are written anew. Works as root or through sudo.
+#
+#     tools/demo.sh [--no-start] [program arguments...]
+#
+# --no-start builds the installation without starting the program; any other
+# argument is handed to the program.
+#
+# Layout (a stand-alone installation, database server on Linux):
+#     demo/pravolt2019                     the program, next to its INI file
+#     demo/KOVA.INI                        the product's configuration
+#     demo/KOVA_8/ARQ2019/KOVA2019.FDB     the year's accounting database
+#     demo/KOVA_8/TABDEF/TCE_PCASP.FDB     the PCASP reference database
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+DEMO="$ROOT/demo"
+YEAR=2019
+
+start=1
+program_args=()
+for arg in "$@"; do
+  if [ "$arg" = "--no-start" ]; then start=0; else program_args+=("$arg"); fi
+done
+
+"$ROOT/tools/setup.sh"
+BUILD_DIR="$BUILD_DIR" "$ROOT/tools/build.sh"
+
+# The embedded engine keeps its lock files in /tmp/firebird, which the Firebird
+# packages leave to the firebird group. A user outside it gets a folder of the
+# user's own; the program started below inherits it, so every process that
+# opens the demo databases shares one lock table.
+if [ "$(id -u)" -ne 0 ] && [ -z "${FIREBIRD_LOCK:-}" ] && [ ! -w /tmp/firebird ]; then
+  export FIREBIRD_LOCK="${XDG_RUNTIME_DIR:-$HOME/.cache}/pravolt2019-firebird"
+  mkdir -p "$FIREBIRD_LOCK"
+fi
+
+makedb="$BUILD_DIR/tools/makedb/kova_makedb"
+data="$DEMO/KOVA_8/ARQ$YEAR"
+tabdef="$DEMO/KOVA_8/TABDEF"
+mkdir -p "$data" "$tabdef"
+
+echo "Building the demo databases in $DEMO/KOVA_8"
+"$makedb" --replace "$data/KOVA$YEAR.FDB" NONE \
+  "$ROOT/fixtures/kova_schema.sql" "$ROOT/fixtures/kova_demo.sql"
+"$makedb" --replace "$tabdef/TCE_PCASP.FDB" WIN1252 \
+  "$ROOT/fixtures/pcasp_schema.sql" "$ROOT/fixtures/pcasp_demo.sql"
+
+# The product writes its INI file with Windows line ends. The program finds it
+# beside its executable, so the executable is copied (a link would be resolved
+# back to the build folder).
+printf '%s\r\n' \
+  "[KOVA]" \
+  "Ano=$YEAR" \
+  "DLL=" \
+  "Servidor=" \
+  "SO_Servidor=LINUX" \
+  "Caminho_Base_Dados=$DEMO/KOVA_8/" \
+  "Diretorio_Servidor=$DEMO/KOVA_8/" \
+  "TERMINAL_SERVICES=N" > "$DEMO/KOVA.INI"
+cp -f "$BUILD_DIR/app/pravolt2019" "$DEMO/pravolt2019"
+echo "Demo installation ready: $DEMO"
+
+if [ "$start" -eq 0 ]; then exit 0; fi
+
+if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found: the program runs offscreen (set DISPLAY to see its window)."
+  export QT_QPA_PLATFORM=offscreen
+fi
+cd "$DEMO"
+exec "$DEMO/pravolt2019" "${program_args[@]}"

@@ -148,7 +148,7 @@ Definition listing()
     Element date = text(ElementKind::Field, 20, 22, QStringLiteral("DATAE"));
     date.format = QStringLiteral("dd/mm/yyyy");
     definition.body.detail =
-        band(4.6, {text(ElementKind::Field, 0, 18, QStringLiteral("NUM"), HAlign::Right), date,
+        band(5.2, {text(ElementKind::Field, 0, 18, QStringLiteral("NUM"), HAlign::Right), date,
                    text(ElementKind::Field, 45, 110, QStringLiteral("CREDOR")),
                    text(ElementKind::Field, 167, 30, QStringLiteral("VALOR"), HAlign::Right)});
     definition.body.summary = band(6, {text(ElementKind::Label, 0, 50, QStringLiteral("TOTAL GERAL")),

@@ -116,6 +116,10 @@ void DataSet::open()
 {
     if (isActive())
         return;
+    if (!m_provider && !m_fileName.isEmpty()) {
+        loadFromFile(m_fileName);
+        return;
+    }
     if (!m_provider)
         raise(errors::noProvider());
     DataSetLoader loader(*this);
@@ -168,8 +172,12 @@ void DataSet::close()
         return;
     if (beforeClose)
         beforeClose(*this);
-    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) {
         m_buffer.clear();
+        m_state = DataSetState::Browse;
+    }
+    if (!m_fileName.isEmpty())
+        saveToFile(m_fileName);
     m_state = DataSetState::Inactive;
     resetData();
     if (m_dynamicFields) {

@@ -87,12 +87,18 @@ public:
     const QString &commandText() const { return m_commandText; }
     Params &params() { return m_params; }
     const Params &params() const { return m_params; }
+    /// The dataset's own file: open() without a provider loads it, and
+    /// close() saves the rows to it first (relative paths are taken from the
+    /// current folder), as an in-memory table with a file name behaves.
+    void setFileName(const QString &path) { m_fileName = path; }
+    const QString &fileName() const { return m_fileName; }
 
-    /// Opens from the provider (rows fetched at once; fields made or bound).
-    /// Throws DatabaseError "Missing data provider or data packet" without one.
+    /// Opens from the provider (rows fetched at once; fields made or bound),
+    /// else from fileName(). Throws DatabaseError "Missing data provider or
+    /// data packet" without either.
     void open();
-    /// Drops a pending edit, the rows and the change log (as the product's
-    /// platform does: closing never writes anything).
+    /// Drops a pending edit, then the rows and the change log, after saving
+    /// them to fileName() when one is set (a failed save leaves it open).
     void close();
     bool isActive() const { return m_state != DataSetState::Inactive; }
     void setActive(bool active) { active ? open() : close(); }
@@ -337,6 +343,7 @@ private:
     Provider *m_provider = nullptr;
     QString m_commandText;
     Params m_params;
+    QString m_fileName;
 
     DataSetState m_state = DataSetState::Inactive;
     RecordStore m_store;

@@ -148,44 +148,68 @@ bool DataSetTableModel::setData(const QModelIndex &index, const QVariant &value,
     const int f = fieldAt(index.column());
     if (role != Qt::EditRole || f < 0 || m_readOnly || !m_dataSet->isActive())
         return false;
+    try {
+        writeValue(index.row(), f, value.toString());
+        return true;
+    } catch (...) {
+        if (onError)
+            onError(std::current_exception());
+        else
+            qWarning("Grid edit refused by the dataset");
+        return false;
+    }
+}
+
+void DataSetTableModel::writeValue(int row, int field, const QString &text)
+{
     const int inserted = m_dataSet->insertionRow();
-    if (index.row() != inserted) {
-        const int row = inserted >= 0 && index.row() > inserted ? index.row() - 1 : index.row();
-        if (row != m_dataSet->currentRow() || inserted >= 0)
-            m_dataSet->setRecNo(row + 1);
+    if (row != inserted) {
+        const int record = inserted >= 0 && row > inserted ? row - 1 : row;
+        if (record != m_dataSet->currentRow() || inserted >= 0)
+            m_dataSet->setRecNo(record + 1);
         m_dataSet->edit();
     }
-    m_dataSet->field(f).setAsString(value.toString());
-    return true;
+    m_dataSet->field(field).setAsString(text);
+}
+
+int DataSetTableModel::shownRow() const
+{
+    if (!m_dataSet->isActive())
+        return -1;
+    return m_dataSet->insertionRow() >= 0 ? m_dataSet->insertionRow() : m_dataSet->currentRow();
 }
 
 void DataSetTableModel::dataSetEvent(DataSet &, DataEvent event)
 {
+    const int rows = rowCount();
     switch (event) {
-    case DataEvent::RecordChanged: {
-        const int row = m_dataSet->insertionRow() >= 0 ? m_dataSet->insertionRow() : m_dataSet->currentRow();
-        if (row >= 0 && !m_columns.empty())
-            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    case DataEvent::RecordChanged:
+        if (shownRow() >= 0 && !m_columns.empty())
+            emit dataChanged(index(shownRow(), 0), index(shownRow(), columnCount() - 1));
         break;
-    }
     case DataEvent::Scrolled:
         break;
     case DataEvent::Opened:
     case DataEvent::Closed:
         beginResetModel();
         rebuildColumns();
-        m_rows = rowCount();
+        m_rows = rows;
         endResetModel();
         break;
     default:
-        beginResetModel();
-        m_rows = rowCount();
-        endResetModel();
+        // Same number of rows: the grid keeps its place and repaints; rows
+        // that came or went make it start again.
+        if (rows == m_rows) {
+            if (rows > 0 && !m_columns.empty())
+                emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1));
+        } else {
+            beginResetModel();
+            m_rows = rows;
+            endResetModel();
+        }
         break;
     }
-    emit currentRowChanged(m_dataSet->isActive() ? (m_dataSet->insertionRow() >= 0 ? m_dataSet->insertionRow()
-                                                                                   : m_dataSet->currentRow())
-                                                 : -1);
+    emit currentRowChanged(shownRow());
 }
 
 } // namespace data

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -42,6 +43,11 @@ public:
     /// A cell colour that wins over the row colours when it returns one
     /// (registers colour codes missing from a court table).
     std::function<std::optional<QColor>(int row, int column)> cellColor;
+    /// Receives the error of an edit the dataset refused (a post that failed
+    /// when the cursor moved, a value of the wrong kind). Qt calls setData
+    /// from its event loop, which no exception may cross: without a handler
+    /// the error is only logged and the edit is not taken.
+    std::function<void(std::exception_ptr)> onError;
     void setReadOnly(bool on) { m_readOnly = on; }
     bool isReadOnly() const { return m_readOnly; }
 
@@ -63,6 +69,8 @@ signals:
 private:
     void dataSetEvent(DataSet &dataSet, DataEvent event) override;
     void rebuildColumns();
+    void writeValue(int row, int field, const QString &text);
+    int shownRow() const;
 
     DataSet *m_dataSet;
     QStringList m_columnNames;

@@ -68,6 +68,9 @@ QString Field::asString() const { return FieldText::plain(value()); }
 std::int64_t Field::asInteger() const
 {
     const fb::Value &v = value();
+    // Fractional numbers round half to even, as the product's platform reads them.
+    if (v.kind() == Kind::Decimal || v.kind() == Kind::Double)
+        return asDecimal().rescaled(0, text::Rounding::HalfEven).mantissa();
     try {
         return v.toInt64();
     } catch (const std::logic_error &) {

@@ -55,7 +55,8 @@ public:
     /// The value in the field's own alternative (see FieldType), or NULL.
     const fb::Value &value() const;
     QString asString() const;
-    /// Integer value; a text or fractional number that is no integer raises.
+    /// Integer value; fractional numbers round half to even; a text that is
+    /// no integer raises.
     std::int64_t asInteger() const;
     text::Decimal asDecimal() const;
     double asFloat() const;

@@ -23,14 +23,6 @@ void RecordStore::reset(int fieldCount)
     m_changeCount = 0;
 }
 
-void RecordStore::reserve(std::size_t records)
-{
-    m_status.reserve(m_status.size() + records);
-    m_change.reserve(m_change.size() + records);
-    m_rank.reserve(m_rank.size() + records);
-    m_order.reserve(m_order.size() + records);
-}
-
 std::uint32_t RecordStore::newRecord()
 {
     const auto record = std::uint32_t(m_status.size());

@@ -27,8 +27,6 @@ enum class RecordStatus : std::uint8_t {
 class RecordStore {
 public:
     void reset(int fieldCount);
-    /// Pre-sizes for `records` more records.
-    void reserve(std::size_t records);
     int fieldCount() const { return m_fieldCount; }
     std::uint32_t size() const { return std::uint32_t(m_status.size()); }
 

@@ -66,7 +66,27 @@ TEST(DataSetTableModel, editsGoThroughTheDataSetAndMovingPostsThem)
     EXPECT_EQ(ds->changeCount(), 1);
     ds->post();
     EXPECT_EQ(ds->changeCount(), 2);
-    EXPECT_THROW(model.setData(model.index(0, 2), "abc"), DatabaseError);
+}
+
+TEST(DataSetTableModel, aRefusedEditGoesToTheErrorHandlerNotThroughQt)
+{
+    auto ds = datatest::people();
+    DataSetTableModel model(*ds);
+    QStringList errors;
+    model.onError = [&](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const DatabaseError &e) {
+            errors << e.message();
+        }
+    };
+    EXPECT_FALSE(model.setData(model.index(0, 2), "abc"));
+    ASSERT_TRUE(model.setData(model.index(0, 1), ""));
+    EXPECT_FALSE(model.setData(model.index(1, 1), "x")); // moving posts, and NOME is required
+    EXPECT_EQ(errors, QStringList({"'abc' is not a valid integer value for field 'IDADE'", "Field 'NOME' must have a value"}));
+    EXPECT_EQ(ds->recNo(), 1);
+    model.onError = nullptr;
+    EXPECT_FALSE(model.setData(model.index(1, 1), "x"));
 }
 
 TEST(DataSetTableModel, theRecordBeingInsertedHasARow)

@@ -3,6 +3,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/text/Conversion.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace data;
@@ -465,4 +467,38 @@ TEST(DataSetViews, disabledControlsHearOfChangesOnceWhenEnabled)
     ds->enableControls();
     EXPECT_EQ(counter.events, 1);
     ds->removeObserver(&counter);
+}
+
+TEST(DataSetFields, asIntegerRoundsFractionsHalfToEven)
+{
+    DataSet ds;
+    ds.addField(FieldDef::decimal("V", 15, 2));
+    ds.addField(FieldDef("F", FieldType::Float));
+    ds.createDataSet();
+    ds.appendRecord({fb::Value("2.50"), fb::Value(3.5)});
+    EXPECT_EQ(ds.fieldByName("V").asInteger(), 2);
+    EXPECT_EQ(ds.fieldByName("F").asInteger(), 4);
+}
+
+TEST(DataSetFile, openLoadsTheFileAndCloseSavesIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("LOG_ERROS.XML");
+    DataSet log(QStringLiteral("cdsXML_Erros"));
+    log.addField(FieldDef("SEQ", FieldType::Integer));
+    log.addField(FieldDef("ERRO", FieldType::FixedChar, 256));
+    log.setFileName(path);
+    log.createDataSet();
+    log.appendRecord({fb::Value(1), fb::Value("DENOMINACAO DA ACAO INVALIDA")});
+    log.close();
+    ASSERT_TRUE(QFile::exists(path));
+    log.open();
+    EXPECT_EQ(log.recordCount(), 1);
+    EXPECT_EQ(log.fieldByName("ERRO").asString(), "DENOMINACAO DA ACAO INVALIDA");
+
+    log.setFileName(dir.filePath("no/such/folder/LOG_ERROS.XML"));
+    EXPECT_THROW(log.close(), DatabaseError);
+    EXPECT_TRUE(log.isActive()); // nothing is lost when the save fails
+    log.setFileName(QString());
+    log.close();
 }

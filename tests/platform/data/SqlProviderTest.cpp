@@ -193,6 +193,17 @@ TEST_F(SqlProviderTest, withNoLimitEveryChangeIsTriedAndTheSaveRollsBack)
     EXPECT_EQ(reconciled.size(), 1);
 }
 
+TEST_F(SqlProviderTest, abortStopsTheApplyAtTheRefusedChange)
+{
+    action = ReconcileAction::Abort;
+    appendRow("44444444444", "1", "Negativo", "-1");
+    goTo("22222222222", "2");
+    ds.remove();
+    EXPECT_EQ(ds.applyUpdates(-1), 1);
+    EXPECT_EQ(reconciled.size(), 1);
+    EXPECT_EQ(ds.changeCount(), 2);
+}
+
 TEST_F(SqlProviderTest, onTheCallersTransactionARolledBackSaveKeepsEveryChange)
 {
     goTo("11111111111", "1");

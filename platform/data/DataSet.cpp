@@ -59,10 +59,13 @@ void DataSet::setFieldDefs(std::vector<FieldDef> defs, bool dynamic)
 
 void DataSet::rebuildFields()
 {
-    m_fields.clear();
+    // Field objects only know their index: those that remain are kept, so a
+    // reference taken before a refresh with the same columns stays good.
+    m_fields.resize(m_defs.size());
     m_fieldLookup.clear();
     for (int i = 0; i < int(m_defs.size()); ++i) {
-        m_fields.push_back(std::make_unique<Field>(*this, i));
+        if (!m_fields[std::size_t(i)])
+            m_fields[std::size_t(i)] = std::make_unique<Field>(*this, i);
         m_fieldLookup.insert(m_defs[std::size_t(i)].name.toUpper(), i);
     }
 }

@@ -92,6 +92,8 @@ void SqlProvider::beginUpdates(fb::Transaction *transaction)
 {
     m_statements.clear();
     m_ownTransaction.reset();
+    if (transaction && !transaction->isActive())
+        throw DatabaseError(QStringLiteral("Updates need an active transaction"));
     if (!transaction) {
         m_ownTransaction = std::make_unique<fb::Transaction>(*m_connection);
         transaction = m_ownTransaction.get();

@@ -335,8 +335,9 @@ TEST_F(SqlProviderTest, refreshReadsAgainAndReturnsToTheRecord)
     ds.addField(FieldDef("NOME", FieldType::String, 80));
     ds.open();
     goTo("22222222222", "2");
+    const Field &nome = ds.fieldByName("NOME");
     execute("UPDATE ORDENADOR SET NOME = 'Atualizado' WHERE CODIGO = '22222222222' AND UNIDADE = '2'");
     ds.refresh();
     EXPECT_EQ(ds.fieldByName("UNIDADE").asString(), "2");
-    EXPECT_EQ(ds.fieldByName("NOME").asString(), "Atualizado");
+    EXPECT_EQ(nome.asString(), "Atualizado");
 }

@@ -70,6 +70,24 @@ void dumpOutline(const std::vector<OutlineNode> &nodes, int depth, QStringList &
 
 } // namespace
 
+double alignedLeft(const TextItem &item, double widthMm)
+{
+    switch (item.align) {
+    case HAlign::Left: break;
+    case HAlign::Right: return item.box.right() - widthMm;
+    case HAlign::Center: return item.box.left() + (item.box.width() - widthMm) / 2;
+    }
+    return item.box.left();
+}
+
+QRectF pictureBox(const ImageItem &item, const QSize &size)
+{
+    if (!item.keepAspect || size.isEmpty())
+        return item.box;
+    const QSizeF fitted = QSizeF(size).scaled(item.box.size(), Qt::KeepAspectRatio);
+    return QRectF(item.box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+}
+
 std::optional<TextHit> Document::find(const QString &text, TextHit from) const
 {
     if (text.isEmpty() || pages.empty())

@@ -21,6 +21,7 @@ struct TextItem {
     QColor color = QColor(Qt::black);
 };
 
+/// A straight line between two points in millimetres.
 struct LineItem {
     QPointF from, to;
     double width = 0.5;      ///< points
@@ -28,6 +29,7 @@ struct LineItem {
     QColor color = QColor(Qt::black);
 };
 
+/// A box, filled or framed or both.
 struct RectItem {
     QRectF box;
     QColor fill;             ///< invalid: not filled
@@ -35,6 +37,7 @@ struct RectItem {
     double borderWidth = 0;  ///< points
 };
 
+/// A picture in a box, stretched to it or fitted and centred.
 struct ImageItem {
     QRectF box;
     int image = 0;           ///< index into Document::images
@@ -43,6 +46,7 @@ struct ImageItem {
 
 using Item = std::variant<TextItem, LineItem, RectItem, ImageItem>;
 
+/// One page of the document.
 struct Page {
     std::vector<Item> items; ///< in drawing order
 };
@@ -82,5 +86,10 @@ struct Document {
     /// A readable listing of every page and item, for tests and golden files.
     QString dump() const;
 };
+
+/// Where a text line of `widthMm` starts within its item's box.
+double alignedLeft(const TextItem &item, double widthMm);
+/// The box a picture of `size` pixels fills within its item's box.
+QRectF pictureBox(const ImageItem &item, const QSize &size);
 
 } // namespace report

@@ -77,11 +77,7 @@ void PageRenderer::text(QPainter &painter, const TextItem &item)
         x += face.advance(glyph) * unitToDots;
     }
     const QRectF box = scaled(item.box, m_dots);
-    double left = box.left();
-    if (item.align == HAlign::Right)
-        left = box.right() - x;
-    else if (item.align == HAlign::Center)
-        left = box.left() + (box.width() - x) / 2;
+    const double left = alignedLeft(item, x / m_dots) * m_dots;
     const bool clip = x > box.width() + 0.01 * m_dots;
     if (clip) {
         painter.save();
@@ -125,12 +121,7 @@ void PageRenderer::rect(QPainter &painter, const RectItem &item) const
 void PageRenderer::image(QPainter &painter, const ImageItem &item) const
 {
     const QImage &picture = m_document.images[std::size_t(item.image)];
-    QRectF box = scaled(item.box, m_dots);
-    if (item.keepAspect && !picture.isNull()) {
-        const QSizeF fitted = QSizeF(picture.size()).scaled(box.size(), Qt::KeepAspectRatio);
-        box = QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
-    }
-    painter.drawImage(box, picture);
+    painter.drawImage(scaled(pictureBox(item, picture.size()), m_dots), picture);
 }
 
 } // namespace report

@@ -160,11 +160,7 @@ void PageContent::text(const TextItem &item)
     for (QChar c : item.text)
         units += face.advance(face.glyph(c));
     const double width = face.toMm(units, font.size);
-    double left = item.box.left();
-    if (item.align == HAlign::Right)
-        left = item.box.right() - width;
-    else if (item.align == HAlign::Center)
-        left = item.box.left() + (item.box.width() - width) / 2;
+    const double left = alignedLeft(item, width);
     const bool clip = width > item.box.width() + 0.01;
     if (clip) {
         m_out.append("q ");
@@ -243,12 +239,7 @@ void PageContent::rect(const RectItem &item)
 
 void PageContent::image(const ImageItem &item)
 {
-    const QImage &picture = m_document.images[std::size_t(item.image)];
-    QRectF box = item.box;
-    if (item.keepAspect && !picture.isNull()) {
-        const QSizeF fitted = QSizeF(picture.size()).scaled(box.size(), Qt::KeepAspectRatio);
-        box = QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
-    }
+    const QRectF box = pictureBox(item, m_document.images[std::size_t(item.image)].size());
     m_out.append("q ");
     number(m_out, box.width() * pointsPerMm);
     m_out.append("0 0 ");

@@ -25,8 +25,16 @@ double firstPiece(const Segment &segment)
     return bottom;
 }
 
-// Cuts an item that crosses `cut` in two when it can be cut (a filled box, a
-// vertical line); returns false for text and pictures, which stay whole.
+// Boxes and vertical lines may be cut at a page break; text, pictures and
+// horizontal lines stay whole.
+bool isCuttable(const Item &item)
+{
+    if (const auto *line = std::get_if<LineItem>(&item))
+        return line->from.x() == line->to.x();
+    return std::holds_alternative<RectItem>(item);
+}
+
+// Cuts a cuttable item that crosses `cut` in two; false for any other item.
 bool cutItem(Item &item, double cut, Item &lower)
 {
     if (auto *rect = std::get_if<RectItem>(&item)) {
@@ -37,8 +45,12 @@ bool cutItem(Item &item, double cut, Item &lower)
         return true;
     }
     if (auto *line = std::get_if<LineItem>(&item); line && line->from.x() == line->to.x()) {
+        const double top = std::min(line->from.y(), line->to.y());
+        const double bottom = std::max(line->from.y(), line->to.y());
         LineItem below = *line;
         below.from.setY(cut);
+        below.to.setY(bottom);
+        line->from.setY(top);
         line->to.setY(cut);
         lower = below;
         return true;
@@ -126,7 +138,7 @@ bool Paginator::split(Segment &segment, double available, Segment &rest, bool fo
 {
     double cut = std::numeric_limits<double>::max();
     for (const Item &item : segment.items)
-        if (itemBottom(item) > available + epsilon)
+        if (itemBottom(item) > available + epsilon && !isCuttable(item))
             cut = std::min(cut, itemTop(item));
     for (const PendingText &text : segment.pending)
         if (text.item.box.bottom() > available + epsilon)

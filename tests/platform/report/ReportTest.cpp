@@ -166,6 +166,34 @@ TEST(Report, memoOfFortyLinesPushesWhatFollowsAndBreaksAcrossPages)
     EXPECT_NEAR(first.box.top(), 10.0, 1e-6);
 }
 
+TEST(Report, aShadedMemoBreaksWhereThePageEndsWithItsShadeCut)
+{
+    QStringList text;
+    for (int i = 1; i <= 100; ++i)
+        text << QStringLiteral("linha %1").arg(i);
+    Element shaded = memo(0, 0, 100, text.join(QLatin1Char('\n')));
+    shaded.background = QColor(0xdc, 0xdc, 0xdc);
+    Body body;
+    body.title = band(200, {label(0, 0, 50, QStringLiteral("topo"))});
+    body.detail = band(10, {shaded});
+    Report report(definition(body));
+    report.setSource(rows({QStringLiteral("X")}, {{1}}));
+    const Document document = report.layout();
+
+    // 200 mm of title leave 77 mm: the memo starts under it, not on a page of its own.
+    ASSERT_EQ(document.pageCount(), 2);
+    EXPECT_EQ(pageLines(document, 0).at(1), QStringLiteral("linha 1"));
+    double shadedHeight = 0;
+    for (const Page &page : document.pages)
+        for (const Item &item : page.items)
+            if (const auto *fill = std::get_if<RectItem>(&item)) {
+                EXPECT_LE(fill->box.bottom(), 287.0 + 1e-6);
+                shadedHeight += fill->box.height();
+            }
+    const double lineHeight = std::get<TextItem>(document.pages[0].items.back()).box.height();
+    EXPECT_NEAR(shadedHeight, 100 * lineHeight, 1e-6);
+}
+
 TEST(Report, subReportPrintsTheDetailRowsOfEachMasterRow)
 {
     Body notes;

@@ -31,14 +31,7 @@ done
 "$ROOT/tools/setup.sh"
 BUILD_DIR="$BUILD_DIR" "$ROOT/tools/build.sh"
 
-# The embedded engine keeps its lock files in /tmp/firebird, which the Firebird
-# packages leave to the firebird group. A user outside it gets a folder of the
-# user's own; the program started below inherits it, so every process that
-# opens the demo databases shares one lock table.
-if [ "$(id -u)" -ne 0 ] && [ -z "${FIREBIRD_LOCK:-}" ] && [ ! -w /tmp/firebird ]; then
-  export FIREBIRD_LOCK="${XDG_RUNTIME_DIR:-$HOME/.cache}/pravolt2019-firebird"
-  mkdir -p "$FIREBIRD_LOCK"
-fi
+. "$ROOT/tools/firebird-lock.sh"
 
 makedb="$BUILD_DIR/tools/makedb/kova_makedb"
 data="$DEMO/KOVA_8/ARQ$YEAR"

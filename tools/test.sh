@@ -6,6 +6,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 "$ROOT/tools/setup.sh"
 BUILD_DIR="$BUILD_DIR" "$ROOT/tools/build.sh"
 export QT_QPA_PLATFORM=offscreen
+. "$ROOT/tools/firebird-lock.sh"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 cd "$BUILD_DIR"
 ctest --output-on-failure -j "$(nproc)" --timeout 600

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs the benchmarks on generated data and prints their figures. Sizes can be
+# given as BENCH_SCALE=full for the goals' sizes; the default is a quicker run
+# that still shows the ratios (CI uses it).
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+export QT_QPA_PLATFORM=offscreen
+. "$ROOT/tools/firebird-lock.sh"
+
+if [ "${BENCH_SCALE:-quick}" = full ]; then
+  runs=("fb/bench_fb 1000000" "data/bench_data 100000" "report/bench_report 100000" "startup/bench_startup" "sagres/bench_sagres 500000")
+else
+  runs=("fb/bench_fb 200000" "data/bench_data 100000" "report/bench_report 20000" "startup/bench_startup" "sagres/bench_sagres 50000")
+fi
+
+for run in "${runs[@]}"; do
+  read -r binary size <<<"$run"
+  path="$BUILD_DIR/bench/$binary"
+  [ -x "$path" ] || continue
+  echo "== $(basename "$binary") ${size:-}"
+  timeout 900 "$path" ${size:-} || echo "   ($(basename "$binary") exited $?: a goal missed or the run failed)"
+done

@@ -1,12 +1,15 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "core/InstanciaUnica.h"
+#include "core/Programa.h"
+#include "core/TAplicacao.h"
 
+// The program block: a second start brings the running instance to the front
+// and ends; the first one runs the main window.
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TCE-PB"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("TCE-PB"));
-    window.show();
-    return app.exec();
+    TAplicacao aplicacao(argc, argv);
+    InstanciaUnica instancia;
+    if (instancia.AtivaOutra())
+        return 0;
+    TAplicacao::setApplicationName(QStringLiteral("TCE-PB"));
+    return ExecutaPrograma(instancia);
 }

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QVariant>
 
-TDM_Consulta::TDM_Consulta(fb::Connection &conexao) : m_provider(conexao), cds(QStringLiteral("cds"))
+TDM_Consulta::TDM_Consulta(TConexao &conexao) : m_provider(conexao, QString()), cds(QStringLiteral("cds"))
 {
     cds.setProvider(&m_provider);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ProvedorConexao.h"
 #include "platform/data/DataSet.h"
-#include "platform/data/SqlProvider.h"
 
 #include <QString>
 
@@ -23,8 +23,8 @@ public:
         QObject *btnCancelar = nullptr;
     };
 
-    /// The search reads through `conexao`, which must outlive the module.
-    explicit TDM_Consulta(fb::Connection &conexao);
+    /// The search reads on `conexao`, which must outlive the module.
+    explicit TDM_Consulta(TConexao &conexao);
 
     TTela Tela;
     QString _FILTRO;
@@ -43,7 +43,7 @@ public:
 private:
     void abre(const QString &sql);
 
-    data::SqlProvider m_provider; // before the dataset, which reads through it
+    ProvedorConexao m_provider; // before the dataset, which reads through it
 
 public:
     data::DataSet cds;

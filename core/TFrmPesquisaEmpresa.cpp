@@ -1,6 +1,7 @@
 #include "core/TFrmPesquisaEmpresa.h"
 
 #include "core/Aplicacao.h"
+#include "core/Tdm.h"
 #include "core/ModeloGradePesquisa.h"
 
 #include <QHBoxLayout>
@@ -11,7 +12,9 @@
 const QString TFrmPesquisaEmpresa::SqlLocEmpresa =
     QStringLiteral("select EMPRESA, NOME, CODAUDESP, TIPO\r\nfrom TABEMPRESA \r\norder by NOME");
 
-TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(fb::Connection &conexao, QWidget *parent)
+TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget *parent) : TFrmPesquisaEmpresa(dm->Conexao, parent) {}
+
+TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(TConexao &conexao, QWidget *parent)
     : QDialog(parent), m_provider(conexao, SqlLocEmpresa), cdsLocEmpresa(QStringLiteral("cdsLocEmpresa"))
 {
     setObjectName(QStringLiteral("FrmPesquisaEmpresa"));

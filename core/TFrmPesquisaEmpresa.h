@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ProvedorConexao.h"
 #include "platform/data/DataSet.h"
-#include "platform/data/SqlProvider.h"
 
 #include <QDialog>
 #include <memory>
@@ -16,8 +16,10 @@ class QTableView;
 class TFrmPesquisaEmpresa : public QDialog {
     Q_OBJECT
 public:
-    /// The list reads through `conexao`, which must outlive the window.
-    explicit TFrmPesquisaEmpresa(fb::Connection &conexao, QWidget *parent = nullptr);
+    /// The list reads on the database module's connection.
+    explicit TFrmPesquisaEmpresa(QWidget *parent = nullptr);
+    /// The list reads on `conexao`, which must outlive the window.
+    explicit TFrmPesquisaEmpresa(TConexao &conexao, QWidget *parent = nullptr);
     ~TFrmPesquisaEmpresa() override;
 
     void reject() override { done(2); }
@@ -25,7 +27,7 @@ public:
     static const QString SqlLocEmpresa;
 
 private:
-    data::SqlProvider m_provider; // before the dataset, which reads through it
+    ProvedorConexao m_provider; // before the dataset, which reads through it
 
 public:
     data::DataSet cdsLocEmpresa;

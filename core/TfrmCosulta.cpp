@@ -1,6 +1,7 @@
 #include "core/TfrmCosulta.h"
 
 #include "core/Aplicacao.h"
+#include "core/Tdm.h"
 #include "core/ModeloGradePesquisa.h"
 #include "core/TDM_Consulta.h"
 
@@ -13,7 +14,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-TfrmCosulta::TfrmCosulta(fb::Connection &conexao, QWidget *parent)
+TfrmCosulta::TfrmCosulta(QWidget *parent) : TfrmCosulta(dm->Conexao, parent) {}
+
+TfrmCosulta::TfrmCosulta(TConexao &conexao, QWidget *parent)
     : QDialog(parent), Dm(std::make_unique<TDM_Consulta>(conexao))
 {
     setObjectName(QStringLiteral("frmCosulta"));

@@ -9,9 +9,7 @@ class QPushButton;
 class QTableView;
 class TDM_Consulta;
 
-namespace fb {
-class Connection;
-}
+class TConexao;
 
 /// The generic search ("Cosulta ..."): the caller sets the base SELECT
 /// (_FILTRO) and the condition texts put before the code and description
@@ -21,8 +19,10 @@ class Connection;
 class TfrmCosulta : public QDialog {
     Q_OBJECT
 public:
-    /// The search reads through `conexao`, which must outlive the window.
-    explicit TfrmCosulta(fb::Connection &conexao, QWidget *parent = nullptr);
+    /// The search reads on the database module's connection.
+    explicit TfrmCosulta(QWidget *parent = nullptr);
+    /// The search reads on `conexao`, which must outlive the window.
+    explicit TfrmCosulta(TConexao &conexao, QWidget *parent = nullptr);
     ~TfrmCosulta() override;
 
     void reject() override { done(2); }

@@ -19,5 +19,7 @@ for run in "${runs[@]}"; do
   path="$BUILD_DIR/bench/$binary"
   [ -x "$path" ] || continue
   echo "== $(basename "$binary") ${size:-}"
-  timeout 900 "$path" ${size:-} || echo "   ($(basename "$binary") exited $?: a goal missed or the run failed)"
+  rc=0
+  timeout 900 "$path" ${size:-} || rc=$?
+  [ "$rc" -eq 0 ] || echo "   (exit code $rc: a goal missed or the run failed)"
 done

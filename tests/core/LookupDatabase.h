@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TConexao.h"
 #include "tests/core/QtPrinters.h"
 #include "tests/support/ScriptedInteraction.h"
 #include "tests/support/TempDatabase.h"
@@ -35,7 +36,8 @@ protected:
         file.close();
         database = new testsupport::TempDatabase({testsupport::fixturePath(QStringLiteral("kova_schema.sql")),
                                                   testsupport::fixturePath(QStringLiteral("kova_demo.sql")), extra});
-        connection = new fb::Connection(database->connect());
+        connection = new TConexao(QStringLiteral("Conexao"), QStringLiteral("NONE"));
+        connection->Params = database->options();
     }
     static void TearDownTestSuite()
     {
@@ -66,6 +68,6 @@ protected:
 
     static inline QTemporaryDir *scripts = nullptr;
     static inline testsupport::TempDatabase *database = nullptr;
-    static inline fb::Connection *connection = nullptr;
+    static inline TConexao *connection = nullptr;
     testsupport::ScriptedInteraction interaction;
 };

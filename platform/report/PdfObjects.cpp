@@ -1,19 +1,16 @@
 #include "platform/report/PdfObjects.h"
 
+#include "platform/report/Deflater.h"
 #include "platform/report/FontFace.h"
 #include "platform/report/ReportError.h"
 
 #include <QIODevice>
 #include <QtEndian>
-#include <zlib.h>
 
 namespace report {
 
 namespace {
 
-// Fast compression: a listing of thousands of pages is written while the
-// user waits, and the gain of stronger levels on page content is small.
-constexpr int compressionLevel = 1;
 constexpr qsizetype flushSize = 1 << 20;
 
 qint16 s16(const QByteArray &table, qsizetype at)
@@ -27,33 +24,6 @@ QByteArray hex4(unsigned value)
 }
 
 } // namespace
-
-/// One zlib stream reused for every PDF stream: setting up zlib costs more
-/// than compressing a page.
-struct PdfObjects::Deflater {
-    z_stream zlib{};
-    QByteArray output;
-
-    Deflater()
-    {
-        if (deflateInit(&zlib, compressionLevel) != Z_OK)
-            throw ReportError(QStringLiteral("Não foi possível iniciar a compressão do PDF."));
-    }
-    ~Deflater() { deflateEnd(&zlib); }
-
-    QByteArrayView compress(const QByteArray &data)
-    {
-        deflateReset(&zlib);
-        output.resize(qsizetype(deflateBound(&zlib, uLong(data.size()))));
-        zlib.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-        zlib.avail_in = uInt(data.size());
-        zlib.next_out = reinterpret_cast<Bytef *>(output.data());
-        zlib.avail_out = uInt(output.size());
-        if (deflate(&zlib, Z_FINISH) != Z_STREAM_END)
-            throw ReportError(QStringLiteral("Não foi possível comprimir o PDF."));
-        return QByteArrayView(output.constData(), qsizetype(zlib.total_out));
-    }
-};
 
 PdfObjects::PdfObjects(QIODevice &device) : m_device(device), m_deflater(std::make_unique<Deflater>())
 {
@@ -93,7 +63,11 @@ void PdfObjects::object(int number, const QByteArray &body)
 
 void PdfObjects::stream(int number, const QByteArray &entries, const QByteArray &data)
 {
-    const QByteArrayView zlib = m_deflater->compress(data);
+    packedStream(number, entries, m_deflater->compress(data));
+}
+
+void PdfObjects::packedStream(int number, const QByteArray &entries, QByteArrayView zlib)
+{
     begin(number);
     put("<< /Length " + QByteArray::number(zlib.size()) + " /Filter /FlateDecode " + entries + ">>\nstream\n");
     put(zlib);

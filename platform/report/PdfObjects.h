@@ -11,6 +11,7 @@ class QIODevice;
 
 namespace report {
 
+class Deflater;
 class FontFace;
 
 /// The object layer of a PDF file: numbered objects written as they come,
@@ -29,6 +30,8 @@ public:
     void object(int number, const QByteArray &body);
     /// A Flate-compressed stream; `entries` go into its dictionary.
     void stream(int number, const QByteArray &entries, const QByteArray &data);
+    /// A stream already compressed (a zlib stream, see Deflater).
+    void packedStream(int number, const QByteArray &entries, QByteArrayView zlib);
     /// An embedded Type 0 font drawn by glyph number (Identity-H), with the
     /// widths and Unicode of the glyphs used; returns its object number.
     int font(const FontFace &face, const std::vector<bool> &used, const std::vector<char16_t> &unicode,
@@ -46,8 +49,6 @@ private:
     void put(QByteArrayView bytes);
     void begin(int number);
     QByteArray toUnicode(const std::vector<bool> &used, const std::vector<char16_t> &unicode) const;
-
-    struct Deflater;
 
     QIODevice &m_device;
     std::unique_ptr<Deflater> m_deflater;

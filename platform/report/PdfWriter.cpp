@@ -1,5 +1,6 @@
 #include "platform/report/PdfWriter.h"
 
+#include "platform/report/Deflater.h"
 #include "platform/report/Document.h"
 #include "platform/report/FontFace.h"
 #include "platform/report/PdfObjects.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <future>
 
 namespace report {
 
@@ -268,6 +270,69 @@ std::vector<FontUse> facesOf(const Document &document, std::vector<int> &useOfFo
     return uses;
 }
 
+/// Pages drawn and waiting to be compressed and written.
+struct PageBatch {
+    std::vector<int> pageObjects, contentObjects;
+    std::vector<QByteArray> contents;
+};
+
+std::vector<QByteArray> compressAll(const std::vector<QByteArray> &contents)
+{
+    Deflater deflater;
+    std::vector<QByteArray> packed;
+    for (const QByteArray &content : contents) {
+        const QByteArrayView zlib = deflater.compress(content);
+        packed.emplace_back(zlib.data(), zlib.size());
+    }
+    return packed;
+}
+
+// Writes every page and returns the list of page references. Pages are drawn
+// in batches; a batch is compressed on another thread while the next one is
+// drawn, and written, in order, before that one is handed over.
+QByteArray writePages(const Document &document, PdfObjects &pdf, std::vector<FontUse> &uses,
+                      const std::vector<int> &useOfFont, int pages, int resources)
+{
+    constexpr std::size_t batchPages = 64;
+    const QByteArray pageEntries = " 0 R /MediaBox [0 0 " +
+                                   QByteArray::number(document.pageWidth * pointsPerMm, 'f', 2) + ' ' +
+                                   QByteArray::number(document.pageHeight * pointsPerMm, 'f', 2) +
+                                   "] /Resources " + PdfObjects::ref(resources) + " /Contents ";
+    QByteArray kids;
+    PageBatch waiting;
+    std::future<std::vector<QByteArray>> packing;
+    const auto writeWaiting = [&] {
+        if (!packing.valid())
+            return;
+        const std::vector<QByteArray> packed = packing.get();
+        for (std::size_t i = 0; i < packed.size(); ++i) {
+            pdf.object(waiting.pageObjects[i], "<< /Type /Page /Parent " + QByteArray::number(pages) + pageEntries +
+                                                   PdfObjects::ref(waiting.contentObjects[i]) + " >>");
+            pdf.packedStream(waiting.contentObjects[i], QByteArray(), packed[i]);
+            kids += PdfObjects::ref(waiting.pageObjects[i]) + ' ';
+        }
+    };
+    qsizetype lastSize = 0;
+    for (std::size_t first = 0; first < document.pages.size(); first += batchPages) {
+        PageBatch batch;
+        for (std::size_t p = first; p < std::min(first + batchPages, document.pages.size()); ++p) {
+            PageContent content(document, uses, useOfFont);
+            content.reserve(lastSize + lastSize / 4);
+            for (const Item &item : document.pages[p].items)
+                content.draw(item);
+            batch.contents.push_back(content.take());
+            lastSize = batch.contents.back().size();
+            batch.pageObjects.push_back(pdf.reserve());
+            batch.contentObjects.push_back(pdf.reserve());
+        }
+        writeWaiting();
+        waiting = std::move(batch);
+        packing = std::async(std::launch::async, compressAll, std::cref(waiting.contents));
+    }
+    writeWaiting();
+    return kids;
+}
+
 } // namespace
 
 void PdfWriter::write(const Document &document, QIODevice &device)
@@ -276,25 +341,7 @@ void PdfWriter::write(const Document &document, QIODevice &device)
     const int catalog = pdf.reserve(), pages = pdf.reserve(), info = pdf.reserve(), resources = pdf.reserve();
     std::vector<int> useOfFont;
     std::vector<FontUse> uses = facesOf(document, useOfFont);
-
-    QByteArray kids;
-    const QByteArray mediaBox = "[0 0 " + QByteArray::number(document.pageWidth * pointsPerMm, 'f', 2) + ' ' +
-                                QByteArray::number(document.pageHeight * pointsPerMm, 'f', 2) + ']';
-    qsizetype lastSize = 0;
-    for (const Page &page : document.pages) {
-        PageContent content(document, uses, useOfFont);
-        content.reserve(lastSize + lastSize / 4);
-        for (const Item &item : page.items)
-            content.draw(item);
-        const int pageObject = pdf.reserve(), contents = pdf.reserve();
-        pdf.object(pageObject, "<< /Type /Page /Parent " + PdfObjects::ref(pages) + " /MediaBox " + mediaBox +
-                                   " /Resources " + PdfObjects::ref(resources) + " /Contents " +
-                                   PdfObjects::ref(contents) + " >>");
-        const QByteArray stream = content.take();
-        lastSize = stream.size();
-        pdf.stream(contents, QByteArray(), stream);
-        kids += PdfObjects::ref(pageObject) + ' ';
-    }
+    const QByteArray kids = writePages(document, pdf, uses, useOfFont, pages, resources);
 
     QByteArray fonts, images;
     for (const FontUse &use : uses) {

@@ -252,6 +252,14 @@ public:
     {
         return typed(key, QJsonValue::Double, "um número").toDouble(fallback);
     }
+    /// A size: a number not below zero.
+    double size(const QString &key, double fallback) const
+    {
+        const double value = number(key, fallback);
+        if (value < 0)
+            refuse(QStringLiteral("%1: medida negativa").arg(where(key)));
+        return value;
+    }
     int integer(const QString &key, int fallback) const
     {
         const double value = number(key, fallback);
@@ -331,8 +339,8 @@ Element readElement(const QJsonObject &json, const QString &path)
     element.name = in.text("name");
     element.x = in.number("x", 0);
     element.y = in.number("y", 0);
-    element.width = in.number("width", 0);
-    element.height = in.number("height", 0);
+    element.width = in.size("width", 0);
+    element.height = in.size("height", 0);
     element.visible = in.flag("visible", true);
     element.text = in.text("text");
     element.field = in.text("field");
@@ -352,7 +360,7 @@ Element readElement(const QJsonObject &json, const QString &path)
     element.groupLevel = in.integer("groupLevel", -1);
     element.linePosition = in.choice("linePosition", positions, LinePosition::Top);
     element.lineStyle = in.choice("lineStyle", styles, LineStyle::Solid);
-    element.lineWidth = in.number("lineWidth", 0.5);
+    element.lineWidth = in.size("lineWidth", 0.5);
     element.image = QByteArray::fromBase64(in.text("image").toLatin1());
     element.keepAspect = in.flag("keepAspect", true);
     if (element.kind == ElementKind::SubReport) {
@@ -371,7 +379,7 @@ Band readBand(const QJsonObject &json, const QString &path)
                      "elements"});
     Band band;
     band.name = in.text("name");
-    band.height = in.number("height", 0);
+    band.height = in.size("height", 0);
     band.background = in.color("background", QColor());
     band.visible = in.flag("visible", true);
     band.keepTogether = in.flag("keepTogether", false);
@@ -424,10 +432,10 @@ PageSetup readPage(const QJsonObject &json, const QString &path)
     page.width = in.number("width", page.width);
     page.height = in.number("height", page.height);
     const Reader margins(in.object("margins"), in.where("margins"), {"left", "top", "right", "bottom"});
-    page.marginLeft = margins.number("left", page.marginLeft);
-    page.marginTop = margins.number("top", page.marginTop);
-    page.marginRight = margins.number("right", page.marginRight);
-    page.marginBottom = margins.number("bottom", page.marginBottom);
+    page.marginLeft = margins.size("left", page.marginLeft);
+    page.marginTop = margins.size("top", page.marginTop);
+    page.marginRight = margins.size("right", page.marginRight);
+    page.marginBottom = margins.size("bottom", page.marginBottom);
     if (page.width <= 0 || page.height <= 0 || page.marginLeft + page.marginRight >= page.pageWidth() ||
         page.marginTop + page.marginBottom >= page.pageHeight())
         refuse(QStringLiteral("%1: tamanho de página ou margens inválidos").arg(path));

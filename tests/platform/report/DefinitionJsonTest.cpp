@@ -188,6 +188,8 @@ TEST(DefinitionJson, badContentIsRefusedSayingWhere)
                   QStringLiteral("report.body.groups[0].header.background: cor inválida"));
     expectRefused(withReport(R"({"page":{"margins":{"left":150,"right":150}}})"),
                   QStringLiteral("margens inválidos"));
+    expectRefused(withReport(R"({"body":{"detail":{"height":-5}}})"),
+                  QStringLiteral("report.body.detail.height: medida negativa"));
 }
 
 TEST(DefinitionJson, leftOutAttributesTakeTheirDefaults)

@@ -40,6 +40,8 @@ bool mesmoUsuario(const QString &pastaProcesso)
 
 } // namespace
 
+// Ended at once, as a terminated process is: the database engine catches the
+// polite SIGTERM and the program would go on.
 bool FinalizaProcesso(const QString &nomeExecutavel)
 {
     const bool porCaminho = nomeExecutavel.contains(u'/') || nomeExecutavel.contains(u'\\');
@@ -57,7 +59,7 @@ bool FinalizaProcesso(const QString &nomeExecutavel)
         if (executavel.isEmpty() || !mesmoUsuario(pasta))
             continue;
         const QString comparado = porCaminho ? executavel : QFileInfo(executavel).fileName();
-        if (normaliza(comparado) == procurado && ::kill(id, SIGTERM) == 0)
+        if (normaliza(comparado) == procurado && ::kill(id, SIGKILL) == 0)
             terminou = true;
     }
     return terminou;

@@ -6,7 +6,7 @@
 /// Ends the running processes of an executable: by the file name of their
 /// executable when `nomeExecutavel` has no folder part, by the full path
 /// otherwise; compared case-insensitively (ASCII), ".exe" optional on either
-/// side. Only processes of the same user are ended (SIGTERM), and never the
+/// side. Only processes of the same user are ended (SIGKILL), and never the
 /// calling process itself, which goes on and exits normally. True when any
 /// process was ended.
 bool FinalizaProcesso(const QString &nomeExecutavel);

@@ -29,6 +29,7 @@
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TFrmPrincipalPB2019 *FrmPrincipalPB2019 = nullptr;
 
@@ -57,12 +58,14 @@ QToolButton *botaoPlano(QWidget *pai, const ComandoPrincipal &comando)
     botao->setAutoRaise(true);
     botao->setCursor(Qt::PointingHandCursor);
     botao->setFocusPolicy(Qt::NoFocus);
-    botao->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; text-align: left; }"
-                                        "QToolButton:hover { text-decoration: underline; }"
-                                        "QToolButton:disabled { color: gray; }"));
     DefineTag(botao, TagPadrao);
     return botao;
 }
+
+// The flat buttons of the banner and of the navigation column.
+const QString estiloBotoes = QStringLiteral("QToolButton { color: white; border: none; text-align: left; }"
+                                            "QToolButton:hover { text-decoration: underline; }"
+                                            "QToolButton:disabled { color: gray; }");
 
 const ComandoPrincipal *comandoDe(const QString &controle)
 {
@@ -89,7 +92,8 @@ private:
 TFrmPrincipalPB2019::TFrmPrincipalPB2019(DependenciasPrincipal dependencias)
     : m_fabrica(dependencias.fabrica ? *dependencias.fabrica : FabricaTelas::Programa()),
       m_aoDestruir(dependencias.aoDestruir ? std::move(dependencias.aoDestruir)
-                                           : [] { FinalizaProcesso(QStringLiteral("PRAVOLT2019.EXE")); })
+                                           : [] { FinalizaProcesso(QStringLiteral("PRAVOLT2019.EXE")); }),
+      m_criaModulos(std::move(dependencias.criaModulos))
 {
     FrmPrincipalPB2019 = this;
     setObjectName(QStringLiteral("FrmPrincipalPB2019"));
@@ -103,11 +107,6 @@ TFrmPrincipalPB2019::TFrmPrincipalPB2019(DependenciasPrincipal dependencias)
     montaStatus();
     montaMenus();
     HabilitaComandos(true);
-
-    if (dependencias.criaModulos)
-        dependencias.criaModulos();
-    else
-        m_modulo = std::make_unique<Tdm>();
     Protegido([this] { FormCreate(); });
 }
 
@@ -148,6 +147,11 @@ void TFrmPrincipalPB2019::montaBanner()
 {
     QWidget *banner = painelPreto(this, QStringLiteral("painel2"));
     banner->setFixedHeight(71);
+    banner->setStyleSheet(estiloBotoes
+                          + QStringLiteral("#Image1 { color: white; font: bold 20pt 'DejaVu Sans'; }"
+                                           "#lblResolucao { color: white; background: transparent; "
+                                           "font: bold 10pt Tahoma; }"
+                                           "#SpeedButton1 { font: bold 8pt Tahoma; }"));
     auto *linha = new QHBoxLayout(banner);
     linha->setContentsMargins(0, 0, 0, 0);
     linha->setSpacing(0);
@@ -155,12 +159,10 @@ void TFrmPrincipalPB2019::montaBanner()
     auto *imagem = new QLabel(banner);
     imagem->setObjectName(QStringLiteral("Image1"));
     imagem->setText(QStringLiteral(u"  KOVA 8.0  •  Módulo TCE-PB  •  SAGRES"));
-    imagem->setStyleSheet(QStringLiteral("color: white; font: bold 20pt 'DejaVu Sans';"));
     auto *dentro = new QHBoxLayout(imagem);
     dentro->addStretch();
     m_lblResolucao = new QLabel(QStringLiteral(u"Resolução nº 1.605/2007"), imagem);
     m_lblResolucao->setObjectName(QStringLiteral("lblResolucao"));
-    m_lblResolucao->setStyleSheet(QStringLiteral("color: white; background: transparent; font: bold 10pt Tahoma;"));
     m_lblResolucao->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     m_lblResolucao->hide();
     dentro->addWidget(m_lblResolucao, 0, Qt::AlignBottom);
@@ -173,7 +175,6 @@ void TFrmPrincipalPB2019::montaBanner()
     QToolButton *sair = botaoPlano(painel, *comandoDe(QStringLiteral("SpeedButton1")));
     sair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    sair->setStyleSheet(sair->styleSheet() + QStringLiteral("QToolButton { font: bold 8pt Tahoma; }"));
     coluna->addWidget(sair);
     liga(sair, *comandoDe(sair->objectName()));
     linha->addWidget(painel);
@@ -192,14 +193,15 @@ void TFrmPrincipalPB2019::montaNavegacao()
 
     // One group open at a time over a teal-to-black gradient, as the
     // original's group bar in exclusive mode.
+    barra->setStyleSheet(estiloBotoes
+                         + QStringLiteral("QToolBox { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                          "stop:0 %1, stop:1 black); padding: 5px; }"
+                                          "QToolBox::tab { background: %1; color: white; font: bold; "
+                                          "border: 1px solid black; border-radius: 3px; }"
+                                          "QToolBox > QScrollArea, QToolBox QWidget#grupo { background: transparent; }")
+                               .arg(teal.name()));
     auto *grupos = new QToolBox(barra);
     grupos->setObjectName(QStringLiteral("RzGroupBar1"));
-    grupos->setStyleSheet(QStringLiteral("QToolBox { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                         "stop:0 %1, stop:1 black); padding: 5px; }"
-                                         "QToolBox::tab { background: %1; color: white; font: bold; "
-                                         "border: 1px solid black; border-radius: 3px; }"
-                                         "QToolBox > QScrollArea, QToolBox QWidget#grupo { background: transparent; }")
-                              .arg(teal.name()));
     for (const QString &grupo : GruposPrincipal()) {
         auto *pagina = new QWidget;
         pagina->setObjectName(QStringLiteral("grupo"));
@@ -450,7 +452,32 @@ void TFrmPrincipalPB2019::showEvent(QShowEvent *event)
     if (m_mostrada)
         return;
     m_mostrada = true;
-    Protegido([this] { FormShow(); });
+    if (QWindow *janela = windowHandle())
+        janela->installEventFilter(this);
+}
+
+// Connecting takes the database engine a moment to start: the window shows its
+// first frame before, so the user sees the program at once.
+bool TFrmPrincipalPB2019::eventFilter(QObject *objeto, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && objeto == windowHandle() && windowHandle()->isExposed()) {
+        objeto->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &TFrmPrincipalPB2019::Inicia, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(objeto, event);
+}
+
+void TFrmPrincipalPB2019::Inicia()
+{
+    if (m_iniciada)
+        return;
+    m_iniciada = true;
+    if (m_criaModulos)
+        m_criaModulos();
+    else
+        m_modulo = std::make_unique<Tdm>();
+    if (!TerminoPedido())
+        Protegido([this] { FormShow(); });
 }
 
 void TFrmPrincipalPB2019::FormShow()

@@ -30,11 +30,20 @@ struct DependenciasPrincipal {
 /// only wires commands to screens: each command opens the screen the factory
 /// builds for it, as an MDI child, modally over a backdrop or plainly modal;
 /// a command whose screen is not registered stays disabled.
+///
+/// The window appears at once; the database module is created and connected
+/// right after its first frame is on screen (Inicia), followed by the first
+/// show's steps: the entity's name and the one-time move of the court codes.
 class TFrmPrincipalPB2019 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TFrmPrincipalPB2019(DependenciasPrincipal dependencias = DependenciasPrincipal());
     ~TFrmPrincipalPB2019() override;
+
+    /// Creates the database module and runs the first show's steps, once;
+    /// called by the window itself after its first frame. Nothing more
+    /// happens when a start-up check asked the program to end.
+    void Inicia();
 
     /// Runs the command of a button or menu item by its object name, as a
     /// click would; an error goes to the application-wide handler.
@@ -53,6 +62,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -75,6 +85,7 @@ private:
 
     FabricaTelas &m_fabrica;
     std::function<void()> m_aoDestruir;
+    std::function<void()> m_criaModulos;
     std::unique_ptr<Tdm> m_modulo;
     QMdiArea *m_area = nullptr;
     QLabel *m_lblResolucao = nullptr;
@@ -82,6 +93,7 @@ private:
     std::map<QString, QMenu *> m_menus;
     std::vector<QLabel *> m_paineis;
     bool m_mostrada = false;
+    bool m_iniciada = false;
 };
 
 /// The main window while it exists.

@@ -55,6 +55,7 @@ protected:
         d.aoDestruir = [] {};
         TFrmPrincipalPB2019 janela(std::move(d));
         janela.show();
+        janela.Inicia();
         entidade = janela.painelStatus(1)->text();
         clienteAberto = dm->CdsCliente.isActive();
         janela.Executa(QStringLiteral("SpeedButton3"));

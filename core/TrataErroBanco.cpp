@@ -9,8 +9,11 @@
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Interaction.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,9 +62,8 @@ auto consultaPrivada(Consulta consulta) -> std::optional<decltype(consulta(std::
     }
 }
 
-void caixa(ui::MessageKind tipo, const QString &texto)
+void mostraCaixa(ui::MessageKind tipo, const QString &texto)
 {
-    ProcessaMensagens();
     ui::Interaction::current().message(tipo, tipo == ui::MessageKind::Error ? QStringLiteral("Erro")
                                                                             : QStringLiteral(u"Atenção"),
                                        texto);
@@ -102,70 +104,126 @@ QString ExtraiNomeEntreAspas(const QString &erro, int posicao)
     return QStringLiteral("\n") + (aspas == 0 ? resto : Copy(resto, 1, aspas));
 }
 
+namespace {
+
+/// One test of the translator: the text it shows for an error (nothing when
+/// it does not match), in which box, and what goes with it.
+struct Regra {
+    std::function<std::optional<QString>(const QString &erro, const QString &u)> texto;
+    ui::MessageKind tipo;
+    bool processaMensagens; ///< repaint the screen before the box
+    bool encerra;           ///< ask the application to end after it
+};
+
+bool contemTodos(const QString &u, std::initializer_list<const char *> partes)
+{
+    return std::all_of(partes.begin(), partes.end(), [&](const char *p) { return u.contains(QLatin1String(p)); });
+}
+
+/// `texto` when `u` holds `padrao`, followed by the error's own words from there.
+std::optional<QString> comNome(const QString &u, const QString &erro, const char *padrao, const QString &texto)
+{
+    const int p = Pos(QLatin1String(padrao), u);
+    return p ? std::optional(texto + ExtraiNomeEntreAspas(erro, p)) : std::nullopt;
+}
+
+const std::vector<Regra> &regras()
+{
+    static const std::vector<Regra> lista = {
+        {[](const QString &erro, const QString &u) -> std::optional<QString> {
+             if (!contemTodos(u, {"UNQ1_DESCON_DETALHE", "_RECEIT_DESCON_DETALHE", "_DESCSUB", "_SUBORD"})
+                 || consultaPrivada(detalheSemControle) != true)
+                 return std::nullopt;
+             return QStringLiteral(u"Violação de Chave Única de Detalhamento ao inserir descontos de pagamento!\r\r"
+                                   u"Conforme parametrizado, o sistema está controlando o saldo financeiro do "
+                                   u"desconto pelo Detalhamento da Ficha de Receita. \r\rVerifique se existe "
+                                   u"Detalhamento da Conta Corrente igual o Detalhamento da Ficha de Receita. \r\r"
+                                   u"OBS: Esta verificação ocorre independente do Detalhamento da Conta Corrente "
+                                   u"possuir data de encerramento. \r\rDescrição do problema: \r")
+                 + erro;
+         },
+         ui::MessageKind::Warning, false, false},
+        {[](const QString &erro, const QString &u) -> std::optional<QString> {
+             if (!u.contains(QLatin1String("DEADLOCK")))
+                 return std::nullopt;
+             return QStringLiteral(u"Ocorreram Problemas e o sistema será finalizado!\r\rTente novamente! Se "
+                                   u"persistir o problema entre em contato com seu representante ou suporte técnico, "
+                                   u"informando o problema abaixo.\r\rDescrição do problema: \r")
+                 + erro;
+         },
+         ui::MessageKind::Warning, true, true},
+        {[](const QString &erro, const QString &u) {
+             return comNome(u, erro, "VALOR_MENOR_ANULADO",
+                            atencao
+                                + QStringLiteral(u"Erro de checagem! Com essa alteração o valor poderá ficar negativo "
+                                                 u"devido já existir uma anulação! \rA Operação será cancelada.\r\r "
+                                                 u"Checagem:"));
+         },
+         ui::MessageKind::Error, true, false},
+        {[](const QString &erro, const QString &u) {
+             return comNome(u, erro, "FK_",
+                            atencao
+                                + QStringLiteral(u"Existem Registros que dependem do Registro que você está tentando "
+                                                 u"alterar ou excluir...\rA Operação será cancelada.\r\r Erro de "
+                                                 u"chave estrangeira:"));
+         },
+         ui::MessageKind::Error, true, false},
+        {[](const QString &, const QString &u) -> std::optional<QString> {
+             if (!u.contains(QLatin1String("UNIQUE INDEX")) && !u.contains(QLatin1String("PK_")))
+                 return std::nullopt;
+             return atencao
+                 + QStringLiteral(u"Violação de Chave Primária! Registro já Existe...\r\rA Operação será cancelada.\r")
+                 + u;
+         },
+         ui::MessageKind::Error, true, false},
+        {[](const QString &, const QString &u) -> std::optional<QString> {
+             if (!u.contains(QLatin1String("MUST HAVE A VALUE")))
+                 return std::nullopt;
+             return atencao + QStringLiteral(u"Campo de Preenchimento Obrigatório!!!\r\rFavor Informar um Valor");
+         },
+         ui::MessageKind::Error, true, false},
+        {[](const QString &, const QString &u) -> std::optional<QString> {
+             if (!u.contains(QLatin1String("COLUMN UNKNOWN")))
+                 return std::nullopt;
+             return atencao
+                 + QStringLiteral(u"Campo não encontrado na Tabela do Banco de Dados...\rEfetuar Atualização do "
+                                  u"TABDEF...\r\rPode ser Necessário Atualizar o Banco do Exercicio Anterior\r\r"
+                                  u"Erro Campo Não Encontrado:")
+                 + u;
+         },
+         ui::MessageKind::Error, true, false},
+        // Upper-casing leaves accented letters as they are, hence "ç", "ã", "ó".
+        {[](const QString &erro, const QString &u) -> std::optional<QString> {
+             if (!u.contains(QStringLiteral(u"OPERAçãO NãO PERMITIDA, BANCO DE DADOS BLOQUEADO!"))
+                 && !u.contains(QStringLiteral(u"FALHA CATASTRóFICA")))
+                 return std::nullopt;
+             return consultaPrivada([&](fb::Connection &c) { return bloqueio(c, erro); });
+         },
+         ui::MessageKind::Error, true, false},
+    };
+    return lista;
+}
+
+} // namespace
+
 bool TrataErroBanco(const QString &erro)
 {
     const QString u = MaiusculasAscii(erro);
     bool mostrou = false;
-    const auto mostra = [&](ui::MessageKind tipo, const QString &texto) {
-        caixa(tipo, texto);
+    for (const Regra &regra : regras()) {
+        const std::optional<QString> texto = regra.texto(erro, u);
+        if (!texto)
+            continue;
+        if (regra.processaMensagens)
+            ProcessaMensagens();
+        mostraCaixa(regra.tipo, *texto);
         mostrou = true;
-    };
-
-    if (u.contains(QLatin1String("UNQ1_DESCON_DETALHE")) && u.contains(QLatin1String("_RECEIT_DESCON_DETALHE"))
-        && u.contains(QLatin1String("_DESCSUB")) && u.contains(QLatin1String("_SUBORD"))) {
-        if (consultaPrivada(detalheSemControle) == true) {
-            ui::Interaction::current().message(
-                ui::MessageKind::Warning, QStringLiteral(u"Atenção"),
-                QStringLiteral(u"Violação de Chave Única de Detalhamento ao inserir descontos de pagamento!\r\r"
-                               u"Conforme parametrizado, o sistema está controlando o saldo financeiro do desconto "
-                               u"pelo Detalhamento da Ficha de Receita. \r\rVerifique se existe Detalhamento da Conta "
-                               u"Corrente igual o Detalhamento da Ficha de Receita. \r\rOBS: Esta verificação ocorre "
-                               u"independente do Detalhamento da Conta Corrente possuir data de encerramento. \r\r"
-                               u"Descrição do problema: \r")
-                    + erro);
-            mostrou = true;
-        }
+        if (regra.encerra)
+            PedeTerminoAplicacao();
     }
-    if (u.contains(QLatin1String("DEADLOCK"))) {
-        mostra(ui::MessageKind::Warning,
-               QStringLiteral(u"Ocorreram Problemas e o sistema será finalizado!\r\rTente novamente! Se persistir o "
-                              u"problema entre em contato com seu representante ou suporte técnico, informando o "
-                              u"problema abaixo.\r\rDescrição do problema: \r")
-                   + erro);
-        PedeTerminoAplicacao();
+    if (!mostrou) {
+        ProcessaMensagens();
+        mostraCaixa(ui::MessageKind::Error, QStringLiteral("Ocorreram Problemas...\r") + erro);
     }
-    if (const int p = Pos(QStringLiteral("VALOR_MENOR_ANULADO"), u))
-        mostra(ui::MessageKind::Error,
-               atencao
-                   + QStringLiteral(u"Erro de checagem! Com essa alteração o valor poderá ficar negativo devido já "
-                                    u"existir uma anulação! \rA Operação será cancelada.\r\r Checagem:")
-                   + ExtraiNomeEntreAspas(erro, p));
-    if (const int p = Pos(QStringLiteral("FK_"), u))
-        mostra(ui::MessageKind::Error,
-               atencao
-                   + QStringLiteral(u"Existem Registros que dependem do Registro que você está tentando alterar ou "
-                                    u"excluir...\rA Operação será cancelada.\r\r Erro de chave estrangeira:")
-                   + ExtraiNomeEntreAspas(erro, p));
-    if (u.contains(QLatin1String("UNIQUE INDEX")) || u.contains(QLatin1String("PK_")))
-        mostra(ui::MessageKind::Error,
-               atencao + QStringLiteral(u"Violação de Chave Primária! Registro já Existe...\r\rA Operação será "
-                                        u"cancelada.\r")
-                   + u);
-    if (u.contains(QLatin1String("MUST HAVE A VALUE")))
-        mostra(ui::MessageKind::Error,
-               atencao + QStringLiteral(u"Campo de Preenchimento Obrigatório!!!\r\rFavor Informar um Valor"));
-    if (u.contains(QLatin1String("COLUMN UNKNOWN")))
-        mostra(ui::MessageKind::Error,
-               atencao + QStringLiteral(u"Campo não encontrado na Tabela do Banco de Dados...\rEfetuar Atualização "
-                                        u"do TABDEF...\r\rPode ser Necessário Atualizar o Banco do Exercicio "
-                                        u"Anterior\r\rErro Campo Não Encontrado:")
-                   + u);
-    if (u.contains(QStringLiteral(u"OPERAçãO NãO PERMITIDA, BANCO DE DADOS BLOQUEADO!"))
-        || u.contains(QStringLiteral(u"FALHA CATASTRóFICA"))) {
-        if (const auto texto = consultaPrivada([&](fb::Connection &c) { return bloqueio(c, erro); }))
-            mostra(ui::MessageKind::Error, *texto);
-    }
-    if (!mostrou)
-        mostra(ui::MessageKind::Error, QStringLiteral("Ocorreram Problemas...\r") + erro);
-    return mostrou;
+    return true;
 }

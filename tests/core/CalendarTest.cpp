@@ -170,6 +170,32 @@ TEST(Calendar, opensBesideTheEditOrLeftAndAboveItAtTheDesktopEdge)
     EXPECT_EQ(TFrmDateEdCal::placement(QPoint(621, 469), edit, calendar, desktop), QPoint(619, 487));
 }
 
+TEST(Calendar, isDraggedByItsMonthCaption)
+{
+    TEvDateEdit edit;
+    withCalendar(edit, [](TFrmDateEdCal &calendar) {
+        const QPoint start = calendar.pos();
+        QTest::mousePress(calendar.PanMonth, Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseMove(calendar.PanMonth, QPoint(30, 15));
+        QTest::mouseRelease(calendar.PanMonth, Qt::LeftButton, {}, QPoint(30, 15));
+        EXPECT_EQ(calendar.pos(), start + QPoint(20, 10));
+    });
+}
+
+TEST(Calendar, closesWhenItLosesActivationUnlessTheEditKeepsIt)
+{
+    for (const bool autoHide : {true, false}) {
+        TEvDateEdit edit;
+        edit.setAutoHideCalendar(autoHide);
+        withCalendar(edit, [&](TFrmDateEdCal &calendar) {
+            // What the window system sends when the user clicks elsewhere.
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QCoreApplication::sendEvent(&calendar, &deactivate);
+            EXPECT_EQ(calendar.isVisible(), !autoHide);
+        });
+    }
+}
+
 TEST(Calendar, oneCalendarServesEveryPlainEdit)
 {
     TEvDateEdit first;

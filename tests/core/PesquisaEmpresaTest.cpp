@@ -19,6 +19,10 @@ TEST_F(PesquisaEmpresa, entityListIsOrderedByNameAndOkGivesTheChosenRow)
                            QStringLiteral("FUNDO DESCENTRALIZADO"), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE DE AÇUDE NOVO"),
                            QStringLiteral("PREFEITURA MUNICIPAL DE AÇUDE NOVO"), QStringLiteral(SECRETARIA)}));
     EXPECT_EQ(form.DBGrid1->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("SAGRES"));
+    // Odd record numbers on 15134703 ($E6EFEF), even ones on 15726583 ($EFF7F7).
+    const QAbstractItemModel *grid = form.DBGrid1->model();
+    EXPECT_EQ(grid->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(0xEF, 0xEF, 0xE6));
+    EXPECT_EQ(grid->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(0xF7, 0xF7, 0xEF));
     EXPECT_TRUE(form.DBGrid1->model()->headerData(2, Qt::Horizontal, Qt::FontRole).value<QFont>().underline());
 
     const QPoint fundo = form.DBGrid1->visualRect(form.DBGrid1->model()->index(2, 1)).center();

@@ -66,4 +66,15 @@ TEST_F(PesquisaVinculo, clickingAGroupChoosesItsFirstLink)
     EXPECT_TRUE(interaction.messages.empty());
 }
 
+TEST_F(PesquisaVinculo, losingTheSelectionAsksForALink)
+{
+    TFrmPesquisaVinculo form(*connection);
+    form.show();
+    ASSERT_TRUE(interaction.messages.empty()) << "building the tree asks nothing";
+    form.TreeView1->setCurrentItem(nullptr);
+    ASSERT_EQ(interaction.messages.size(), 1u);
+    EXPECT_EQ(interaction.messages.front().title, QStringLiteral("Atenção"));
+    EXPECT_EQ(interaction.lastText(), QStringLiteral("Clique duas vezes sobre o grupo e escolha o vínculo!"));
+}
+
 } // namespace

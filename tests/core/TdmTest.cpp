@@ -127,10 +127,11 @@ TEST_F(TdmTest, transacaoCompartilhadaSegueAsPalavras)
         SCOPED_TRACE(passo.palavra);
         EXPECT_EQ(modulo.TransacaoBanco.Ativa() != nullptr, passo.aberta);
         EXPECT_EQ(linhasVistasPorOutro(instalacao) - antes, passo.vistas);
-        if (std::string_view(passo.palavra) == "BEGIN" && !primeira)
+        if (std::string_view(passo.palavra) == "BEGIN" && !primeira) {
             primeira = modulo.TransacaoBanco.Ativa();
-        else if (std::string_view(passo.insere ? passo.insere : "") == "B")
+        } else if (std::string_view(passo.insere ? passo.insere : "") == "B") {
             EXPECT_EQ(modulo.TransacaoBanco.Ativa(), primeira) << "a second BEGIN joins the first";
+        }
     }
 }
 

@@ -226,8 +226,9 @@ public:
     bool findKey(const std::vector<fb::Value> &key);
     /// Moves to the first record whose index key is >= `key`.
     void findNearest(const std::vector<fb::Value> &key);
-    /// Moves to the first record (in view order) whose fields "A;B" match;
-    /// false when none (the cursor stays).
+    /// Moves to the first record (in view order) whose fields "A;B" match
+    /// (CHAR fields without their padding blanks); false when none (the
+    /// cursor stays).
     bool locate(const QString &fields, const std::vector<fb::Value> &values, LocateOptions options = {});
     bool locate(const QString &field, const fb::Value &value, LocateOptions options = {});
     /// The value of `resultField` in the first matching record, NULL when none;

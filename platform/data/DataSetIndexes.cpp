@@ -6,6 +6,23 @@
 
 namespace data {
 
+namespace {
+
+// Text equality as locate sees it; CHAR values compare without their
+// padding blanks, as the database compares them.
+bool sameText(QStringView a, QStringView b, bool fixedChar, bool caseInsensitive)
+{
+    if (fixedChar) {
+        while (a.endsWith(QLatin1Char(' ')))
+            a.chop(1);
+        while (b.endsWith(QLatin1Char(' ')))
+            b.chop(1);
+    }
+    return a.compare(b, caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+}
+
+} // namespace
+
 // --- index definitions --------------------------------------------------------------
 
 void DataSet::addIndex(const IndexDef &def)
@@ -156,8 +173,8 @@ int DataSet::findInView(const QStringList &names, const std::vector<fb::Value> &
             else if (converted[i].isNull() || v.isNull())
                 match = converted[i].isNull() && v.isNull();
             else if (v.kind() == fb::Value::Kind::String)
-                match = std::get_if<QString>(&v.variant())->compare(converted[i].toString(),
-                            options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+                match = sameText(*std::get_if<QString>(&v.variant()), converted[i].toString(),
+                                 m_defs[std::size_t(fields[i])].type == FieldType::FixedChar, options.caseInsensitive);
             else
                 match = compareValues(v, converted[i], false) == 0;
         }

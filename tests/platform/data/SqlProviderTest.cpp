@@ -83,6 +83,9 @@ TEST_F(SqlProviderTest, opensWithTheColumnsTypesAndValues)
     EXPECT_EQ(ds.fieldByName("DESCRICAO").def().origin, "UNIDADE.NOME");
     EXPECT_EQ(ds.fieldByName("SALDO").asDecimal(), text::Decimal(1050, 2));
     EXPECT_EQ(ds.fieldByName("SIGLA").asString(), "AB  ");
+    ds.last();
+    EXPECT_TRUE(ds.locate("SIGLA", fb::Value("AB")));
+    EXPECT_EQ(ds.recNo(), 1);
     EXPECT_EQ(ds.fieldByName("DTPRESTACAO").asDate(), QDate(2019, 1, 1));
     ds.next();
     EXPECT_TRUE(ds.fieldByName("DTPRESTACAO").isNull());

@@ -1,5 +1,7 @@
 #include "core/TFrmPrincipalPB2019.h"
 
+#include <iterator>
+
 #include "core/Ajuda.h"
 #include "core/Aplicacao.h"
 #include "core/Configuracao.h"
@@ -245,12 +247,19 @@ void TFrmPrincipalPB2019::montaStatus()
     QStatusBar *status = statusBar();
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setSizeGripEnabled(false);
-    for (const int largura : {108, 360, 110, 40}) {
+    const QList<int> larguras{108, 360, 110, 40};
+    for (qsizetype i = 0; i < larguras.size(); ++i) {
         auto *painel = new QLabel(status);
         painel->setAlignment(Qt::AlignCenter);
-        painel->setFixedWidth(largura);
         painel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        status->addWidget(painel);
+        // The last panel reaches the bar's right edge, as the product's status
+        // bars do, so "Usuário: " is never clipped.
+        const bool ultimo = i == larguras.size() - 1;
+        if (ultimo)
+            painel->setMinimumWidth(larguras[i]);
+        else
+            painel->setFixedWidth(larguras[i]);
+        status->addWidget(painel, ultimo ? 1 : 0);
         m_paineis.push_back(painel);
     }
 }

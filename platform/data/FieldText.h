@@ -13,10 +13,9 @@
 namespace data {
 
 /// Field values as text in the Brazilian settings the product runs with
-/// (fixed in code, never the system locale), and the display patterns of the
-/// product's platform: number patterns ("#,##0.00", "0.00;-0.00", literal
-/// text around), date patterns (d, dd, m, mm, mmm, mmmm, yy, yyyy, h, hh, n,
-/// nn, s, ss, zzz, "/" and ":" and quoted literals) and "yes;no" for booleans.
+/// (fixed in code, never the system locale): plain texts, texts as typed, and
+/// display patterns (numbers and dates through text::DisplayFormat, "yes;no"
+/// for booleans).
 class FieldText {
 public:
     /// A timestamp without a time zone. Timestamps are kept as UTC date-times
@@ -37,8 +36,6 @@ public:
     /// The value formatted with `pattern` for a field of `type`; empty
     /// pattern: the default display (plain text; "R$ 1.234,50" for Currency).
     static QString display(FieldType type, const fb::Value &value, const QString &pattern);
-    static QString formatNumber(const text::Decimal &value, const QString &pattern);
-    static QString formatDateTime(const QDateTime &value, const QString &pattern);
 
     /// Texts as typed: "1.234,5", "1234.5", "-0,5" (a lone "." is a decimal mark).
     static std::optional<text::Decimal> parseNumber(const QString &text);

@@ -1,9 +1,10 @@
 #include "platform/report/BandLayout.h"
 
-#include "platform/report/DisplayFormat.h"
 #include "platform/report/FontFace.h"
 #include "platform/report/LayoutContext.h"
 #include "platform/report/TextWrap.h"
+#include "platform/report/ValueText.h"
+#include "platform/text/DisplayFormat.h"
 
 #include <algorithm>
 
@@ -149,11 +150,11 @@ bool BandLayout::evaluate(const Element &element, const BandScope &scope, Elemen
         [[fallthrough]];
     case ElementKind::Field:
         print.value = fieldValue(element, scope);
-        print.text = DisplayFormat::format(print.value, element.format);
+        print.text = ValueText::format(print.value, element.format);
         break;
     case ElementKind::Aggregate:
         print.value = aggregate(element, scope);
-        print.text = DisplayFormat::format(print.value, element.format);
+        print.text = ValueText::format(print.value, element.format);
         break;
     case ElementKind::System:
         if (element.system == SystemValue::PageNumber || element.system == SystemValue::PageCount ||
@@ -163,8 +164,8 @@ bool BandLayout::evaluate(const Element &element, const BandScope &scope, Elemen
             return true;
         }
         print.value = fb::Value(m_context.printedAt());
-        print.text = DisplayFormat::formatDateTime(m_context.printedAt().date(), m_context.printedAt().time(),
-                                                   systemFormat(element));
+        print.text = text::DisplayFormat::formatDateTime(m_context.printedAt().date(), m_context.printedAt().time(),
+                                                         systemFormat(element));
         break;
     case ElementKind::Image:
         print.value = element.field.isEmpty() ? fb::Value(element.image) : fieldValue(element, scope);

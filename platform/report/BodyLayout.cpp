@@ -1,8 +1,8 @@
 #include "platform/report/BodyLayout.h"
 
-#include "platform/report/DisplayFormat.h"
 #include "platform/report/LayoutContext.h"
 #include "platform/report/RowTable.h"
+#include "platform/report/ValueText.h"
 
 #include <algorithm>
 
@@ -140,7 +140,7 @@ void BodyLayout::openGroups(RowPass &pass, int row)
         first.newPageBefore = first.newPageBefore || (newPage && level == from);
         if (pass.mainBody)
             first.outline =
-                OutlineMark{level, DisplayFormat::format(pass.table.at(row, pass.captionColumn[std::size_t(level)]))};
+                OutlineMark{level, ValueText::format(pass.table.at(row, pass.captionColumn[std::size_t(level)]))};
         pass.groupStart[std::size_t(level)] = start;
         pass.openKeeps += group.keepTogether ? 1 : 0;
     }

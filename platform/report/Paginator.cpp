@@ -1,9 +1,9 @@
 #include "platform/report/Paginator.h"
 
 #include "platform/report/BodyLayout.h"
-#include "platform/report/DisplayFormat.h"
 #include "platform/report/LayoutContext.h"
 #include "platform/report/RowTable.h"
+#include "platform/report/ValueText.h"
 
 #include <limits>
 
@@ -308,8 +308,8 @@ void Paginator::resolvePending()
     for (const Pending &pending : m_pending) {
         auto &item = std::get<TextItem>(document.pages[std::size_t(pending.page)].items[pending.item]);
         switch (pending.value) {
-        case SystemValue::PageNumber: item.text = DisplayFormat::format(fb::Value(pending.page + 1), pending.format); break;
-        case SystemValue::PageCount: item.text = DisplayFormat::format(fb::Value(count), pending.format); break;
+        case SystemValue::PageNumber: item.text = ValueText::format(fb::Value(pending.page + 1), pending.format); break;
+        case SystemValue::PageCount: item.text = ValueText::format(fb::Value(count), pending.format); break;
         default: {
             QString pattern = pending.format.isEmpty() ? QStringLiteral("Página {page} de {pages}") : pending.format;
             item.text = pattern.replace(QLatin1String("{page}"), QString::number(pending.page + 1))

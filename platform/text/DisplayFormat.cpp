@@ -1,4 +1,4 @@
-#include "platform/report/DisplayFormat.h"
+#include "platform/text/DisplayFormat.h"
 
 #include "platform/text/BrazilianFormat.h"
 
@@ -8,10 +8,7 @@
 #include <cmath>
 #include <vector>
 
-namespace report {
-
-using text::BrazilianFormat;
-using text::Decimal;
+namespace text {
 
 namespace {
 
@@ -101,9 +98,9 @@ NumberSection parseSection(const QString &text)
 
 const std::vector<NumberSection> &parsedNumberFormat(const QString &format)
 {
-    // Reports run on the user-interface thread; a run formats the same few
-    // formats many thousand times.
-    static QHash<QString, std::vector<NumberSection>> cache;
+    // A run formats the same few formats many thousand times; each thread
+    // keeps its own parsed copies, so no lock is needed.
+    thread_local QHash<QString, std::vector<NumberSection>> cache;
     auto found = cache.constFind(format);
     if (found != cache.constEnd())
         return *found;
@@ -216,7 +213,6 @@ void appendNumber(QString &out, int value, int minimumDigits)
         out += QLatin1Char(digits[--count]);
 }
 
-
 QString shortDate(const QDate &date) { return BrazilianFormat::formatDate(date); }
 
 QString longDate(const QDate &date)
@@ -257,15 +253,6 @@ void appendTime(QString &out, const QTime &time, QChar letter, int count)
     appendNumber(out, value, count);
 }
 
-QString defaultNumber(const fb::Value &value)
-{
-    if (value.kind() == fb::Value::Kind::Double) {
-        QString text = QString::number(value.toDouble(), 'g', 15);
-        return text.replace(QLatin1Char('.'), BrazilianFormat::decimalSeparator());
-    }
-    return value.toDecimal().toString(BrazilianFormat::decimalSeparator());
-}
-
 // The largest number of decimals any section shows, so that a double is
 // turned into an exact value without losing what the format prints.
 int decimalsShown(const std::vector<NumberSection> &sections)
@@ -292,6 +279,13 @@ QString DisplayFormat::formatNumber(const Decimal &value, const QString &format)
     if (sections.size() > 1 && !sections[1].empty)
         return renderSection(sections[1], magnitude);
     return QLatin1Char('-') + renderSection(first, magnitude);
+}
+
+std::optional<QString> DisplayFormat::formatDouble(double value, const QString &format)
+{
+    if (!std::isfinite(value) || std::abs(value) >= 1e20)
+        return std::nullopt;
+    return formatNumber(Decimal::fromDouble(value, decimalsShown(parsedNumberFormat(format))), format);
 }
 
 QString DisplayFormat::formatDateTime(const QDate &date, const QTime &time, const QString &format)
@@ -347,46 +341,4 @@ QString DisplayFormat::formatDateTime(const QDate &date, const QTime &time, cons
     return out;
 }
 
-QString DisplayFormat::format(const fb::Value &value, const QString &format)
-{
-    using Kind = fb::Value::Kind;
-    switch (value.kind()) {
-    case Kind::Null: return QString();
-    case Kind::Int64:
-    case Kind::Decimal:
-        return format.isEmpty() ? defaultNumber(value) : formatNumber(value.toDecimal(), format);
-    case Kind::Double: {
-        if (format.isEmpty())
-            return defaultNumber(value);
-        const double number = value.toDouble();
-        if (!std::isfinite(number) || std::abs(number) >= 1e20)
-            return defaultNumber(value);
-        return formatNumber(Decimal::fromDouble(number, decimalsShown(parsedNumberFormat(format))), format);
-    }
-    case Kind::Date:
-        return formatDateTime(value.toDate(), QTime(0, 0), format.isEmpty() ? QStringLiteral("dd/mm/yyyy") : format);
-    case Kind::Time:
-        return formatDateTime(QDate(1899, 12, 30), value.toTime(), format.isEmpty() ? QStringLiteral("hh:nn:ss")
-                                                                                     : format);
-    case Kind::DateTime: {
-        const QDateTime stamp = value.toDateTime();
-        QString pattern = format;
-        if (pattern.isEmpty())
-            pattern = stamp.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:nn:ss");
-        return formatDateTime(stamp.date(), stamp.time(), pattern);
-    }
-    case Kind::String: {
-        const QString text = value.toString();
-        if (!format.isEmpty()) {
-            if (const std::optional<Decimal> number = Decimal::parse(text))
-                return formatNumber(*number, format);
-        }
-        return text;
-    }
-    case Kind::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case Kind::Bytes: return value.toString();
-    }
-    return QString();
-}
-
-} // namespace report
+} // namespace text

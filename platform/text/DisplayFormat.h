@@ -1,14 +1,15 @@
 #pragma once
 
-#include "platform/fb/Value.h"
 #include "platform/text/Decimal.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QString>
+#include <QTime>
+#include <optional>
 
-namespace report {
+namespace text {
 
-/// Display formats of the kind the product's reports carry, always with the
+/// Display formats of the kind the product's reports and screens carry, always with the
 /// fixed Brazilian settings (decimal ",", thousands ".", dates dd/mm/yyyy,
 /// Portuguese month and day names), never the operating system's locale.
 ///
@@ -25,13 +26,12 @@ namespace report {
 /// letters in either case ("DD \"DE\" MMMM \"DE\" YYYY").
 class DisplayFormat {
 public:
-    /// The value as text: with `format` when given, else in its default form
-    /// (numbers with "," and no grouping, dates dd/mm/yyyy, timestamps with
-    /// their time unless it is midnight). NULL gives an empty text. A text that
-    /// holds a plain number takes a number format; other text stands as it is.
-    static QString format(const fb::Value &value, const QString &format = QString());
-    static QString formatNumber(const text::Decimal &value, const QString &format);
+    static QString formatNumber(const Decimal &value, const QString &format);
+    /// A double rounded to the decimals the format shows, so that what is
+    /// printed comes from its decimal text; nothing when the value is not
+    /// finite or too large to be held exactly (callers show its plain form).
+    static std::optional<QString> formatDouble(double value, const QString &format);
     static QString formatDateTime(const QDate &date, const QTime &time, const QString &format);
 };
 
-} // namespace report
+} // namespace text

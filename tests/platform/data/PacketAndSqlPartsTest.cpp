@@ -104,20 +104,29 @@ TEST(UpdateSqlBuilder, refusesIdentifiersThatAreNotPlainNames)
                  UpdateError);
 }
 
-TEST(FieldText, numberPatternsInTheBrazilianSettings)
+TEST(FieldText, displayPatternsFollowTheReportFormats)
 {
     struct Case {
-        const char *value;
+        FieldType type;
+        fb::Value value;
         const char *pattern;
         const char *text;
     };
     const Case cases[] = {
-        {"1234567.891", "#,##0.00", "1.234.567,89"}, {"-0.5", "0.00", "-0,50"},  {"0.5", "#.##", ",5"},
-        {"12", "000", "012"},                        {"-3", "0.0;(0.0)", "(3,0)"}, {"0", "0.00;-0.00;zero", "zero"},
-        {"7.1", "R$ #,##0.00", "R$ 7,10"},           {"10", "0.##", "10"},
+        {FieldType::FmtBcd, fb::Value(text::Decimal(-4, 3)), "#,0.00;(#,0.00)", "0,00"},
+        {FieldType::FmtBcd, fb::Value(text::Decimal(-1500, 0)), "R$ #,0.00", "-R$ 1.500,00"},
+        {FieldType::Integer, fb::Value(123456), "000-000", "123-456"},
+        {FieldType::Currency, fb::Value(text::Decimal(-150050, 2)), "", "-R$ 1.500,50"},
+        {FieldType::Float, fb::Value(2.675), "#,0.00", "2,68"},
+        {FieldType::Float, fb::Value(1e20), "#,0.00", "1E20"},
+        {FieldType::Boolean, fb::Value(false), "Sim;Não", "Não"},
+        {FieldType::TimeStamp, fb::Value(FieldText::naive(QDate(2019, 12, 31), QTime(8, 4, 5))), "dd/mm/yy hh:nn:ss",
+         "31/12/19 08:04:05"},
+        {FieldType::Date, fb::Value(), "dd/mm/yyyy", ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(FieldText::formatNumber(*text::Decimal::parse(c.value), c.pattern), QString::fromUtf8(c.text)) << c.pattern;
+        EXPECT_EQ(FieldText::display(c.type, c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
+            << c.pattern;
 }
 
 TEST(FieldText, plainTextsAndParsing)
@@ -130,7 +139,4 @@ TEST(FieldText, plainTextsAndParsing)
     EXPECT_EQ(FieldText::parseTime("7:05"), QTime(7, 5));
     EXPECT_EQ(*FieldText::parseNumber("1.234,5"), text::Decimal(12345, 1));
     EXPECT_EQ(*FieldText::parseNumber("1234.5"), text::Decimal(12345, 1));
-    EXPECT_EQ(FieldText::formatDateTime(FieldText::naive(QDate(2019, 12, 31), QTime(8, 4, 5)), "dd/mm/yy hh:nn:ss"),
-              "31/12/19 08:04:05");
-    EXPECT_EQ(FieldText::formatDateTime(FieldText::naive(QDate(2019, 1, 2), QTime(0, 0)), "d mmm yyyy"), "2 jan 2019");
 }

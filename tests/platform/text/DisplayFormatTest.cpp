@@ -1,9 +1,11 @@
-#include "platform/report/DisplayFormat.h"
+#include "platform/text/DisplayFormat.h"
 
 #include <gtest/gtest.h>
 
-using report::DisplayFormat;
+#include <cmath>
+
 using text::Decimal;
+using text::DisplayFormat;
 
 namespace {
 
@@ -42,33 +44,20 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"2", "0.##", "2"},
                       NumberCase{"0", "#,0.00;-#,0.00;\"zero\"", "zero"},
                       NumberCase{"123456", "000-000", "123-456"},
-                      NumberCase{"1234567", "000-000", "1234-567"}));
+                      NumberCase{"1234567", "000-000", "1234-567"},
+                      NumberCase{"1234567.891", "#,##0.00", "1.234.567,89"},
+                      NumberCase{"-0.5", "0.00", "-0,50"},
+                      NumberCase{"-3", "0.0;(0.0)", "(3,0)"},
+                      NumberCase{"0", "0.00;-0.00;zero", "zero"},
+                      NumberCase{"7.1", "R$ #,##0.00", "R$ 7,10"},
+                      NumberCase{"10", "0.##", "10"}));
 
-TEST(DisplayFormat, valuesTakeTheirDefaultFormWithoutFormat)
+TEST(DisplayFormat, doublesRoundFromTheirDecimalTextAndHugeOnesAreLeftToTheCaller)
 {
-    EXPECT_EQ(DisplayFormat::format(fb::Value(Decimal(-123450, 2))), QStringLiteral("-1234,50"));
-    EXPECT_EQ(DisplayFormat::format(fb::Value(42)), QStringLiteral("42"));
-    EXPECT_EQ(DisplayFormat::format(fb::Value(2.5)), QStringLiteral("2,5"));
-    EXPECT_EQ(DisplayFormat::format(fb::Value(QDate(2019, 3, 5))), QStringLiteral("05/03/2019"));
-    EXPECT_EQ(DisplayFormat::format(fb::Value(QDateTime(QDate(2019, 3, 5), QTime(0, 0)))),
-              QStringLiteral("05/03/2019"));
-    EXPECT_EQ(DisplayFormat::format(fb::Value(QDateTime(QDate(2019, 3, 5), QTime(14, 7, 9)))),
-              QStringLiteral("05/03/2019 14:07:09"));
-    EXPECT_EQ(DisplayFormat::format(fb::Value()), QString());
-    EXPECT_EQ(DisplayFormat::format(fb::Value(QStringLiteral("Ação"))), QStringLiteral("Ação"));
-}
-
-TEST(DisplayFormat, doublesRoundHalfAwayFromTheirDecimalText)
-{
-    EXPECT_EQ(DisplayFormat::format(fb::Value(2.675), QStringLiteral("#,0.00")), QStringLiteral("2,68"));
-    EXPECT_EQ(DisplayFormat::format(fb::Value(-1234.5), QStringLiteral("#,0.00;(#,0.00)")),
-              QStringLiteral("(1.234,50)"));
-}
-
-TEST(DisplayFormat, textHoldingANumberTakesANumberFormat)
-{
-    EXPECT_EQ(DisplayFormat::format(fb::Value(QStringLiteral("7")), QStringLiteral("0000")), QStringLiteral("0007"));
-    EXPECT_EQ(DisplayFormat::format(fb::Value(QStringLiteral("ABC")), QStringLiteral("0000")), QStringLiteral("ABC"));
+    EXPECT_EQ(DisplayFormat::formatDouble(2.675, QStringLiteral("#,0.00")), QStringLiteral("2,68"));
+    EXPECT_EQ(DisplayFormat::formatDouble(-1234.5, QStringLiteral("#,0.00;(#,0.00)")), QStringLiteral("(1.234,50)"));
+    EXPECT_FALSE(DisplayFormat::formatDouble(1e20, QStringLiteral("#,0.00")).has_value());
+    EXPECT_FALSE(DisplayFormat::formatDouble(std::nan(""), QStringLiteral("#,0.00")).has_value());
 }
 
 struct DateCase {
@@ -93,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"hh:mm:ss", "09:04:07"}, DateCase{"hh:nn", "09:04"},
                       DateCase{"dd/mm/yyyy hh:nn:ss", "05/03/2019 09:04:07"}, DateCase{"mmm", "mar"},
                       DateCase{"dddd", "terça-feira"}, DateCase{"ddddd", "05/03/2019"},
-                      DateCase{"c", "05/03/2019 09:04:07"}));
+                      DateCase{"c", "05/03/2019 09:04:07"}, DateCase{"dd/mm/yy hh:nn:ss", "05/03/19 09:04:07"},
+                      DateCase{"d mmm yyyy", "5 mar 2019"}));
 
 } // namespace

@@ -92,6 +92,10 @@ void EvFieldDataLink::updateRecord()
 
 void EvFieldDataLink::dataSetEvent(data::DataSet &dataSet, data::DataEvent event)
 {
+    if (event == data::DataEvent::UpdateRecord) {
+        updateRecord();
+        return;
+    }
     const bool wasEditing = m_dataSetEditing;
     m_dataSetEditing = isEditState(dataSet.state());
     switch (event) {

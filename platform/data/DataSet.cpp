@@ -481,6 +481,11 @@ void DataSet::notify(DataEvent event)
         m_pendingNotify = true;
         return;
     }
+    tellObservers(event);
+}
+
+void DataSet::tellObservers(DataEvent event)
+{
     const auto observers = m_observers;
     for (DataSetObserver *observer : observers)
         observer->dataSetEvent(*this, event);

@@ -166,6 +166,10 @@ public:
     void remove();
     /// Appends and posts a record with the values in field order.
     void appendRecord(const std::vector<fb::Value> &values);
+    /// Asks the views to write what their controls hold but have not yet
+    /// written into the record being edited (post and checkBrowseMode do it
+    /// first, so an edit typed into a control still focused is not lost).
+    void updateRecord();
     /// Whether the record being edited has a changed field.
     bool isModified() const { return m_modified; }
     /// Posts a modified edit or cancels an untouched one.
@@ -309,6 +313,7 @@ private:
     void activateNested();
     void resetData();
     void notify(DataEvent event);
+    void tellObservers(DataEvent event);
 
     void doScroll(int newPos, bool atEnd);
     std::vector<SortKey> sortKeys() const;

@@ -204,11 +204,23 @@ void DataSet::checkUnique(std::uint32_t self, bool hasSelf) const
     }
 }
 
+void DataSet::updateRecord()
+{
+    checkActive();
+    if (!isEditing(m_state))
+        raise(errors::notEditing());
+    // Not a change to show: with controls disabled it is dropped rather than
+    // kept for when they are enabled again.
+    if (m_disableCount == 0)
+        tellObservers(DataEvent::UpdateRecord);
+}
+
 void DataSet::post()
 {
     checkActive();
     if (!isEditing(m_state))
         return;
+    updateRecord();
     if (beforePost)
         beforePost(*this);
     for (;;) {
@@ -277,6 +289,7 @@ void DataSet::checkBrowseMode()
     checkActive();
     if (!isEditing(m_state))
         return;
+    updateRecord();
     if (m_modified)
         post();
     else

@@ -11,7 +11,8 @@ enum class DataEvent {
     RowsChanged,   ///< rows came, went or were reordered (sort, filter, post, delete, revert)
     RecordChanged, ///< values of the current record changed (field edited, calc)
     Scrolled,      ///< the cursor moved to another record
-    StateChanged   ///< browse / edit / insert
+    StateChanged,  ///< browse / edit / insert
+    UpdateRecord   ///< write text typed but not yet written into the record (before a post or a check of Modified)
 };
 
 /// A view of a dataset (a grid model, a form): told of every change unless the

@@ -181,6 +181,8 @@ int DataSetTableModel::shownRow() const
 
 void DataSetTableModel::dataSetEvent(DataSet &, DataEvent event)
 {
+    if (event == DataEvent::UpdateRecord)
+        return; // the grid writes its cells as they are edited
     const int rows = rowCount();
     switch (event) {
     case DataEvent::RecordChanged:

@@ -200,6 +200,18 @@ TEST(DBDateEdit, readOnlyPropertyKeepsTheFieldAsItIs)
     EXPECT_EQ(r.table.state(), data::DataSetState::Edit);
 }
 
+TEST(DBDateEdit, postWhileTheEditHasFocusKeepsTheTypedDate)
+{
+    const FixedToday today(QDate(2024, 1, 31));
+    Register r;
+    r.type(QStringLiteral("05032021"));
+    r.table.post();
+    EXPECT_TRUE(r.date->hasFocus());
+    EXPECT_EQ(r.table.state(), data::DataSetState::Browse);
+    EXPECT_EQ(r.field(), QDate(2021, 3, 5));
+    EXPECT_EQ(r.date->text(), QStringLiteral("05/03/2021"));
+}
+
 TEST(DBDateEdit, anotherFieldSetWhileTypingKeepsTheTypedDate)
 {
     Register r;

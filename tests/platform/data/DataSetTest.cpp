@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace data;
 using datatest::addPerson;
@@ -467,6 +468,51 @@ TEST(DataSetViews, disabledControlsHearOfChangesOnceWhenEnabled)
     ds->enableControls();
     EXPECT_EQ(counter.events, 1);
     ds->removeObserver(&counter);
+}
+
+namespace {
+
+// A control holding typed text it writes only when asked.
+struct PendingControl : DataSetObserver {
+    QString typed;
+    int asked = 0;
+    void dataSetEvent(DataSet &ds, DataEvent event) override
+    {
+        if (event != DataEvent::UpdateRecord)
+            return;
+        ++asked;
+        if (!typed.isEmpty())
+            ds.fieldByName("NOME").setAsString(std::exchange(typed, QString()));
+    }
+};
+
+} // namespace
+
+TEST(DataSetViews, postAndCheckBrowseModeFirstAskTheViewsToWriteTheirText)
+{
+    auto ds = people();
+    PendingControl control;
+    ds->addObserver(&control);
+    ds->edit();
+    control.typed = "Typed";
+    ds->post();
+    EXPECT_EQ(ds->fieldByName("NOME").asString(), "Typed");
+    EXPECT_EQ(ds->updateStatus(), UpdateStatus::Modified);
+
+    ds->edit();
+    control.typed = "Typed again";
+    ds->checkBrowseMode();
+    EXPECT_EQ(ds->state(), DataSetState::Browse);
+    EXPECT_EQ(ds->fieldByName("NOME").asString(), "Typed again") << "posted, not cancelled as untouched";
+
+    control.asked = 0;
+    ds->edit();
+    ds->disableControls();
+    ds->post();
+    ds->enableControls();
+    EXPECT_EQ(control.asked, 0) << "disabled controls are not asked";
+    EXPECT_THROW(ds->updateRecord(), DatabaseError) << "only an edit has a record to write";
+    ds->removeObserver(&control);
 }
 
 TEST(DataSetFields, asIntegerRoundsFractionsHalfToEven)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+class TDM_GeraArquivoTXT;
+
+/// The court entry numbers of the period's journal lines (`SEQ_SAGRES` of
+/// `CONDIA_TCE`): the period's numbers are cleared, then every line with an
+/// account gets a number drawn from `GEN_CONPLA_SAGRES_ID`, one per run of
+/// lines with the same kind, date, event, key and reversal mark in the order
+/// entity, kind, date, event, reversal, key. The numbers are written in
+/// batches of `tamanhoLote` lines, each committed on the shared transaction.
+///
+/// A batch the database refuses is rolled back and ends the run with its
+/// error: going on would leave lines without a number, and the journal and
+/// entry files would silently lack them.
+class NumeracaoSagres {
+public:
+    static constexpr int tamanhoLote = 1500;
+
+    explicit NumeracaoSagres(TDM_GeraArquivoTXT &modulo) : m_modulo(modulo) {}
+
+    /// Numbers the run's period; returns the size of each batch applied, the
+    /// last one (after the last line) possibly empty.
+    std::vector<int> Numera();
+
+private:
+    struct Linha {
+        long long sequencia;
+        int numero;
+    };
+
+    void limpaPeriodo();
+    std::vector<Linha> leLinhas();
+    void aplicaLote(const std::vector<Linha> &linhas, std::size_t inicio, std::size_t fim);
+
+    TDM_GeraArquivoTXT &m_modulo;
+};

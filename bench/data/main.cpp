@@ -10,16 +10,16 @@
 //    same comparisons. Goal: at most 3 times.
 // Each measurement runs several times and the fastest run counts.
 
+#include "bench/common/MixedTable.h"
+#include "bench/common/Stopwatch.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/SqlProvider.h"
 #include "platform/data/ValueCompare.h"
 #include "platform/fb/Connection.h"
-#include "platform/fb/ScriptRunner.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -27,33 +27,8 @@
 
 namespace {
 
-const QString query = QStringLiteral("SELECT I, BI, N, V40, C10, D, TS, DBL, SI, V100 FROM B");
+const QString query = benchsupport::mixedTableQuery();
 constexpr int runs = 7;
-
-void fill(fb::Connection &conn, int rows)
-{
-    fb::ScriptRunner(conn).runText(QStringLiteral(R"(
-        CREATE TABLE B (I INTEGER NOT NULL PRIMARY KEY, BI BIGINT, N NUMERIC(15,2), V40 VARCHAR(40), C10 CHAR(10),
-                        D DATE, TS TIMESTAMP, DBL DOUBLE PRECISION, SI SMALLINT, V100 VARCHAR(100));
-    )"));
-    fb::Transaction tx(conn);
-    fb::Statement insert(conn, &tx, QStringLiteral(R"(
-        EXECUTE BLOCK (TOTAL INTEGER = ?) AS
-        DECLARE K INTEGER = 0;
-        BEGIN
-          WHILE (K < TOTAL) DO
-          BEGIN
-            INSERT INTO B VALUES (:K, :K * 1000003, MOD(:K * 7919, 100000) * 1.07, 'Fornecedor ' || :K || ' São João',
-                                  'UG' || MOD(:K * 31, 997), DATEADD(MOD(:K, 365) DAY TO DATE '2019-01-01'),
-                                  DATEADD(:K SECOND TO TIMESTAMP '2019-01-01 08:00:00'), :K / 3.0,
-                                  MOD(:K, 30000), 'Pagamento de empenho nº ' || :K || ', secretaria de educação');
-            K = K + 1;
-          END
-        END)"));
-    insert.setParameter(0, rows);
-    insert.execute();
-    tx.commit();
-}
 
 // The fastest of several runs of `work`, each after an untimed `prepare`.
 double best(const std::function<void()> &work, const std::function<void()> &prepare = {}, int times = runs)
@@ -62,10 +37,9 @@ double best(const std::function<void()> &work, const std::function<void()> &prep
     for (int i = 0; i < times; ++i) {
         if (prepare)
             prepare();
-        QElapsedTimer timer;
-        timer.start();
+        const benchsupport::Stopwatch timer;
         work();
-        fastest = std::min(fastest, double(timer.nsecsElapsed()) / 1e9);
+        fastest = std::min(fastest, timer.seconds());
     }
     return fastest;
 }
@@ -132,13 +106,12 @@ double sortCopiedKeys(data::DataSet &ds)
     double fastest = 1e300;
     for (int i = 0; i < runs; ++i) {
         std::vector<Key> copy = keys;
-        QElapsedTimer timer;
-        timer.start();
+        const benchsupport::Stopwatch timer;
         std::stable_sort(copy.begin(), copy.end(), [](const Key &a, const Key &b) {
             const int c = data::compareText(a.text, b.text, false);
             return c != 0 ? c < 0 : a.amount < b.amount;
         });
-        fastest = std::min(fastest, double(timer.nsecsElapsed()) / 1e9);
+        fastest = std::min(fastest, timer.seconds());
     }
     return fastest;
 }
@@ -153,7 +126,7 @@ int main(int argc, char **argv)
     const auto options = fb::ConnectionOptions().setDatabase(dir.filePath(QStringLiteral("bench_data.fdb")));
     {
         fb::Connection conn = fb::Connection::create(options);
-        fill(conn, rows);
+        benchsupport::createMixedTable(conn, rows);
     }
     fb::Connection conn(options);
     data::DataSet ds(QStringLiteral("cdsBench"));

@@ -9,14 +9,14 @@
 // engine holds the file for one process at a time, so the two run in turn;
 // each runs twice and the faster run counts.
 
+#include "bench/common/MixedTable.h"
+#include "bench/common/Stopwatch.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
-#include "platform/fb/ScriptRunner.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -26,40 +26,19 @@
 
 namespace {
 
-const QString query = QStringLiteral("SELECT I, BI, N, V40, C10, D, TS, DBL, SI, V100 FROM B");
+const QString query = benchsupport::mixedTableQuery();
 
 void fill(const fb::ConnectionOptions &options, int rows)
 {
     fb::Connection conn = fb::Connection::create(options);
-    fb::ScriptRunner(conn).runText(QStringLiteral(R"(
-        CREATE TABLE B (I INTEGER, BI BIGINT, N NUMERIC(15,2), V40 VARCHAR(40), C10 CHAR(10),
-                        D DATE, TS TIMESTAMP, DBL DOUBLE PRECISION, SI SMALLINT, V100 VARCHAR(100));
-    )"));
-    fb::Transaction tx(conn);
-    fb::Statement fill(conn, &tx, QStringLiteral(R"(
-        EXECUTE BLOCK (TOTAL INTEGER = ?) AS
-        DECLARE K INTEGER = 0;
-        BEGIN
-          WHILE (K < TOTAL) DO
-          BEGIN
-            INSERT INTO B VALUES (:K, :K * 1000003, :K * 1.07, 'Fornecedor ' || :K || ' São João',
-                                  'UG' || MOD(:K, 7), DATEADD(MOD(:K, 365) DAY TO DATE '2019-01-01'),
-                                  DATEADD(:K SECOND TO TIMESTAMP '2019-01-01 08:00:00'), :K / 3.0,
-                                  MOD(:K, 30000), 'Pagamento de empenho nº ' || :K || ', secretaria de educação');
-            K = K + 1;
-          END
-        END)"));
-    fill.setParameter(0, rows);
-    fill.execute();
-    tx.commit();
+    benchsupport::createMixedTable(conn, rows);
 }
 
 // Attach, read every row, detach. Reads a value of each row so the
 // decoding is not skipped.
 double fetchThroughLayer(const fb::ConnectionOptions &options, std::int64_t *rowsRead)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const benchsupport::Stopwatch timer;
     fb::Connection conn(options);
     fb::Transaction tx(conn, fb::TransactionOptions().setReadOnly(true));
     fb::Statement s(conn, &tx, query);
@@ -73,13 +52,12 @@ double fetchThroughLayer(const fb::ConnectionOptions &options, std::int64_t *row
     tx.commit();
     conn.close();
     *rowsRead = rows + (chars < 0 ? 1 : 0);
-    return double(timer.nsecsElapsed()) / 1e9;
+    return timer.seconds();
 }
 
 double fetchThroughIsql(const QString &isql, const QString &script, const fb::ConnectionOptions &options)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const benchsupport::Stopwatch timer;
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -89,7 +67,7 @@ double fetchThroughIsql(const QString &isql, const QString &script, const fb::Co
         std::fprintf(stderr, "isql-fb failed: %s\n", process.readAllStandardError().constData());
         std::exit(1);
     }
-    return double(timer.nsecsElapsed()) / 1e9;
+    return timer.seconds();
 }
 
 } // namespace
@@ -113,10 +91,9 @@ int main(int argc, char **argv)
     file.close();
 
     try {
-        QElapsedTimer timer;
-        timer.start();
+        const benchsupport::Stopwatch timer;
         fill(options, rows);
-        std::printf("filled %d rows in %.2f s\n", rows, double(timer.elapsed()) / 1000.0);
+        std::printf("filled %d rows in %.2f s\n", rows, timer.seconds());
         double layer = 1e30;
         double bare = 1e30;
         std::int64_t read = 0;

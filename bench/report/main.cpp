@@ -13,16 +13,16 @@
 // Each runs three times and the fastest run counts (the first run of each
 // also pays for starting the engine and loading the fonts).
 
+#include "bench/common/MixedTable.h"
+#include "bench/common/Stopwatch.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
-#include "platform/fb/ScriptRunner.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 #include "platform/report/PdfWriter.h"
 #include "platform/report/Report.h"
 #include "platform/report/RowsDataSource.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -42,32 +42,19 @@ const QStringList fields{QStringLiteral("UG"),    QStringLiteral("UO"),     QStr
 void fill(const fb::ConnectionOptions &options, int rows)
 {
     fb::Connection connection = fb::Connection::create(options);
-    fb::ScriptRunner(connection).runText(QStringLiteral(R"(
+    benchsupport::createGeneratedTable(connection, QStringLiteral(R"(
         CREATE TABLE EMPENHO (UG VARCHAR(60), UO VARCHAR(10), NUM INTEGER, DATAE DATE,
-                              CREDOR VARCHAR(60), VALOR NUMERIC(15,2));
-    )"));
-    fb::Transaction transaction(connection);
-    fb::Statement insert(connection, &transaction, QStringLiteral(R"(
-        EXECUTE BLOCK (TOTAL INTEGER = ?) AS
-        DECLARE K INTEGER = 0;
-        BEGIN
-          WHILE (K < TOTAL) DO
-          BEGIN
+                              CREDOR VARCHAR(60), VALOR NUMERIC(15,2)))"),
+                                       QStringLiteral(R"(
             INSERT INTO EMPENHO VALUES ('Unidade Gestora ' || (:K / 2500), '02.' || LPAD(:K / 250, 3, '0'), :K,
                                         DATEADD(MOD(:K, 365) DAY TO DATE '2019-01-01'),
-                                        'Fornecedor ' || MOD(:K * 7, 3001) || ' Ação São João', MOD(:K * 37, 100000) * 1.07);
-            K = K + 1;
-          END
-        END)"));
-    insert.setParameter(0, rows);
-    insert.execute();
-    transaction.commit();
+                                        'Fornecedor ' || MOD(:K * 7, 3001) || ' Ação São João', MOD(:K * 37, 100000) * 1.07))"),
+                                       rows);
 }
 
 std::vector<RowsDataSource::Row> load(const fb::ConnectionOptions &options, double &seconds)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const benchsupport::Stopwatch timer;
     std::vector<RowsDataSource::Row> rows;
     fb::Connection connection(options);
     fb::Transaction transaction(connection, fb::TransactionOptions().setReadOnly(true));
@@ -77,7 +64,7 @@ std::vector<RowsDataSource::Row> load(const fb::ConnectionOptions &options, doub
         rows.push_back(select.row());
     transaction.commit();
     connection.close();
-    seconds = double(timer.nsecsElapsed()) / 1e9;
+    seconds = timer.seconds();
     return rows;
 }
 
@@ -158,15 +145,14 @@ Definition listing()
 
 double layOutAndWrite(std::vector<RowsDataSource::Row> rows, const QString &path, int &pages)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const benchsupport::Stopwatch timer;
     Report report(listing());
     report.setSource(std::make_unique<RowsDataSource>(fields, std::move(rows)));
     const Document document = report.layout();
-    const double layout = double(timer.nsecsElapsed()) / 1e9;
+    const double layout = timer.seconds();
     PdfWriter::write(document, path);
     pages = document.pageCount();
-    const double all = double(timer.nsecsElapsed()) / 1e9;
+    const double all = timer.seconds();
     std::printf("  layout %.3f s, pdf %.3f s\n", layout, all - layout);
     return all;
 }

@@ -1,0 +1,19 @@
+#include "sagres_files/ValoresExecucao.h"
+
+#include "platform/text/Conversion.h"
+
+QString ValoresExecucao::literal(const QDate &data)
+{
+    return QLatin1Char('\'') + data.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\'');
+}
+
+QDate ValoresExecucao::converteData(const QString &literal)
+{
+    QString texto = literal;
+    if (texto.size() >= 2 && texto.startsWith(QLatin1Char('\'')) && texto.endsWith(QLatin1Char('\'')))
+        texto = texto.mid(1, texto.size() - 2);
+    const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("d.M.yyyy"));
+    if (!data.isValid())
+        throw text::ConversionError(QLatin1Char('\'') + texto + QStringLiteral("' is not a valid date"));
+    return data;
+}

@@ -82,6 +82,8 @@ public:
     /// The "Gerar Arquivos" button. Refusals are shown and end the run;
     /// database and file errors end it too and are thrown on to the caller.
     void _Gerar();
+    /// Whether a run is under way (the screen must not close meanwhile).
+    bool EmExecucao() const { return m_executando; }
 
     // --- what every writer uses ---------------------------------------------
     /// Runs the writer skeleton over a writer told as data.
@@ -168,6 +170,7 @@ private:
     QString m_divisorErros;
     QString m_caminhoLog;
     int m_linhaStatus = -1;
+    bool m_executando = false;
     /// The per-file bar's count, shown in steps so that a long file does not
     /// spend its time repainting.
     int m_feitosArquivo = 0;

@@ -36,6 +36,11 @@ const QString desmarcaEmpenhos =
 
 void TDM_GeraArquivoTXT::_Gerar()
 {
+    struct Execucao {
+        bool &executando;
+        explicit Execucao(bool &e) : executando(e) { executando = true; }
+        ~Execucao() { executando = false; }
+    } execucao(m_executando);
     try {
         if (preparaExecucao())
             executaEscritores();

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTableView;
+class QTreeWidget;
+class TDM_GeraArquivoTXT;
+class TEvDateEdit;
+class TelaWidgets;
+namespace data {
+class DataSetTableModel;
+}
+
+/// The SAGRES file generation screen, opened by the main window as a
+/// maximised MDI child: the period, folder, managing unit and entity, the 43
+/// file boxes, the status list with its legend and two progress bars, and
+/// the error grid. It builds the widgets, hands its data module the record of
+/// its controls and forwards every event to it; errors of a handler go to
+/// the application-wide handler. The data module lives as long as the screen.
+class TfrmGeraArquivoTXT : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmGeraArquivoTXT(QWidget *parent = nullptr);
+    ~TfrmGeraArquivoTXT() override;
+
+    TDM_GeraArquivoTXT &modulo() const { return *m_modulo; }
+
+    QLabel *pTitulo = nullptr;
+    QComboBox *cboMesSAGRES = nullptr;
+    QCheckBox *CHECKDIARIO = nullptr;
+    TEvDateEdit *DATA = nullptr;
+    QSplitter *RzSplitter1 = nullptr;
+    QTreeWidget *lstStatus = nullptr;
+    QProgressBar *GParte = nullptr;
+    QProgressBar *GTodos = nullptr;
+    QTableView *DBGridLog = nullptr;
+    QPushButton *BitParar = nullptr;
+    QPushButton *btnGeraArq = nullptr;
+    QPushButton *btnVisualizar = nullptr;
+    QPushButton *BtnSair = nullptr;
+    QPushButton *btnAjuda = nullptr;
+    QTabWidget *PgGerar = nullptr;
+    QLabel *lblStatus = nullptr;
+    QLineEdit *edCaminho = nullptr;
+    QPushButton *btnAbrir = nullptr;
+    QLineEdit *edUnidade = nullptr;
+    QLineEdit *edEmpresa = nullptr;
+    QPushButton *btnEntidade = nullptr;
+    QLabel *lblNome = nullptr;
+    QCheckBox *chConsolidado = nullptr;
+    QCheckBox *chValidar = nullptr;
+    QPushButton *btnselecionaarq = nullptr;
+    QPushButton *btnMarcar = nullptr;
+    QPushButton *BtnDesmarcar = nullptr;
+    QPushButton *BtnFecharSelecao = nullptr;
+    std::array<QCheckBox *, 43> Ch{};
+
+    /// Shows the "Gerar" page and hides "Selecionar", or the other way round.
+    void mostraSelecao(bool selecao);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *event) override;
+
+private:
+    QWidget *montaTitulo();
+    QWidget *montaStatus();
+    QWidget *montaErros();
+    QWidget *montaBotoes();
+    QWidget *montaPaginaGerar();
+    QWidget *montaPaginaSelecionar();
+    void liga();
+    void abrePasta();
+    void abreEditor();
+
+    std::unique_ptr<TelaWidgets> m_tela;
+    std::unique_ptr<TDM_GeraArquivoTXT> m_modulo;
+    std::unique_ptr<data::DataSetTableModel> m_modeloErros;
+    bool m_mostrada = false;
+};

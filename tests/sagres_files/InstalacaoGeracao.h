@@ -18,14 +18,13 @@
 namespace testsupport {
 
 /// A throwaway installation of the accounting product with the demo
-/// municipality's databases of 2019 (stand-alone: KOVA.INI names the data
-/// folder, the table-definition folder holds the PCASP database and the
-/// court table the run asks for), the database module `dm`, a headless
-/// generation screen and its data module, and a scripted interaction that
-/// answers every message box. The output folder is `saida()`.
-class InstalacaoGeracao {
+/// municipality's databases of 2019 (stand-alone: KOVA.INI beside the
+/// pretended executable names the data folder; the table-definition folder
+/// holds the PCASP database and the court table the run asks for) and an
+/// output folder `saida()`. Nothing is opened.
+class InstalacaoDemo {
 public:
-    InstalacaoGeracao()
+    InstalacaoDemo()
     {
         QDir().mkpath(pastaDados());
         QDir().mkpath(pastaTabdef());
@@ -36,6 +35,34 @@ public:
               QStringLiteral("WIN1252"), pastaTabdef() + QStringLiteral("TCE_PCASP.FDB"));
         InstalacaoKova::escreve(pastaTabdef() + QStringLiteral("TCEPB_SUBELEMDESP_2013.XML"), "<DATAPACKET/>");
         m_instalacao.escreveIni("Ano=2019\r\nCaminho_Base_Dados=" + raizBase().toUtf8() + "\r\n");
+    }
+
+    /// The folder the "Caminho_Base_Dados" key names.
+    QString raizBase() const { return m_instalacao.pasta(QStringLiteral("KOVA_8/Cidades/DEMO/")); }
+    /// The year's data and database folder (path codes "D" and "B").
+    QString pastaDados() const { return raizBase() + QStringLiteral("ARQ2019/"); }
+    QString pastaTabdef() const { return m_instalacao.pasta(QStringLiteral("KOVA_8/TABDEF/")); }
+    QString pastaBin() const { return m_instalacao.pastaBin(); }
+    QString saida() const { return m_instalacao.pasta(QStringLiteral("saida/")); }
+
+private:
+    static void copia(const QStringList &scripts, const QString &charSet, const QString &destino)
+    {
+        const TempDatabase banco(scripts, charSet);
+        ASSERT_TRUE(QFile::copy(banco.path(), destino)) << destino.toStdString();
+        QFile(destino).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    InstalacaoKova m_instalacao;
+};
+
+/// The demo installation with the database module `dm` open, a headless
+/// generation screen and its data module, and a scripted interaction that
+/// answers every message box.
+class InstalacaoGeracao : public InstalacaoDemo {
+public:
+    InstalacaoGeracao()
+    {
         m_dm = std::make_unique<Tdm>();
         criaModulo();
     }
@@ -55,14 +82,6 @@ public:
         modulo = std::make_unique<TDM_GeraArquivoTXT>(tela->tela());
         tela->liga(*modulo);
     }
-
-    /// The folder the "Caminho_Base_Dados" key names.
-    QString raizBase() const { return m_instalacao.pasta(QStringLiteral("KOVA_8/Cidades/DEMO/")); }
-    /// The year's data and database folder (path codes "D" and "B").
-    QString pastaDados() const { return raizBase() + QStringLiteral("ARQ2019/"); }
-    QString pastaTabdef() const { return m_instalacao.pasta(QStringLiteral("KOVA_8/TABDEF/")); }
-    QString pastaBin() const { return m_instalacao.pastaBin(); }
-    QString saida() const { return m_instalacao.pasta(QStringLiteral("saida/")); }
 
     /// Chooses a month of the list ("03 - Março") as the user would.
     void escolheMes(int indice)
@@ -96,14 +115,6 @@ public:
     std::unique_ptr<TDM_GeraArquivoTXT> modulo;
 
 private:
-    static void copia(const QStringList &scripts, const QString &charSet, const QString &destino)
-    {
-        const TempDatabase banco(scripts, charSet);
-        ASSERT_TRUE(QFile::copy(banco.path(), destino)) << destino.toStdString();
-        QFile(destino).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-
-    InstalacaoKova m_instalacao;
     std::unique_ptr<Tdm> m_dm;
 };
 

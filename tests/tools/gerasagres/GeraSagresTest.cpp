@@ -1,0 +1,69 @@
+// The headless generation runner: its command line and a run over the demo.
+#include "tests/sagres_files/InstalacaoGeracao.h"
+
+#include "sagres_files/EscritoresPrograma.h"
+#include "tools/gerasagres/ExecucaoGeracao.h"
+
+using namespace Qt::Literals::StringLiterals;
+using gerasagres::PedidoGeracao;
+
+namespace {
+
+const QStringList basicos = {u"--ini"_s, u"/k/KOVA.INI"_s, u"--unidade"_s, u"201045"_s,
+                             u"--empresa"_s, u"1"_s, u"--saida"_s, u"/tmp/s"_s};
+
+TEST(PedidoGeracao, readsAMonthTheBoxesAndTheRest)
+{
+    const PedidoGeracao p = PedidoGeracao::dosArgumentos(basicos + QStringList{u"--mes"_s, u"3"_s, u"--arquivos"_s,
+                                                                               u"31,32"_s, u"--consolidado"_s});
+    EXPECT_EQ(p.ini, u"/k/KOVA.INI"_s);
+    EXPECT_EQ(p.mes, 3);
+    EXPECT_EQ(p.arquivos, (std::vector<int>{31, 32}));
+    EXPECT_TRUE(p.consolidado);
+    EXPECT_EQ(PedidoGeracao::dosArgumentos(basicos + QStringList{u"--orcamento"_s}).mes, 0);
+    EXPECT_EQ(PedidoGeracao::dosArgumentos(basicos + QStringList{u"--dia"_s, u"15/03/2019"_s}).dia, u"15/03/2019"_s);
+}
+
+TEST(PedidoGeracao, refusesWhatItCannotRun)
+{
+    const std::vector<QStringList> recusados = {
+        basicos,                                                        // no period
+        basicos + QStringList{u"--mes"_s, u"3"_s, u"--dia"_s, u"15/03/2019"_s}, // two periods
+        basicos + QStringList{u"--mes"_s, u"13"_s},
+        basicos + QStringList{u"--dia"_s, u"31/02/2019"_s},
+        basicos + QStringList{u"--mes"_s, u"3"_s, u"--arquivos"_s, u"0,44"_s},
+        basicos + QStringList{u"--mes"_s, u"3"_s, u"--outro"_s},
+        QStringList{u"--mes"_s, u"3"_s},                               // no installation
+        basicos + QStringList{u"--mes"_s},                              // value missing
+    };
+    for (const QStringList &argumentos : recusados)
+        EXPECT_THROW(PedidoGeracao::dosArgumentos(argumentos), gerasagres::ErroUso) << argumentos.join(u' ').toStdString();
+}
+
+TEST(ExecucaoGeracao, runsTheProgramsWritersOverTheInstallation)
+{
+    testsupport::InstalacaoDemo inst;
+    PedidoGeracao pedido = PedidoGeracao::dosArgumentos(
+        {u"--ini"_s, inst.pastaBin() + u"KOVA.INI"_s, u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s,
+         u"--saida"_s, inst.saida(), u"--orcamento"_s});
+    const gerasagres::RelatorioGeracao relatorio = gerasagres::Executa(pedido);
+
+    const auto escritores = EscritoresPrograma();
+    const auto comEscritor = std::count_if(escritores.begin(), escritores.begin() + 4, [](const auto &e) { return bool(e); });
+    ASSERT_EQ(relatorio.arquivos.size(), std::size_t(comEscritor));
+    for (const gerasagres::ArquivoGerado &arquivo : relatorio.arquivos) {
+        EXPECT_TRUE(arquivo.nome.startsWith(u"201045012019"_s)) << arquivo.nome.toStdString();
+        EXPECT_GT(arquivo.duracao.count(), 0);
+    }
+    ASSERT_FALSE(relatorio.mensagens.isEmpty());
+    const QString descricao = gerasagres::Descreve(relatorio);
+    EXPECT_TRUE(descricao.contains(QStringLiteral("%1 files").arg(comEscritor))) << descricao.toStdString();
+}
+
+TEST(ExecucaoGeracao, aMissingInstallationIsAnError)
+{
+    PedidoGeracao pedido = PedidoGeracao::dosArgumentos(basicos + QStringList{u"--mes"_s, u"3"_s});
+    EXPECT_THROW(gerasagres::Executa(pedido), std::runtime_error);
+}
+
+} // namespace

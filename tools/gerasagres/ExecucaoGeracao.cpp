@@ -1,0 +1,118 @@
+#include "tools/gerasagres/ExecucaoGeracao.h"
+
+#include "core/Aplicacao.h"
+#include "core/Configuracao.h"
+#include "core/Tdm.h"
+#include "sagres_files/TDM_GeraArquivoTXT.h"
+#include "sagres_files/TelaMemoria.h"
+#include "tools/gerasagres/InteracaoConsole.h"
+
+#include <QFileInfo>
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace gerasagres {
+
+namespace {
+
+void escolhePeriodo(const PedidoGeracao &pedido, TelaMemoria &tela, TDM_GeraArquivoTXT &modulo)
+{
+    if (pedido.mes >= 0) {
+        tela.cboMesSAGRES.defineIndice(pedido.mes);
+        modulo._CboMesChange(tela.cboMesSAGRES.texto());
+        return;
+    }
+    tela.data.defineTexto(pedido.dia);
+    tela.checkdiario.defineMarcado(true);
+    modulo._ChDiario(tela.data.texto());
+}
+
+void preencheTela(const PedidoGeracao &pedido, TelaMemoria &tela)
+{
+    tela.edcaminho.defineTexto(pedido.saida);
+    tela.edempresa.defineTexto(pedido.empresa);
+    tela.edunidade.defineTexto(pedido.unidade);
+    tela.chconsolidado.defineMarcado(pedido.consolidado);
+    if (pedido.arquivos.empty())
+        return;
+    std::vector<int> caixas;
+    for (int numero : pedido.arquivos)
+        caixas.push_back(numero - 1);
+    tela.marca(caixas);
+}
+
+std::vector<QStringList> errosDe(data::DataSet &erros)
+{
+    std::vector<QStringList> linhas;
+    if (!erros.isActive())
+        return linhas;
+    for (erros.first(); !erros.eof(); erros.next()) {
+        QStringList linha;
+        for (const QString &campo : {u"TIPO"_s, u"ID"_s, u"ERRO"_s, u"SOLUCAO"_s})
+            linha << erros.fieldByName(campo).asString().trimmed();
+        linhas.push_back(linha);
+    }
+    return linhas;
+}
+
+} // namespace
+
+RelatorioGeracao Executa(const PedidoGeracao &pedido)
+{
+    const QFileInfo ini(pedido.ini);
+    if (!ini.isFile())
+        throw std::runtime_error(("no such file: " + pedido.ini).toStdString());
+    // The product reads its INI file beside the executable.
+    DefineCaminhoExecutavel(ini.absolutePath() + u"/pravolt2019"_s);
+    InteracaoConsole interacao;
+    Tdm banco;
+    if (TerminoPedido())
+        throw std::runtime_error("the installation's databases could not be opened");
+
+    TelaMemoria tela;
+    TDM_GeraArquivoTXT modulo(tela.tela());
+    tela.liga(modulo);
+    std::vector<std::chrono::nanoseconds> duracoes;
+    modulo.AposEscritor = [&duracoes](int, std::chrono::nanoseconds duracao) { duracoes.push_back(duracao); };
+    modulo._Show();
+    escolhePeriodo(pedido, tela, modulo);
+    preencheTela(pedido, tela);
+
+    const auto inicio = std::chrono::steady_clock::now();
+    modulo._Gerar();
+    RelatorioGeracao relatorio;
+    relatorio.total = std::chrono::steady_clock::now() - inicio;
+    for (int linha = 0; linha < tela.lststatus.linhas(); ++linha) {
+        const auto texto = [&](int coluna) { return tela.lststatus.textoLinha(linha, coluna); };
+        relatorio.arquivos.push_back({texto(ListaTela::Arquivo), texto(ListaTela::Linhas), tela.lststatus.estado(linha),
+                                      texto(ListaTela::Caminho),
+                                      std::size_t(linha) < duracoes.size() ? duracoes[linha] : std::chrono::nanoseconds{}});
+    }
+    relatorio.mensagens = interacao.mensagens;
+    relatorio.erros = errosDe(modulo.cdsXML_Erros);
+    return relatorio;
+}
+
+QString Descreve(const RelatorioGeracao &relatorio)
+{
+    static const QString estados[] = {u"rejected rows, file deleted"_s, u"written"_s, u"unfinished"_s, u"no rows"_s};
+    const auto ms = [](std::chrono::nanoseconds d) {
+        return QString::number(std::chrono::duration<double, std::milli>(d).count(), 'f', 1);
+    };
+    QString texto;
+    for (const ArquivoGerado &a : relatorio.arquivos)
+        texto += QStringLiteral("%1  %2 lines  %3 ms  %4\n")
+                     .arg(a.nome, -60)
+                     .arg(a.linhas.isEmpty() ? u"0"_s : a.linhas, 8)
+                     .arg(ms(a.duracao), 9)
+                     .arg(a.estado >= 0 && a.estado <= 3 ? estados[a.estado] : QString());
+    texto += QStringLiteral("total %1 ms, %2 files\n").arg(ms(relatorio.total)).arg(relatorio.arquivos.size());
+    if (!relatorio.erros.empty())
+        texto += QStringLiteral("rejected rows (%1):\n").arg(relatorio.erros.size());
+    for (const QStringList &erro : relatorio.erros)
+        texto += u"  "_s + erro.mid(0, 3).join(u" | "_s) + u'\n';
+    return texto;
+}
+
+} // namespace gerasagres

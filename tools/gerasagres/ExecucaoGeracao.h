@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tools/gerasagres/PedidoGeracao.h"
+
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <vector>
+
+namespace gerasagres {
+
+/// One file of the run as its status row shows it, with its writer's time.
+struct ArquivoGerado {
+    QString nome;
+    QString linhas;
+    int estado = -1; ///< 0 rejected rows (deleted), 1 written, 2 unfinished, 3 no rows
+    QString caminho;
+    std::chrono::nanoseconds duracao{};
+};
+
+/// What a run did: its files, the messages it showed and its rejected rows.
+struct RelatorioGeracao {
+    std::vector<ArquivoGerado> arquivos;
+    QStringList mensagens;
+    std::vector<QStringList> erros; ///< TIPO, ID, ERRO, SOLUCAO of each rejected row
+    std::chrono::nanoseconds total{};
+};
+
+/// Runs the generation over the installation the request names, through the
+/// same data module and driver the screen uses, on a screen kept in memory.
+/// Database and file errors are thrown (the run ended there).
+RelatorioGeracao Executa(const PedidoGeracao &pedido);
+
+/// The report as printed: one line per file, then the rejected rows.
+QString Descreve(const RelatorioGeracao &relatorio);
+
+} // namespace gerasagres

@@ -214,12 +214,12 @@ void TDM_GeraArquivoTXT::_Create(const QString &OP)
     if (OP == u"AGUARDE"_s)
         janela.mostraAguarde(QString());
     else if (OP == u"VERIFICA"_s)
-        m_verifica.Memo1 = janela.criaVerifica();
+        Verifica.Memo1 = janela.criaVerifica();
     else if (OP == u"LIBERA_A"_s)
         janela.liberaAguarde();
     else if (OP == u"LIBERA_V"_s) {
         janela.liberaVerifica();
-        m_verifica.Memo1 = nullptr;
+        Verifica.Memo1 = nullptr;
     } else if (OP == u"AGUARDE_SALVANDO"_s)
         janela.mostraAguarde(u"Aguarde\rSalvando Registros..."_s);
 }

@@ -134,11 +134,12 @@ public:
     /// Where "LOG_ERROS.XML" of the current run is written.
     const QString &CaminhoLogErros() const { return m_caminhoLog; }
 
-private:
-    struct Verifica {
+    /// The memo of the consistency-check window while it exists ("VERIFICA").
+    struct {
         MemoTela *Memo1 = nullptr;
-    };
+    } Verifica;
 
+private:
     void DataModuleCreate();
     void montaErros();
     void recriaLogErros();
@@ -161,7 +162,6 @@ private:
     std::optional<fb::Value> consultaValor(const ConsultaSQL &consulta);
 
     ComandoSQL Qr;
-    Verifica m_verifica;
     /// CODAUDESP by EMPRESA, read once while the module lives.
     std::optional<QHash<std::int64_t, QString>> m_cdsGESTORA;
     /// TIPO and ID of the logged errors, upper-cased.

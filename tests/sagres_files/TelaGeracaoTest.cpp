@@ -273,4 +273,83 @@ TEST(TelaGeracao, nothingOpensWithoutASelectedRow)
     EXPECT_TRUE(inst.interacao.messages.empty());
 }
 
+TEST(PalavrasDeComando, eachOperationDoesWhatItsWordSays)
+{
+    InstalacaoGeracao inst;
+    TDM_GeraArquivoTXT &m = *inst.modulo;
+    TelaMemoria &t = *inst.tela;
+
+    m.ComandoControle(u"TEXTO"_s, &t.btngeraarq, u"Gerar"_s);
+    m.ComandoControle(u"ATIVAR"_s, &t.btngeraarq, false);
+    m.ComandoControle(u"HABILITAR"_s, &t.btnvisualizar, true);
+    m.ComandoControle(u"CLICK"_s, &t.btnselecionaarq);
+    EXPECT_EQ(t.btngeraarq.texto(), u"Gerar"_s);
+    EXPECT_FALSE(t.btngeraarq.habilitado());
+    EXPECT_TRUE(t.btnvisualizar.visivel());
+    EXPECT_EQ(t.aba, u"Selecionar"_s);
+
+    m.ComandoCheck(u"ACAO"_s, t.ch[5].get(), true);
+    EXPECT_TRUE(m.ComandoCheck(u"PEGA_CHECK"_s, t.ch[5].get()).toBool());
+
+    ControleMemoria combo(u"cbo"_s);
+    m.ComandoCombo(u"INSERIR_ITEM"_s, &combo, u"A"_s);
+    EXPECT_EQ(combo.itens, QStringList{u"A"_s});
+    m.ComandoCombo(u"INICIAR"_s, &combo);
+    EXPECT_EQ(combo.itens, QStringList{u"TODOS"_s});
+    EXPECT_EQ(m.ComandoCombo(u"PEGA_INDEX"_s, &combo).toInt(), 0);
+    EXPECT_EQ(m.ComandoCombo(u"PEGA_TEXTO"_s, &combo).toString(), u"TODOS"_s);
+    m.ComandoCombo(u"MUDA_ITEMINDEX"_s, &combo, -1);
+    EXPECT_EQ(m.ComandoCombo(u"PEGA_INDEX"_s, &combo).toInt(), -1);
+    m.ComandoCombo(u"HABILITAR"_s, &combo, false);
+    EXPECT_FALSE(combo.habilitado());
+    m.ComandoCombo(u"FOCO"_s, &t.cboMesSAGRES);
+    EXPECT_EQ(t.foco, u"cboMesSAGRES"_s);
+
+    t.edempresa.defineTexto(u"  12 "_s);
+    EXPECT_EQ(m.ComandoEdit(u"PEGAR_TEXTO"_s, &t.edempresa).toString(), u"12"_s);
+    m.ComandoEdit(u"QUALQUER"_s, &t.edempresa, u"7"_s);
+    EXPECT_EQ(t.edempresa.texto(), u"7"_s);
+    m.ComandoEdit(u"FOCO"_s, &t.edempresa);
+    EXPECT_EQ(t.foco, u"edEmpresa"_s);
+
+    m.ComandoRotulo(u"MOSTRAR"_s, &t.lblnome, false);
+    EXPECT_FALSE(t.lblnome.visivel());
+    m.ComandoPainel(u"TEXTO"_s, &t.pTitulo, u"S A G R E S"_s);
+    EXPECT_EQ(t.pTitulo.texto(), u"S A G R E S"_s);
+    m.ComandoData(u"HABILITAR"_s, &t.data, true);
+    EXPECT_TRUE(t.data.habilitado());
+
+    EXPECT_EQ(m.ComandoLista(u"ADD"_s, &t.lststatus).toInt(), 0);
+    m.ComandoLista(u"LIMPAR"_s, &t.lststatus);
+    EXPECT_EQ(t.lststatus.linhas(), 0);
+
+    EXPECT_EQ(m.ComandoGrade(u"PEGAR_NOME"_s, &t.DBGridLog).toString(), u"DBGridLog"_s);
+    m.ComandoDivisor(u"MOSTRAR"_s, &t.RzSplitter1, 40);
+    EXPECT_EQ(m.ComandoDivisor(u"PEGAR_PORCENTAGEM"_s, &t.RzSplitter1).toInt(), 40);
+    m.ComandoDivisor(u"FECHAR"_s, &t.RzSplitter1);
+    EXPECT_TRUE(t.RzSplitter1.pontoQuenteFechado);
+}
+
+TEST(PalavrasDeComando, theWindowsComeAndGoByTheirWords)
+{
+    InstalacaoGeracao inst;
+    TDM_GeraArquivoTXT &m = *inst.modulo;
+    JanelaMemoria &janela = inst.tela->janela;
+    m._Create(u"AGUARDE"_s);
+    EXPECT_EQ(janela.aguarde, u"Aguarde..."_s);
+    m._Create(u"LIBERA_A"_s);
+    EXPECT_FALSE(janela.aguarde.has_value());
+    m._Create(u"AGUARDE_SALVANDO"_s);
+    EXPECT_EQ(janela.aguarde, u"Aguarde\rSalvando Registros..."_s);
+    m._Create(u"VERIFICA"_s);
+    EXPECT_TRUE(janela.verificaCriada);
+    m.ComandoMemo(u"ADICIONAR"_s, m.Verifica.Memo1, u"FORNECEDOR SEM CPF"_s);
+    EXPECT_EQ(janela.linhasVerifica, QStringList{u"FORNECEDOR SEM CPF"_s});
+    m.ComandoMemo(u"LIMPAR"_s, m.Verifica.Memo1);
+    EXPECT_TRUE(janela.linhasVerifica.isEmpty());
+    m._Create(u"LIBERA_V"_s);
+    EXPECT_EQ(m.Verifica.Memo1, nullptr);
+    EXPECT_FALSE(janela.verificaCriada);
+}
+
 } // namespace

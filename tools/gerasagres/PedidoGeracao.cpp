@@ -48,6 +48,10 @@ PedidoGeracao PedidoGeracao::dosArgumentos(const QStringList &argumentos)
             p.saida = valor(argumentos, i);
         else if (opcao == u"--consolidado"_s)
             p.consolidado = true;
+        else if (opcao == u"--captura"_s)
+            p.captura = valor(argumentos, i);
+        else if (opcao == u"--captura-arquivo"_s)
+            p.capturaArquivo = numero(valor(argumentos, i), 1, 43, opcao);
         else if (opcao == u"--arquivos"_s)
             for (const QString &caixa : valor(argumentos, i).split(u',', Qt::SkipEmptyParts))
                 p.arquivos.push_back(numero(caixa.trimmed(), 1, 43, opcao));
@@ -67,10 +71,11 @@ QString uso()
 {
     return u"usage: gerasagres --ini <KOVA.INI> (--mes N | --orcamento | --dia dd/mm/yyyy)\n"
            u"                  --unidade <managing unit> --empresa <entity> --saida <folder>\n"
-           u"                  [--arquivos 1,2,...] [--consolidado]\n"
+           u"                  [--arquivos 1,2,...] [--consolidado] [--captura <png> [--captura-arquivo N]]\n"
            u"Runs the generation as the screen runs it and prints, per file, its rows, time and state,\n"
            u"then the rejected rows. --arquivos takes the screen's box numbers (01 to 43); without it\n"
-           u"the period's own boxes are ticked."_s;
+           u"the period's own boxes are ticked. --captura runs the real screen instead (a display is\n"
+           u"needed: xvfb-run will do) and saves a picture of it as file N (3) starts."_s;
 }
 
 } // namespace gerasagres

@@ -26,6 +26,10 @@ struct PedidoGeracao {
     bool consolidado = false;
     /// Box numbers as the screen counts them (1 to 43); empty: the period's own ticks.
     std::vector<int> arquivos;
+    /// A picture of the real screen to take during the run; empty: headless.
+    QString captura;
+    /// The file at whose start the picture is taken.
+    int capturaArquivo = 3;
 
     /// Reads the arguments (without the program's name); throws ErroUso.
     static PedidoGeracao dosArgumentos(const QStringList &argumentos);

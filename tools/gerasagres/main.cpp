@@ -2,14 +2,20 @@
 // checks: the same driver and writers the screen runs, over an installation.
 
 #include "platform/fb/Exception.h"
+#include "tools/gerasagres/CapturaTela.h"
 #include "tools/gerasagres/ExecucaoGeracao.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextStream>
+#include <cstring>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication aplicacao(argc, argv);
+    // Only a picture of the screen needs widgets and a display.
+    const bool comTela = std::any_of(argv + 1, argv + argc, [](const char *a) { return !std::strcmp(a, "--captura"); });
+    const std::unique_ptr<QCoreApplication> aplicacao =
+        comTela ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QTextStream erro(stderr);
     QStringList argumentos = QCoreApplication::arguments();
     argumentos.removeFirst();
@@ -22,7 +28,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     try {
-        QTextStream(stdout) << gerasagres::Descreve(gerasagres::Executa(pedido));
+        if (comTela)
+            gerasagres::CapturaDuranteExecucao(pedido, pedido.captura, pedido.capturaArquivo);
+        else
+            QTextStream(stdout) << gerasagres::Descreve(gerasagres::Executa(pedido));
         return 0;
     } catch (const fb::Exception &e) {
         erro << "gerasagres: the run ended: " << e.message() << "\n";

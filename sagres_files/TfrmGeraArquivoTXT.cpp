@@ -57,6 +57,16 @@ QPushButton *botao(const QString &nome, const QString &legenda)
     return nomeado(new QPushButton(legenda), nome);
 }
 
+/// The label in bold, `aumento` points larger.
+QLabel *negrito(QLabel *rotulo, int aumento = 0)
+{
+    QFont fonte = rotulo->font();
+    fonte.setBold(true);
+    fonte.setPointSize(fonte.pointSize() + aumento);
+    rotulo->setFont(fonte);
+    return rotulo;
+}
+
 QGroupBox *grupo(const QString &titulo, QLayout *conteudo)
 {
     auto *caixa = new QGroupBox(titulo);
@@ -108,11 +118,7 @@ QWidget *TfrmGeraArquivoTXT::montaTitulo()
     painel->setStyleSheet(u"#pnlTitulo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1F3F73, "
                           u"stop:1 #2F5FA8); } #pnlTitulo QLabel, #pnlTitulo QCheckBox { color: white; }"_s);
     auto *linha = new QHBoxLayout(painel);
-    pTitulo = nomeado(new QLabel(u"S A G R E S"_s), u"pTitulo"_s);
-    QFont fonte = pTitulo->font();
-    fonte.setPointSize(fonte.pointSize() + 6);
-    fonte.setBold(true);
-    pTitulo->setFont(fonte);
+    pTitulo = negrito(nomeado(new QLabel(u"S A G R E S"_s), u"pTitulo"_s), 6);
     cboMesSAGRES = nomeado(new QComboBox, u"cboMesSAGRES"_s);
     cboMesSAGRES->addItems(MesesSAGRES());
     cboMesSAGRES->setCurrentIndex(-1);
@@ -174,11 +180,7 @@ QWidget *TfrmGeraArquivoTXT::montaErros()
 {
     auto *painel = new QWidget;
     auto *coluna = new QVBoxLayout(painel);
-    auto *titulo = new QLabel(u"Loq de Erros - Arquivos Exportados"_s);
-    QFont fonte = titulo->font();
-    fonte.setBold(true);
-    titulo->setFont(fonte);
-    coluna->addWidget(titulo);
+    coluna->addWidget(negrito(new QLabel(u"Loq de Erros - Arquivos Exportados"_s)));
     DBGridLog = nomeado(new QTableView, u"DBGridLog"_s);
     DBGridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -211,10 +213,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGerar()
 {
     auto *pagina = new QWidget;
     auto *coluna = new QVBoxLayout(pagina);
-    lblStatus = nomeado(new QLabel(u"..."_s), u"lblStatus"_s);
-    QFont fonte = lblStatus->font();
-    fonte.setBold(true);
-    lblStatus->setFont(fonte);
+    lblStatus = negrito(nomeado(new QLabel(u"..."_s), u"lblStatus"_s));
     coluna->addWidget(lblStatus);
 
     edCaminho = nomeado(new QLineEdit, u"edCaminho"_s);

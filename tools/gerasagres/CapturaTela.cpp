@@ -1,15 +1,11 @@
 #include "tools/gerasagres/CapturaTela.h"
 
-#include "core/Aplicacao.h"
-#include "core/Configuracao.h"
 #include "core/TEvDateEdit.h"
-#include "core/Tdm.h"
 #include "sagres_files/TfrmGeraArquivoTXT.h"
-#include "tools/gerasagres/InteracaoConsole.h"
+#include "tools/gerasagres/InstalacaoAberta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -17,7 +13,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
-#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -49,14 +44,7 @@ void preenche(const PedidoGeracao &pedido, TfrmGeraArquivoTXT &form)
 
 void CapturaDuranteExecucao(const PedidoGeracao &pedido, const QString &imagem, int arquivo)
 {
-    const QFileInfo ini(pedido.ini);
-    if (!ini.isFile())
-        throw std::runtime_error(("no such file: " + pedido.ini).toStdString());
-    DefineCaminhoExecutavel(ini.absolutePath() + u"/pravolt2019"_s);
-    InteracaoConsole interacao;
-    Tdm banco;
-    if (TerminoPedido())
-        throw std::runtime_error("the installation's databases could not be opened");
+    const InstalacaoAberta instalacao(pedido.ini);
 
     TfrmGeraArquivoTXT form;
     form.resize(1280, 800);

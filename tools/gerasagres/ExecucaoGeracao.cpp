@@ -1,14 +1,8 @@
 #include "tools/gerasagres/ExecucaoGeracao.h"
 
-#include "core/Aplicacao.h"
-#include "core/Configuracao.h"
-#include "core/Tdm.h"
 #include "sagres_files/TDM_GeraArquivoTXT.h"
 #include "sagres_files/TelaMemoria.h"
-#include "tools/gerasagres/InteracaoConsole.h"
-
-#include <QFileInfo>
-#include <stdexcept>
+#include "tools/gerasagres/InstalacaoAberta.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,15 +54,7 @@ std::vector<QStringList> errosDe(data::DataSet &erros)
 
 RelatorioGeracao Executa(const PedidoGeracao &pedido)
 {
-    const QFileInfo ini(pedido.ini);
-    if (!ini.isFile())
-        throw std::runtime_error(("no such file: " + pedido.ini).toStdString());
-    // The product reads its INI file beside the executable.
-    DefineCaminhoExecutavel(ini.absolutePath() + u"/pravolt2019"_s);
-    InteracaoConsole interacao;
-    Tdm banco;
-    if (TerminoPedido())
-        throw std::runtime_error("the installation's databases could not be opened");
+    const InstalacaoAberta instalacao(pedido.ini);
 
     TelaMemoria tela;
     TDM_GeraArquivoTXT modulo(tela.tela());
@@ -89,7 +75,7 @@ RelatorioGeracao Executa(const PedidoGeracao &pedido)
                                       texto(ListaTela::Caminho),
                                       std::size_t(linha) < duracoes.size() ? duracoes[linha] : std::chrono::nanoseconds{}});
     }
-    relatorio.mensagens = interacao.mensagens;
+    relatorio.mensagens = instalacao.interacao.mensagens;
     relatorio.erros = errosDe(modulo.cdsXML_Erros);
     return relatorio;
 }

@@ -1,0 +1,26 @@
+#include "tools/gerasagres/InstalacaoAberta.h"
+
+#include "core/Aplicacao.h"
+#include "core/Configuracao.h"
+#include "core/Tdm.h"
+
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace gerasagres {
+
+InstalacaoAberta::InstalacaoAberta(const QString &ini)
+{
+    const QFileInfo arquivo(ini);
+    if (!arquivo.isFile())
+        throw std::runtime_error(("no such file: " + ini).toStdString());
+    // The product reads its INI file beside the executable.
+    DefineCaminhoExecutavel(arquivo.absolutePath() + QStringLiteral("/pravolt2019"));
+    m_banco = std::make_unique<Tdm>();
+    if (TerminoPedido())
+        throw std::runtime_error("the installation's databases could not be opened");
+}
+
+InstalacaoAberta::~InstalacaoAberta() = default;
+
+} // namespace gerasagres

@@ -100,7 +100,9 @@ QString contaCorrente(Linha l, Modulo m, const QString &unidade)
     if (digitosTipo(l) == u"4"_s) {
         const auto courtCode = fb::Statement::queryScalar(
             m.Conexao(), m.TransacaoAtiva(),
-            u"select first 1 RECDIS.COD_TCE from RECDIS where replace(RECDIS.CODRE, '.', '') = ?"_s,
+            // Cast so that a code longer than the column simply matches nothing,
+            // as a literal would, instead of failing with a truncation error.
+            u"select first 1 RECDIS.COD_TCE from RECDIS where replace(RECDIS.CODRE, '.', '') = cast(? as varchar(100))"_s,
             {fb::Value(Apara(codigo))});
         const QString cod = courtCode ? data::FieldText::plain(*courtCode) : QString();
         if (!Apara(cod).isEmpty())

@@ -44,6 +44,9 @@ echo "Building the demo databases in $DEMO/KOVA_8"
 "$makedb" --replace "$tabdef/TCE_PCASP.FDB" WIN1252 \
   "$ROOT/fixtures/pcasp_schema.sql" "$ROOT/fixtures/pcasp_demo.sql"
 
+# The court's reference tables the generation and the registers read.
+cp -f "$ROOT"/fixtures/court/*.XML "$tabdef/"
+
 # The product writes its INI file with Windows line ends. The program finds it
 # beside its executable, so the executable is copied (a link would be resolved
 # back to the build folder).

@@ -370,4 +370,7 @@ void TDM_GeraArquivoTXT::escreveLinhas(const DescricaoEscritor &descricao, Arqui
         arquivo.fimLinha();
         ProgressoArquivo(u"INCREMENTA"_s);
     } while (consulta.fetch());
+    // Every row is in: the bar's total is known now and the bar full.
+    AjustarBarra(Tela.gparte, m_feitosArquivo, false, m_feitosArquivo);
+    AtualizarTela();
 }

@@ -104,6 +104,9 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent)
     m_modeloErros->setColumns({u"STATUS"_s, u"SEQ"_s, u"TIPO"_s, u"ID"_s, u"ERRO"_s, u"CORRIGIR"_s});
     m_modeloErros->setReadOnly(true);
     DBGridLog->setModel(m_modeloErros.get());
+    const int larguras[] = {30, 40, 170, 170, 330};
+    for (int coluna = 0; coluna < int(std::size(larguras)); ++coluna)
+        DBGridLog->setColumnWidth(coluna, larguras[coluna]);
     liga();
 }
 
@@ -187,6 +190,7 @@ QWidget *TfrmGeraArquivoTXT::montaErros()
     DBGridLog->horizontalHeader()->setSectionsClickable(true);
     DBGridLog->horizontalHeader()->setStretchLastSection(true);
     DBGridLog->verticalHeader()->hide();
+    DBGridLog->setWordWrap(false);
     coluna->addWidget(DBGridLog, 1);
     return painel;
 }

@@ -2,6 +2,7 @@
 #include "tests/sagres_files/EscritorTeste.h"
 #include "tests/sagres_files/InstalacaoGeracao.h"
 
+#include "core/FabricaTelas.h"
 #include "core/TEvDateEdit.h"
 #include "core/TFrmFundo.h"
 #include "sagres_files/ParametrosTCEPB.h"
@@ -213,6 +214,15 @@ TEST_F(TelaGeracaoWidgets, closingKeepsTheDividerAndTheColumns)
     form->close();
     EXPECT_FALSE(ParametrosTCEPB::le(u"TCEPB_2014"_s, u"PNLERRO"_s).isEmpty());
     EXPECT_TRUE(QFileInfo::exists(inst.pastaBin() + u"PRAVOLT2019_DBGridLog.GRD"_s));
+}
+
+TEST_F(TelaGeracaoWidgets, theMainWindowCanOpenTheScreenAndTheEditorSetting)
+{
+    const FabricaTelas &fabrica = FabricaTelas::Programa();
+    ASSERT_TRUE(fabrica.Registrada(u"TfrmGeraArquivoTXT"_s));
+    ASSERT_TRUE(fabrica.Registrada(u"TfrmCaminhoNotas"_s));
+    EXPECT_NE(qobject_cast<TfrmGeraArquivoTXT *>(fabrica.Cria(u"TfrmGeraArquivoTXT"_s, nullptr).get()), nullptr);
+    EXPECT_NE(qobject_cast<QDialog *>(fabrica.Cria(u"TfrmCaminhoNotas"_s, nullptr).get()), nullptr);
 }
 
 } // namespace

@@ -2,11 +2,6 @@
 
 #include "platform/text/Conversion.h"
 
-QString ValoresExecucao::literal(const QDate &data)
-{
-    return QLatin1Char('\'') + data.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\'');
-}
-
 QDate ValoresExecucao::converteData(const QString &literal)
 {
     QString texto = literal;

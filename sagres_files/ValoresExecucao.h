@@ -40,8 +40,6 @@ struct ValoresExecucao {
     QDate dataInicial() const { return converteData(periodoInicial); }
     QDate dataFinal() const { return converteData(periodoFinal); }
 
-    /// "'DD.MM.YYYY'" of a date.
-    static QString literal(const QDate &data);
     /// The date of a period text; throws text::ConversionError when it is none.
     static QDate converteData(const QString &literal);
 };

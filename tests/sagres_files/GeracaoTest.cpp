@@ -4,6 +4,8 @@
 
 #include "sagres_files/ParametrosTCEPB.h"
 
+#include "platform/text/Conversion.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -302,6 +304,17 @@ TEST(Geracao, aManagingUnitWithoutEntitiesEndsTheRunAtItsFirstWriter)
     inst.tela->edunidade.defineTexto(u"1"_s);
     testsupport::RegistraEscritorTeste(*inst.modulo, {2});
     EXPECT_THROW(inst.modulo->_Gerar(), std::exception);
+}
+
+TEST(Geracao, aDailyRunWithoutADateEndsWithTheConversionError)
+{
+    InstalacaoGeracao inst;
+    inst.tela->data.defineTexto(u"  /  /    "_s);
+    inst.tela->checkdiario.defineMarcado(true);
+    inst.modulo->_ChDiario(inst.tela->data.texto());
+    inst.preenche({2});
+    EXPECT_THROW(inst.modulo->_Gerar(), text::ConversionError);
+    EXPECT_TRUE(inst.tela->btngeraarq.visivel());
 }
 
 TEST(Geracao, aTypedManagingUnitReachesTheDatabaseOnlyAsAValue)

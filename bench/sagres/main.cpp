@@ -1,0 +1,255 @@
+// bench_sagres: the SAGRES journal files of a large municipality's month.
+//
+//   bench_sagres [journal-lines]        (default 500,000)
+//
+// Lays out a throwaway installation with the demo databases, fills February
+// 2019 with generated journal lines, then in one run:
+//  - generates the financial journal and the accounting-entry files through
+//    the generation data module (as the headless runner does) and times
+//    their writing (the journal's entry numbering left out) against
+//    `isql-fb -q -i script` fetching the same two queries to /dev/null;
+//  - times the entry numbering against the same updates (clear the period,
+//    then one number per line) run as one prepared statement in one
+//    transaction through platform/fb.
+// Both ratios are printed; the exit code is 0 whatever they are.
+
+#include "bench/common/Stopwatch.h"
+#include "platform/fb/Connection.h"
+#include "platform/fb/Exception.h"
+#include "platform/fb/ScriptRunner.h"
+#include "platform/fb/Statement.h"
+#include "platform/fb/Transaction.h"
+#include "sagres_files/EscritorDiario.h"
+#include "sagres_files/EscritorLancamentos.h"
+#include "sagres_files/NumeracaoSagres.h"
+#include "sagres_files/TDM_GeraArquivoTXT.h"
+#include "sagres_files/TelaMemoria.h"
+#include "tools/datagen/DataGenerator.h"
+#include "tools/datagen/KovaGenerators.h"
+#include "tools/gerasagres/InstalacaoAberta.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int mes = 2;
+constexpr double metaEscrita = 1.3;
+constexpr double metaNumeracao = 2.0;
+
+double segundos(std::chrono::nanoseconds d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+fb::ConnectionOptions opcoes(const QString &arquivo, const QString &charSet)
+{
+    return fb::ConnectionOptions().setDatabase(arquivo).setCharSet(charSet).setForcedWrites(false);
+}
+
+void criaBanco(const QString &arquivo, const QString &charSet, const QStringList &scripts)
+{
+    fb::Connection conexao = fb::Connection::create(opcoes(arquivo, charSet));
+    fb::ScriptRunner executor(conexao);
+    for (const QString &script : scripts)
+        executor.runFile(QStringLiteral(PRAVOLT_SOURCE_DIR "/fixtures/") + script);
+}
+
+/// The demo installation (as the generation tests lay it out); returns the
+/// accounting database.
+QString instala(const QTemporaryDir &pasta)
+{
+    const QString raiz = pasta.filePath(u"KOVA_8/Cidades/DEMO/"_s);
+    const QString tabdef = pasta.filePath(u"KOVA_8/TABDEF/"_s);
+    for (const QString &p : {raiz + u"ARQ2019"_s, tabdef, pasta.filePath(u"bin"_s), pasta.filePath(u"saida"_s)})
+        QDir().mkpath(p);
+    const QString banco = raiz + u"ARQ2019/KOVA2019.FDB"_s;
+    criaBanco(banco, u"NONE"_s, {u"kova_schema.sql"_s, u"kova_demo.sql"_s});
+    criaBanco(tabdef + u"TCE_PCASP.FDB"_s, u"WIN1252"_s, {u"pcasp_schema.sql"_s, u"pcasp_demo.sql"_s});
+    QFile tabela(tabdef + u"TCEPB_SUBELEMDESP_2013.XML"_s);
+    QFile ini(pasta.filePath(u"bin/KOVA.INI"_s));
+    if (!tabela.open(QIODevice::WriteOnly) || !ini.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write the installation's files");
+    tabela.write("<DATAPACKET/>");
+    ini.write("[KOVA]\r\nAno=2019\r\nCaminho_Base_Dados=" + raiz.toUtf8() + "\r\n");
+    return banco;
+}
+
+void preencheMes(const QString &banco, int linhas)
+{
+    fb::Connection conexao(opcoes(banco, u"NONE"_s));
+    datagen::GenerationSettings ajustes;
+    ajustes.year = 2019;
+    ajustes.month = mes;
+    ajustes.units = 1;
+    ajustes.rows.insert(u"journal-lines"_s, linhas);
+    datagen::DataGenerator(conexao).run(datagen::kovaGenerators(), ajustes);
+    // The generator numbers the entry kind (IE) with the entry itself, which
+    // makes nearly every line a closing entry, sent only in December: spread
+    // the kinds over those of a working month instead.
+    fb::Transaction transacao(conexao);
+    fb::Statement::executeOnce(conexao, &transacao,
+                               u"UPDATE CONDIA_TCE SET IE = 1 + MOD(IE, 31) WHERE DATAE >= ? AND DATAE <= ?"_s,
+                               {fb::Value(QDate(2019, mes, 1)), fb::Value(QDate(2019, mes, 28))});
+    transacao.commit();
+}
+
+/// What the run inside the program measured.
+struct Medidas {
+    double escrita = 0;    ///< both files, without the numbering
+    double numeracao = 0;  ///< NumeracaoSagres on its own
+    QString consultas;     ///< the two files' queries as an isql script
+    QStringList arquivos;  ///< name and lines of each file written
+};
+
+QString comoScript(const ConsultaSQL &consulta)
+{
+    return consulta.textoDiagnostico() + u";\n"_s;
+}
+
+/// Generates the two files of the month through the data module, then numbers
+/// the month once more on its own.
+Medidas geraArquivos(const QString &ini, const QString &saida)
+{
+    const gerasagres::InstalacaoAberta instalacao(ini);
+    TelaMemoria tela;
+    TDM_GeraArquivoTXT modulo(tela.tela());
+    tela.liga(modulo);
+
+    DescricaoEscritor diario = EscritorDiarioFinanceiro();
+    const DescricaoEscritor lancamentos = EscritorLancamentoContabil();
+    std::chrono::nanoseconds preparacao{};
+    diario.preparacao = [original = diario.preparacao, &preparacao](TDM_GeraArquivoTXT &m) {
+        const auto inicio = std::chrono::steady_clock::now();
+        original(m);
+        preparacao = std::chrono::steady_clock::now() - inicio;
+    };
+    modulo.Escritores.fill({});
+    for (const DescricaoEscritor &d : {diario, lancamentos})
+        modulo.Escritores[d.caixa] = [d](TDM_GeraArquivoTXT &m) { m.ExecutaEscritor(d); };
+    std::chrono::nanoseconds escritores{};
+    modulo.AposEscritor = [&escritores](int, std::chrono::nanoseconds d) { escritores += d; };
+
+    modulo._Show();
+    tela.cboMesSAGRES.defineIndice(mes);
+    modulo._CboMesChange(tela.cboMesSAGRES.texto());
+    tela.edcaminho.defineTexto(saida);
+    tela.edempresa.defineTexto(u"1"_s);
+    tela.edunidade.defineTexto(u"201045"_s);
+    tela.marca({diario.caixa, lancamentos.caixa});
+    modulo._Gerar();
+
+    Medidas m;
+    for (int linha = 0; linha < tela.lststatus.linhas(); ++linha)
+        m.arquivos << tela.lststatus.textoLinha(linha, ListaTela::Arquivo) + u": "_s
+                          + tela.lststatus.textoLinha(linha, ListaTela::Linhas) + u" lines"_s;
+    m.escrita = segundos(escritores - preparacao);
+    m.consultas = comoScript(diario.consulta(modulo)) + comoScript(lancamentos.consulta(modulo));
+
+    const benchsupport::Stopwatch relogio;
+    NumeracaoSagres(modulo).Numera();
+    m.numeracao = relogio.seconds();
+    return m;
+}
+
+double buscaIsql(const QString &isql, const QString &script, const QString &banco)
+{
+    const benchsupport::Stopwatch relogio;
+    QProcess processo;
+    processo.setStandardOutputFile(QProcess::nullDevice());
+    processo.start(isql, {u"-q"_s, u"-user"_s, fb::ConnectionOptions().user(), u"-i"_s, script, banco});
+    if (!processo.waitForFinished(-1) || processo.exitCode() != 0)
+        throw std::runtime_error("isql-fb failed: " + processo.readAllStandardError().toStdString());
+    return relogio.seconds();
+}
+
+/// The numbering's own updates, one prepared statement in one transaction:
+/// the period cleared, then each numbered line given its number again.
+double atualizacoesPreparadas(const QString &banco)
+{
+    fb::Connection conexao(opcoes(banco, u"NONE"_s));
+    const std::vector<fb::Value> periodo = {fb::Value(QDate(2019, mes, 1)), fb::Value(QDate(2019, mes, 28))};
+    std::vector<std::pair<fb::Value, fb::Value>> numeros;
+    {
+        fb::Transaction leitura(conexao, fb::TransactionOptions().setReadOnly(true));
+        fb::Statement consulta(conexao, &leitura,
+                               u"SELECT SEQ_SAGRES, SEQUENCIA FROM CONDIA_TCE WHERE DATAE >= ? AND DATAE <= ? "
+                               "AND SEQ_SAGRES IS NOT NULL"_s);
+        consulta.setParameters(periodo);
+        consulta.execute();
+        while (consulta.fetch())
+            numeros.emplace_back(consulta.value(0), consulta.value(1));
+        leitura.commit();
+    }
+    const benchsupport::Stopwatch relogio;
+    fb::Transaction escrita(conexao);
+    fb::Statement::executeOnce(conexao, &escrita,
+                               u"UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL WHERE DATAE >= ? AND DATAE <= ?"_s, periodo);
+    fb::Statement grava(conexao, &escrita, u"UPDATE CONDIA_TCE SET SEQ_SAGRES = ? WHERE SEQUENCIA = ?"_s);
+    for (const auto &[numero, sequencia] : numeros) {
+        grava.setParameters({numero, sequencia});
+        grava.execute();
+    }
+    escrita.commit();
+    return relogio.seconds();
+}
+
+void imprimeRazao(const char *nome, double nosso, const char *base, double referencia, double meta)
+{
+    const double razao = nosso / referencia;
+    std::printf("%-36s %8.3f s\n%-36s %8.3f s\nratio: %.2f (goal: at most %.1f) %s\n", nome, nosso, base, referencia,
+                razao, meta, razao <= meta ? "met" : "missed");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication aplicacao(argc, argv);
+    const int linhas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 500'000;
+    const QString isql = QStandardPaths::findExecutable(u"isql-fb"_s);
+    if (linhas <= 0 || isql.isEmpty()) {
+        std::fprintf(stderr, linhas <= 0 ? "usage: bench_sagres [journal-lines]\n" : "isql-fb is not installed\n");
+        return 2;
+    }
+    try {
+        QTemporaryDir pasta;
+        const benchsupport::Stopwatch preparo;
+        const QString banco = instala(pasta);
+        preencheMes(banco, linhas);
+        std::printf("installation with %d journal lines in February 2019: %.1f s\n", linhas, preparo.seconds());
+
+        // The embedded engine holds a file for one process at a time: the
+        // program's run ends (and closes the database) before isql starts.
+        const Medidas medidas = geraArquivos(pasta.filePath(u"bin/KOVA.INI"_s), pasta.filePath(u"saida/"_s));
+        for (const QString &arquivo : medidas.arquivos)
+            std::printf("  %s\n", qPrintable(arquivo));
+        const QString script = pasta.filePath(u"consultas.sql"_s);
+        QFile arquivo(script);
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(medidas.consultas.toUtf8()) < 0)
+            throw std::runtime_error("cannot write the isql script");
+        arquivo.close();
+        const double isqlTempo = std::min(buscaIsql(isql, script, banco), buscaIsql(isql, script, banco));
+        imprimeRazao("journal + entries files written:", medidas.escrita, "isql-fb fetch of their queries:", isqlTempo,
+                     metaEscrita);
+        imprimeRazao("entry numbering (NumeracaoSagres):", medidas.numeracao, "one prepared UPDATE, one transaction:",
+                     atualizacoesPreparadas(banco), metaNumeracao);
+    } catch (const fb::Exception &e) {
+        std::fprintf(stderr, "%s\n%s\n", e.what(), qPrintable(e.context()));
+        return 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

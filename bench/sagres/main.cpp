@@ -36,7 +36,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 

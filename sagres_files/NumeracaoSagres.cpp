@@ -14,7 +14,9 @@ const QString sqlLimpa =
     u" update CONDIA_TCE set SEQ_SAGRES = Null  WHERE (DATAE >= ? AND DATAE <= ?) "_s;
 const QString sqlLinhas =
     u" SELECT    A.SEQUENCIA,    A.UG,    CASE      WHEN (A.IE < 4) THEN '1'      WHEN ((A.IE >=4) AND (A.IE < 32)) THEN '2'      WHEN (A.IE >= 32) THEN '3'    ELSE '0'    END AS \"TIPO\",    A.DATAE,    A.EVENTO,    A.ESTORNO,    A.CHAVE,    A.SEQ_SAGRES  FROM CONDIA_TCE A  WHERE (A.DATAE >= ? AND A.DATAE <= ?)    AND   (A.BALCO IS NOT NULL)    AND   (A.SEQ_SAGRES IS NULL) ORDER BY 2,3,4,5,6,7"_s;
-const QString sqlGerador = u"SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, 1)AS INTEGER) AS COD FROM RDB$DATABASE"_s;
+// One call reserves the numbers of every entry of the period: the generator
+// moves by the count and gives the last one, so the block is ours alone.
+const QString sqlGerador = u"SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, CAST(? AS BIGINT)) AS INTEGER) AS COD FROM RDB$DATABASE"_s;
 const QString sqlGrava = u"UPDATE CONDIA_TCE SET SEQ_SAGRES = ? WHERE SEQUENCIA = ?"_s;
 
 /// The columns whose values make one entry: TIPO, DATAE, EVENTO, ESTORNO, CHAVE.
@@ -34,32 +36,33 @@ std::vector<NumeracaoSagres::Linha> NumeracaoSagres::leLinhas()
     const ValoresExecucao &v = m_modulo.Valores;
     fb::Statement consulta(m_modulo.Conexao(), m_modulo.TransacaoAtiva(), sqlLinhas);
     consulta.setParameters({v.dataInicial(), v.dataFinal()});
-    fb::Statement gerador(m_modulo.Conexao(), m_modulo.TransacaoAtiva(), sqlGerador);
 
     std::vector<Linha> linhas;
     std::array<fb::Value, colunasChave.size()> anterior;
-    bool primeira = true;
-    int numero = 0;
+    int entradas = 0;
     consulta.execute();
     while (consulta.fetch()) {
         // The entity takes no part: two entities' lines with the same five
         // values next to each other share a number.
-        bool mesma = !primeira;
+        bool mesma = entradas > 0;
         for (std::size_t i = 0; i < colunasChave.size(); ++i) {
             const fb::Value &valor = consulta.value(colunasChave[i]);
             if (mesma && !(valor == anterior[i]))
                 mesma = false;
             anterior[i] = valor;
         }
-        if (!mesma) {
-            gerador.execute();
-            gerador.fetch();
-            numero = static_cast<int>(gerador.value(0).toInt64());
-            gerador.close();
-        }
-        primeira = false;
-        linhas.push_back({consulta.value(0).toInt64(), numero});
+        if (!mesma)
+            ++entradas;
+        linhas.push_back({consulta.value(0).toInt64(), entradas - 1});
     }
+    if (entradas == 0)
+        return linhas;
+
+    const auto ultimo = fb::Statement::queryScalar(m_modulo.Conexao(), m_modulo.TransacaoAtiva(), sqlGerador,
+                                                   {fb::Value(std::int64_t(entradas))});
+    const int primeiro = static_cast<int>(ultimo->toInt64()) - entradas + 1;
+    for (Linha &linha : linhas)
+        linha.numero += primeiro;
     return linhas;
 }
 

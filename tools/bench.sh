@@ -20,6 +20,6 @@ for run in "${runs[@]}"; do
   [ -x "$path" ] || continue
   echo "== $(basename "$binary") ${size:-}"
   rc=0
-  timeout 900 "$path" ${size:-} || rc=$?
+  timeout -k 10 900 "$path" ${size:-} || rc=$?
   [ "$rc" -eq 0 ] || echo "   (exit code $rc: a goal missed or the run failed)"
 done

@@ -6,9 +6,11 @@ set -uo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
 log="$(mktemp)"
-timeout 20 "$ROOT/tools/demo.sh" >"$log" 2>&1
+# The embedded database engine traps SIGTERM, so the program is killed outright
+# a few seconds after the time-out asks it to end.
+timeout -k 5 20 "$ROOT/tools/demo.sh" >"$log" 2>&1
 rc=$?
-if [ "$rc" -ne 124 ]; then
+if [ "$rc" -ne 124 ] && [ "$rc" -ne 137 ]; then
   cat "$log"
   echo "demo smoke: the program ended on its own (exit code $rc) instead of running"
   exit 1

@@ -10,10 +10,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// Every line of the period that takes part is renumbered below, so only the
+// others need their old number cleared: clearing them all first would leave two
+// versions of every line behind for the read to wade through.
 const QString sqlLimpa =
-    u" update CONDIA_TCE set SEQ_SAGRES = Null  WHERE (DATAE >= ? AND DATAE <= ?) "_s;
+    u" update CONDIA_TCE set SEQ_SAGRES = Null  WHERE (DATAE >= ? AND DATAE <= ?) AND (BALCO IS NULL) AND (SEQ_SAGRES IS NOT NULL) "_s;
 const QString sqlLinhas =
-    u" SELECT    A.SEQUENCIA,    A.UG,    CASE      WHEN (A.IE < 4) THEN '1'      WHEN ((A.IE >=4) AND (A.IE < 32)) THEN '2'      WHEN (A.IE >= 32) THEN '3'    ELSE '0'    END AS \"TIPO\",    A.DATAE,    A.EVENTO,    A.ESTORNO,    A.CHAVE,    A.SEQ_SAGRES  FROM CONDIA_TCE A  WHERE (A.DATAE >= ? AND A.DATAE <= ?)    AND   (A.BALCO IS NOT NULL)    AND   (A.SEQ_SAGRES IS NULL) ORDER BY 2,3,4,5,6,7"_s;
+    u" SELECT    A.SEQUENCIA,    A.UG,    CASE      WHEN (A.IE < 4) THEN '1'      WHEN ((A.IE >=4) AND (A.IE < 32)) THEN '2'      WHEN (A.IE >= 32) THEN '3'    ELSE '0'    END AS \"TIPO\",    A.DATAE,    A.EVENTO,    A.ESTORNO,    A.CHAVE,    A.SEQ_SAGRES  FROM CONDIA_TCE A  WHERE (A.DATAE >= ? AND A.DATAE <= ?)    AND   (A.BALCO IS NOT NULL)    ORDER BY 2,3,4,5,6,7"_s;
 // One call reserves the numbers of every entry of the period: the generator
 // moves by the count and gives the last one, so the block is ours alone.
 const QString sqlGerador = u"SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, CAST(? AS BIGINT)) AS INTEGER) AS COD FROM RDB$DATABASE"_s;

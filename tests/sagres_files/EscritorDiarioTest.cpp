@@ -84,6 +84,13 @@ TEST_F(Diario, entriesAreNumberedByKindDateEventKeyAndReversalAndWrittenOncePerN
     const std::int64_t antes = numero(1);
     roda(3, {30});
     EXPECT_GT(numero(1), antes) << "a rerun draws the period's numbers anew";
+
+    inst.executa(u"UPDATE CONDIA_TCE SET SEQ_SAGRES = 99 WHERE SEQUENCIA = 7"_s);
+    linha(8, 5, u"10.04.2019"_s, u"K6"_s, u"N"_s, u"622920101"_s, 0, 10);
+    inst.executa(u"UPDATE CONDIA_TCE SET SEQ_SAGRES = 77 WHERE SEQUENCIA = 8"_s);
+    roda(3, {30});
+    EXPECT_EQ(numero(7), -1) << "an old number of a line without an account is cleared";
+    EXPECT_EQ(numero(8), 77) << "a line outside the period keeps its number";
 }
 
 TEST_F(Diario, closingEntriesAreWrittenInDecember)

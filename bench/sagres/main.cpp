@@ -92,14 +92,6 @@ void preencheMes(const QString &banco, int linhas)
     ajustes.units = 1;
     ajustes.rows.insert(u"journal-lines"_s, linhas);
     datagen::DataGenerator(conexao).run(datagen::kovaGenerators(), ajustes);
-    // The generator numbers the entry kind (IE) with the entry itself, which
-    // makes nearly every line a closing entry, sent only in December: spread
-    // the kinds over those of a working month instead.
-    fb::Transaction transacao(conexao);
-    fb::Statement::executeOnce(conexao, &transacao,
-                               u"UPDATE CONDIA_TCE SET IE = 1 + MOD(IE, 31) WHERE DATAE >= ? AND DATAE <= ?"_s,
-                               {fb::Value(QDate(2019, mes, 1)), fb::Value(QDate(2019, mes, 28))});
-    transacao.commit();
 }
 
 /// What the run inside the program measured.

@@ -61,7 +61,9 @@ std::vector<ColumnGenerator> journalColumns()
     return {
         {"SEQUENCIA", [](const RowContext &r) { return fb::Value(r.key); }},
         {"UG", [](const RowContext &r) { return fb::Value(1 + entry(r) % r.settings.units); }},
-        {"IE", [](const RowContext &r) { return fb::Value(entry(r)); }},
+        // Kinds of a working month (below 32: kinds from 32 on are closing
+        // entries, sent only in December).
+        {"IE", [](const RowContext &r) { return fb::Value(1 + entry(r) % 31); }},
         {"DATAE", [](const RowContext &r) { return fb::Value(entryDate(r)); }},
         {"EVENTO", [](const RowContext &r) { return fb::Value(pick(r, events)); }},
         {"CHAVE", [](const RowContext &r) { return fb::Value(QStringLiteral("E%1").arg(entry(r), 8, 10, QChar(u'0'))); }},

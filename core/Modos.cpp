@@ -40,11 +40,13 @@ bool ligadoADados(const QWidget *w)
     return w->inherits("TEvDBDateEdit") || w->property("dataAware").toBool();
 }
 
-/// Parts of a compound control (a combo's or spin box's own edit) follow it.
+/// Parts of a compound control (a combo's or spin box's own edit, a date
+/// edit's calendar button) follow it.
 bool parteDeOutroControle(const QWidget *w, const QWidget *form)
 {
     for (const QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget()) {
-        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p) || ligadoADados(p))
+        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p) || ligadoADados(p)
+            || p->inherits("TEvCustomDateEdit"))
             return true;
     }
     return false;

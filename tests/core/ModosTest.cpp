@@ -1,4 +1,6 @@
 #include "core/Modos.h"
+#include "core/TEvBtnDateEdit.h"
+#include "core/TEvDateEdit.h"
 #include "core/Tag.h"
 
 #include <QCheckBox>
@@ -70,6 +72,17 @@ TEST(Modos, semFormularioNaoFazNada)
     ModoConsulta(nullptr);
     ModoEdicao(nullptr);
     SUCCEED();
+}
+
+TEST(Modos, oBotaoDoCalendarioSegueODonoENaoOModo)
+{
+    QDialog tela;
+    auto *data = new TEvDateEdit(&tela);
+    data->setShowButton(true);
+    data->setEnabledBtn(false);
+    ModoEdicao(&tela);
+    EXPECT_TRUE(data->isEnabled());
+    EXPECT_FALSE(data->button()->isEnabled()) << "the edit's own setting for its button stands";
 }
 
 } // namespace

@@ -11,6 +11,17 @@ namespace fb {
 
 namespace {
 
+// Detaches and forgets the attachment. A successful detach releases the
+// interface; a refused one (open transactions with changes) has shut the
+// attachment down all the same, so it is released here.
+void detach(Firebird::IAttachment *&attachment, Status &status) noexcept
+{
+    attachment->detach(status.get());
+    if (status.failed())
+        attachment->release();
+    attachment = nullptr;
+}
+
 // The parameter block of an attach or create. The password goes into it and
 // nowhere else.
 class Dpb {
@@ -117,12 +128,7 @@ void Connection::close()
     if (!m_attachment)
         return;
     Status status;
-    m_attachment->detach(status.get());
-    // A successful detach releases the interface. A refused one (open
-    // transactions with changes) has shut the attachment down all the same.
-    if (status.failed())
-        m_attachment->release();
-    m_attachment = nullptr;
+    detach(m_attachment, status);
     status.check(describe("detach", m_options));
 }
 
@@ -131,10 +137,7 @@ void Connection::release() noexcept
     if (!m_attachment)
         return;
     Status status;
-    m_attachment->detach(status.get());
-    if (status.failed())
-        m_attachment->release();
-    m_attachment = nullptr;
+    detach(m_attachment, status);
 }
 
 } // namespace fb

@@ -64,16 +64,6 @@ void expectSameData(DataSet &a, DataSet &b)
     }
 }
 
-QString messageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const DatabaseError &e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
-}
-
 } // namespace
 
 TEST(DataPacketWriting, theErrorLogIsWrittenAsThePlatformWritesIt)
@@ -262,7 +252,7 @@ TEST(DataPacketReading, aMalformedPacketRaisesAndLeavesTheDataSetAsItWas)
          "invalid reference &bogus;"},
     };
     for (const Case &c : cases) {
-        const QString message = messageOf([&] { ds->loadFromXml(c.bytes); });
+        const QString message = datatest::errorOf([&] { ds->loadFromXml(c.bytes); });
         EXPECT_TRUE(message.startsWith("Invalid data packet: ")) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromLatin1(c.reason))) << message.toStdString();
         EXPECT_EQ(ds->recordCount(), 4);
@@ -273,13 +263,13 @@ TEST(DataPacketReading, aMalformedPacketRaisesAndLeavesTheDataSetAsItWas)
     DataSet declared(QStringLiteral("cdsLista"));
     declared.addField(FieldDef("CODIGO", FieldType::String, 10));
     declared.addField(FieldDef("DESCRICAO", FieldType::String, 10));
-    EXPECT_EQ(messageOf([&] { declared.loadFromXml(good); }), "cdsLista: Field 'DESCRICAO' not found");
+    EXPECT_EQ(datatest::errorOf([&] { declared.loadFromXml(good); }), "cdsLista: Field 'DESCRICAO' not found");
     EXPECT_FALSE(declared.isActive());
 }
 
 TEST(DataPacketReading, aMissingFileIsAClearError)
 {
     DataSet ds;
-    const QString message = messageOf([&] { ds.loadFromFile("/nonexistent/TCEPB_FONTE_RECURSO_2019.XML"); });
+    const QString message = datatest::errorOf([&] { ds.loadFromFile("/nonexistent/TCEPB_FONTE_RECURSO_2019.XML"); });
     EXPECT_TRUE(message.startsWith("Cannot open file \"/nonexistent/TCEPB_FONTE_RECURSO_2019.XML\"")) << message.toStdString();
 }

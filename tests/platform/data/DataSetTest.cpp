@@ -11,21 +11,8 @@
 using namespace data;
 using datatest::addPerson;
 using datatest::column;
+using datatest::errorOf;
 using datatest::people;
-
-namespace {
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const DatabaseError &e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
-}
-
-} // namespace
 
 TEST(DataSetCursor, walksForwardAndBackWithBofAndEof)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/data/DataSet.h"
+#include "platform/data/DatabaseError.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace datatest {
@@ -47,6 +49,17 @@ inline QStringList column(data::DataSet &ds, const QString &field)
     for (int row = 0; row < ds.recordCount(); ++row)
         values << ds.field(f).displayTextOf(ds.rowValue(row, f));
     return values;
+}
+
+/// The message of the DatabaseError the action raises, or "<no error>".
+inline QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const data::DatabaseError &e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
 }
 
 } // namespace datatest

@@ -1,0 +1,15 @@
+#include "core/app/TAplicacao.h"
+
+#include "core/errors/Aplicacao.h"
+
+TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool TAplicacao::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        TrataExcecao(std::current_exception());
+        return false;
+    }
+}

@@ -51,6 +51,7 @@ void FormListaTCE::ligaDados(data::DataSet &dados, const QStringList &colunas)
     grade->setItemDelegate(delegado);
     grade->horizontalHeader()->setDefaultSectionSize(110);
     grade->horizontalHeader()->setStretchLastSection(true);
+    grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 6);
 }
 
 void FormListaTCE::montaTela()

@@ -5,20 +5,22 @@
 
 #include <QFileInfo>
 
+namespace {
+
+/// A table of codes and their descriptions, keyed on the code.
+TabelaTCE codigoDescricao(const QString &arquivo)
+{
+    return {arquivo, {QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO")}, {QStringLiteral("CODIGO")}};
+}
+
+} // namespace
+
 namespace tabelas_tce {
 
-const TabelaTCE FonteRecurso{QStringLiteral("TCEPB_FONTE_RECURSO_2019.XML"),
-                             {QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO")},
-                             {QStringLiteral("CODIGO")}};
-const TabelaTCE ReceitaExtra{QStringLiteral("TCEPB_RECEITAEXT_2014.XML"),
-                             {QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO")},
-                             {QStringLiteral("CODIGO")}};
-const TabelaTCE DespesaExtra{QStringLiteral("TCEPB_DESPESAEXT_2014.XML"),
-                             {QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO")},
-                             {QStringLiteral("CODIGO")}};
-const TabelaTCE ObjetivoMilenio{QStringLiteral("TCEPB_OBJMILENIO_2014.XML"),
-                                {QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO")},
-                                {QStringLiteral("CODIGO")}};
+const TabelaTCE FonteRecurso = codigoDescricao(QStringLiteral("TCEPB_FONTE_RECURSO_2019.XML"));
+const TabelaTCE ReceitaExtra = codigoDescricao(QStringLiteral("TCEPB_RECEITAEXT_2014.XML"));
+const TabelaTCE DespesaExtra = codigoDescricao(QStringLiteral("TCEPB_DESPESAEXT_2014.XML"));
+const TabelaTCE ObjetivoMilenio = codigoDescricao(QStringLiteral("TCEPB_OBJMILENIO_2014.XML"));
 const TabelaTCE ReceitaOrcamentaria{QStringLiteral("TCEPB_RECEITAORC_2016.XML"),
                                     {QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"),
                                      QStringLiteral("SUPERIOR"), QStringLiteral("ESCRITURADA")},

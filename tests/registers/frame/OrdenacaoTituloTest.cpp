@@ -2,20 +2,11 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSetTableModel.h"
+#include "tests/registers/ValoresColuna.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QStringList codigos(data::DataSet &dados)
-{
-    QStringList lista;
-    for (dados.first(); !dados.eof(); dados.next())
-        lista << dados.fieldByName(u"CODIGO"_qs).asString();
-    return lista;
-}
-
-} // namespace
+using testsupport::valoresColuna;
 
 TEST(OrdenacaoTitulo, aTitleClickSortsByDataColumnsOnly)
 {
@@ -28,11 +19,11 @@ TEST(OrdenacaoTitulo, aTitleClickSortsByDataColumnsOnly)
     data::DataSetTableModel modelo(dados);
 
     OrdenaPeloTitulo(modelo, 1);
-    EXPECT_EQ(codigos(dados), (QStringList{u"20"_qs, u"10"_qs, u"30"_qs})) << "a memo column does not sort";
+    EXPECT_EQ(valoresColuna(dados, u"CODIGO"_qs), (QStringList{u"20"_qs, u"10"_qs, u"30"_qs})) << "a memo column does not sort";
     OrdenaPeloTitulo(modelo, 0);
-    EXPECT_EQ(codigos(dados), (QStringList{u"10"_qs, u"20"_qs, u"30"_qs}));
+    EXPECT_EQ(valoresColuna(dados, u"CODIGO"_qs), (QStringList{u"10"_qs, u"20"_qs, u"30"_qs}));
     OrdenaPeloTitulo(modelo, 0);
-    EXPECT_EQ(codigos(dados), (QStringList{u"30"_qs, u"20"_qs, u"10"_qs}));
+    EXPECT_EQ(valoresColuna(dados, u"CODIGO"_qs), (QStringList{u"30"_qs, u"20"_qs, u"10"_qs}));
 }
 
 TEST(OrdenacaoTitulo, anEmptyOrClosedDatasetIsLeftAlone)

@@ -2,12 +2,14 @@
 
 #include "registers/courttables/TabelaTCE.h"
 #include "tests/registers/TabdefTeste.h"
+#include "tests/registers/ValoresColuna.h"
 #include "tests/support/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
 using testsupport::ScriptedInteraction;
 using testsupport::TabdefTeste;
+using testsupport::valoresColuna;
 
 namespace {
 
@@ -28,16 +30,6 @@ QByteArray tabelaTresDigitos(int extras = 0)
            "<ROWDATA>" + linhas + "</ROWDATA></DATAPACKET>";
 }
 
-QStringList subs(data::DataSet &dados)
-{
-    QStringList lista;
-    const int atual = dados.recNo();
-    for (dados.first(); !dados.eof(); dados.next())
-        lista << dados.fieldByName(u"SUB"_qs).asString();
-    dados.setRecNo(atual);
-    return lista;
-}
-
 QString subAtual(data::DataSet &dados)
 {
     return dados.fieldByName(u"SUB"_qs).asString();
@@ -52,7 +44,7 @@ TEST(TDM_ListaCATEC, openedOnElement30Unfolding01ItStartsOnSub001)
     instalacao.escreveTabela(tabelas_tce::SubElemento.arquivo, tabelaTresDigitos());
     TDM_ListaCATEC dm;
     dm._Show(QString(), u"30"_qs, u"01"_qs);
-    EXPECT_EQ(subs(dm.cdsCATEC), (QStringList{u"001"_qs, u"007"_qs, u"099"_qs}));
+    EXPECT_EQ(valoresColuna(dm.cdsCATEC, u"SUB"_qs), (QStringList{u"001"_qs, u"007"_qs, u"099"_qs}));
     EXPECT_EQ(subAtual(dm.cdsCATEC), u"001"_qs);
     dm._Show(QString(), u"30"_qs, u"07"_qs);
     EXPECT_EQ(subAtual(dm.cdsCATEC), u"007"_qs);
@@ -96,7 +88,7 @@ TEST(TDM_ListaCATEC, searchesWithinTheElement)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(std::string("[") + caso.codigo + "] [" + caso.descricao + "]");
         dm._Pesquisar(QString::fromUtf8(caso.codigo), QString::fromUtf8(caso.descricao), u"30"_qs);
-        EXPECT_EQ(subs(dm.cdsCATEC), caso.esperado);
+        EXPECT_EQ(valoresColuna(dm.cdsCATEC, u"SUB"_qs), caso.esperado);
     }
 }
 
@@ -107,7 +99,7 @@ TEST(TDM_ListaCATEC, aTypedCodeRunsTheSearchOnShow)
     instalacao.escreveTabela(tabelas_tce::SubElemento.arquivo, tabelaTresDigitos());
     TDM_ListaCATEC dm;
     dm._Show(u"09"_qs, u"30"_qs, QString());
-    EXPECT_EQ(subs(dm.cdsCATEC), (QStringList{u"099"_qs}));
+    EXPECT_EQ(valoresColuna(dm.cdsCATEC, u"SUB"_qs), (QStringList{u"099"_qs}));
 }
 
 TEST(TDM_ListaCATEC, aMissingFileIsReportedAndTheListShowsEmpty)

@@ -2,24 +2,15 @@
 
 #include "registers/courttables/TabelaTCE.h"
 #include "tests/registers/TabdefTeste.h"
+#include "tests/registers/ValoresColuna.h"
 #include "tests/support/ScriptedInteraction.h"
 
 #include <gtest/gtest.h>
 
 using testsupport::ScriptedInteraction;
 using testsupport::TabdefTeste;
+using testsupport::valoresColuna;
 
-namespace {
-
-QStringList codigos(data::DataSet &dados)
-{
-    QStringList lista;
-    for (dados.first(); !dados.eof(); dados.next())
-        lista << dados.fieldByName(u"CODIGO"_qs).asString();
-    return lista;
-}
-
-} // namespace
 
 TEST(TDM_ListaOrc, theFilterDecisionTable)
 {
@@ -57,7 +48,7 @@ TEST(TDM_ListaOrc, theFilterDecisionTable)
             dados.setFilter(*filtro);
             dados.setFiltered(true);
         }
-        EXPECT_EQ(codigos(dados), caso.esperado);
+        EXPECT_EQ(valoresColuna(dados, u"CODIGO"_qs), caso.esperado);
     }
     EXPECT_FALSE(TDM_ListaOrc::Filtro(QString(), QString()).has_value());
 }
@@ -87,7 +78,7 @@ TEST(TDM_ListaOrc, syntheticAccountsAreKnownAndTheListNeitherInsertsNorDeletes)
     instalacao.copiaDemo(tabelas_tce::ReceitaOrcamentaria.arquivo);
     TDM_ListaOrc dm;
     ASSERT_TRUE(dm._Pesquisar(u"1118"_qs, QString()));
-    EXPECT_EQ(codigos(dm.cdsOrc), (QStringList{u"11180000"_qs, u"11180111"_qs, u"11180141"_qs, u"11180231"_qs}));
+    EXPECT_EQ(valoresColuna(dm.cdsOrc, u"CODIGO"_qs), (QStringList{u"11180000"_qs, u"11180111"_qs, u"11180141"_qs, u"11180231"_qs}));
     dm.cdsOrc.first();
     EXPECT_TRUE(dm.ContaSintetica());
     EXPECT_TRUE(dm.LinhaSintetica(0));

@@ -2,6 +2,7 @@
 
 #include "registers/courttables/TabelasPadrao.h"
 #include "tests/registers/TabdefTeste.h"
+#include "tests/registers/ValoresColuna.h"
 #include "tests/support/ScriptedInteraction.h"
 
 #include <QFile>
@@ -9,16 +10,9 @@
 
 using testsupport::ScriptedInteraction;
 using testsupport::TabdefTeste;
+using testsupport::valoresColuna;
 
 namespace {
-
-QStringList codigos(data::DataSet &dados)
-{
-    QStringList lista;
-    for (dados.first(); !dados.eof(); dados.next())
-        lista << dados.fieldByName(u"CODIGO"_qs).asString();
-    return lista;
-}
 
 QByteArray le(const QString &caminho)
 {
@@ -67,7 +61,7 @@ TEST(TDM_Lista, theSearchFilterDecisionTable)
         dados.setFilter(TDM_Lista::Filtro(QString::fromUtf8(caso.lista), QString::fromUtf8(caso.codigo),
                                           QString::fromUtf8(caso.descricao)));
         dados.setFiltered(true);
-        EXPECT_EQ(codigos(dados), caso.esperado);
+        EXPECT_EQ(valoresColuna(dados, u"CODIGO"_qs), caso.esperado);
     }
 }
 
@@ -80,7 +74,7 @@ TEST(TDM_Lista, list10WithoutItsFileWritesExactlyTheSixDefaultRowsAndReadsThemBa
     dm._pesquisar(QString(), QString());
     const QString caminho = instalacao.arquivo(tabelas_tce::DespesaExtra.arquivo);
     EXPECT_EQ(le(caminho), PacoteTabelaPadrao(tabelas_tce::DespesaExtra));
-    EXPECT_EQ(codigos(dm.cdsLista), (QStringList{u"20000010"_qs, u"20000011"_qs, u"20000012"_qs, u"20000017"_qs,
+    EXPECT_EQ(valoresColuna(dm.cdsLista, u"CODIGO"_qs), (QStringList{u"20000010"_qs, u"20000011"_qs, u"20000012"_qs, u"20000017"_qs,
                                                   u"20000018"_qs, u"20000019"_qs}));
     dm.cdsLista.first();
     EXPECT_EQ(dm.cdsLista.fieldByName(u"DESCRICAO"_qs).asString(), u"Restos a Pagar"_qs);
@@ -129,7 +123,7 @@ TEST(TDM_Lista, list01With9AloneFiltersOnTheCode)
     TDM_Lista dm;
     dm.LISTA = u"01"_qs;
     dm._pesquisar(u"9"_qs, QString());
-    EXPECT_EQ(codigos(dm.cdsLista), (QStringList{u"9001"_qs, u"9002"_qs}));
+    EXPECT_EQ(valoresColuna(dm.cdsLista, u"CODIGO"_qs), (QStringList{u"9001"_qs, u"9002"_qs}));
 }
 
 TEST(TDM_Lista, theRowLimitsOfTheLists)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "registers/frame/PaletaCadastro.h"
+
+#include <QStyledItemDelegate>
+#include <functional>
+#include <optional>
+
+/// Paints the cells of a register grid or pick list with the frame's
+/// palette (CorDaCelula), black text, before the default drawing of the text.
+/// The grid's own model and selection are left untouched.
+class DelegadoGradeCadastro : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit DelegadoGradeCadastro(PaletaCadastro paleta = PaletaCadastro::Padrao(), QObject *parent = nullptr);
+
+    /// The model column that holds the court code; -1 when the grid has none.
+    int colunaCodigoTCE = -1;
+    /// Whether the row's court code is empty or unknown; unset: never.
+    std::function<bool(int row)> codigoAusente;
+    /// A colour for the whole row that wins over the palette, with the text
+    /// of a selected row of that kind in bold (the budget-revenue list's
+    /// synthetic accounts); unset or empty: the palette.
+    std::function<std::optional<QColor>(int row)> destaqueLinha;
+
+    /// The brush and font weight a cell gets in a given state.
+    struct Pintura {
+        QColor fundo;
+        bool negrito = false;
+    };
+    Pintura pinturaDaCelula(int row, int column, bool selecionada) const;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    PaletaCadastro m_paleta;
+};

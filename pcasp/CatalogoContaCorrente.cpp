@@ -1,6 +1,6 @@
 #include "pcasp/CatalogoContaCorrente.h"
 
-#include "pcasp/ContaCorrenteEstados.h"
+#include "pcasp/catalogo/ContaCorrenteEstados.h"
 #include "platform/text/Conversion.h"
 
 #include <algorithm>
@@ -72,7 +72,12 @@ CatalogoContaCorrente::CatalogoContaCorrente(std::vector<EstadoContaCorrente> es
 
 const CatalogoContaCorrente &CatalogoContaCorrente::sistema()
 {
-    static const CatalogoContaCorrente catalogo({ContaCorrentePB()}, ContaCorrentePadrao());
+    // In the order the states are tried; each is matched by its exact code.
+    static const CatalogoContaCorrente catalogo(
+        {ContaCorrenteAM(), ContaCorrenteMG(), ContaCorrenteRO(), ContaCorrenteMT(), ContaCorrentePA(),
+         ContaCorrentePB(), ContaCorrenteAC(), ContaCorrentePI(), ContaCorrentePE(), ContaCorrenteRR(),
+         ContaCorrenteSP(), ContaCorrenteBA(), ContaCorrentePR()},
+        ContaCorrentePadrao());
     return catalogo;
 }
 

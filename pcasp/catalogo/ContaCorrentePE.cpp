@@ -20,7 +20,7 @@ EstadoContaCorrente ContaCorrentePE()
         // The code of type 0 is an expression like every other: it carries no
         // alias, which inside the caller's "(...) AS CONTACORRENTE" the
         // database would refuse.
-        {"G0", "CONDIA_TCE.UG||CONDIA_TCE.BALCO||" + Isf + "  "},
+        {"G0", "CONDIA_TCE.UG||CONDIA_TCE.BALCO||" + Isf + "   "},
         {"G1", Isf},
         {"G2_2014", "REPLACE((CONDIA_TCE.CDFUNCAO||CONDIA_TCE.CDSUBFUNCAO||SUBSTRING(CONDIA_TCE.CDCATEC from 1 for "
                     "9)||VINCODIGO.VINCODIGO_TCE),'.','') "},

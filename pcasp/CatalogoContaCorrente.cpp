@@ -1,6 +1,7 @@
 #include "pcasp/CatalogoContaCorrente.h"
 
 #include "pcasp/catalogo/ContaCorrenteEstados.h"
+#include "pcasp/catalogo/TabelaContaCorrente.h"
 #include "platform/text/Conversion.h"
 
 #include <algorithm>
@@ -115,4 +116,12 @@ std::optional<ValorContaCorrente> CatalogoContaCorrente::consulta(const QString 
             return comFiltroFonte(variante.valor, filtroFonte);
     }
     return std::nullopt;
+}
+
+QString ExpressaoCodigo(const std::optional<ValorContaCorrente> &valor)
+{
+    const QString *texto = valor ? std::get_if<QString>(&*valor) : nullptr;
+    if (!texto || texto->trimmed().isEmpty() || itensSelecao(*texto).size() > 1)
+        return QStringLiteral("NULL");
+    return *texto;
 }

@@ -27,12 +27,19 @@ const std::vector<Grupo> &grupos()
 {
     static const std::vector<Grupo> tabela = {
         {u"Ensino R.Próprios (25%)"_s, u"((X.FONTE_STN LIKE '_.111%') OR (X.FONTE_STN LIKE '_.001%' AND X.TIPO_MSC = 'ED'))"_s},
-        {u"Ensino Vinculado (100%)"_s, u"(X.FONTE_STN LIKE '_.120%' OR X.FONTE_STN LIKE '_.121%' OR X.FONTE_STN LIKE '_.122%' OR X.FONTE_STN LIKE '_.123%' OR X.FONTE_STN LIKE '_.124%' OR X.FONTE_STN LIKE '_.125%' OR X.FONTE_STN LIKE '_.130%' OR X.FONTE_STN LIKE '_.140%' OR X.FONTE_STN LIKE '_.150%' OR X.FONTE_STN LIKE '_.190%')"_s},
-        {u"Fundeb Magistério"_s, u"((X.FONTE_STN LIKE '_.112%') OR (X.FONTE_STN LIKE '_.114%') OR (X.FONTE_STN LIKE '_.116.0060%') OR (X.FONTE_STN LIKE '_.117.0060%'))"_s},
-        {u"Fundeb Outros"_s, u"((X.FONTE_STN LIKE '_.113%') OR (X.FONTE_STN LIKE '_.115%') OR (X.FONTE_STN LIKE '_.116.0040%') OR (X.FONTE_STN LIKE '_.117.0040%'))"_s},
+        {u"Ensino Vinculado (100%)"_s, u"(X.FONTE_STN LIKE '_.120%' OR X.FONTE_STN LIKE '_.121%' OR X.FONTE_STN LIKE '_.122%' OR X.FONTE_STN LIKE"
+            u" '_.123%' OR X.FONTE_STN LIKE '_.124%' OR X.FONTE_STN LIKE '_.125%' OR X.FONTE_STN LIKE '_.130%' OR"
+            u" X.FONTE_STN LIKE '_.140%' OR X.FONTE_STN LIKE '_.150%' OR X.FONTE_STN LIKE '_.190%')"_s},
+        {u"Fundeb Magistério"_s, u"((X.FONTE_STN LIKE '_.112%') OR (X.FONTE_STN LIKE '_.114%') OR (X.FONTE_STN LIKE '_.116.0060%') OR"
+            u" (X.FONTE_STN LIKE '_.117.0060%'))"_s},
+        {u"Fundeb Outros"_s, u"((X.FONTE_STN LIKE '_.113%') OR (X.FONTE_STN LIKE '_.115%') OR (X.FONTE_STN LIKE '_.116.0040%') OR"
+            u" (X.FONTE_STN LIKE '_.117.0040%'))"_s},
         {u"Saúde R.Próprios (15%)"_s, u"((X.fonte_stn like '_.211%') or (X.fonte_stn like '_.001%' and X.tipo_msc = 'SD'))"_s},
-        {u"Saúde Vínculado (100%)"_s, u"((X.fonte_stn like '_.212%') or (X.fonte_stn like '_.213%') or (X.fonte_stn like '_.214%') or (X.fonte_stn like '_.215%') or (X.fonte_stn like '_.220%') or (X.fonte_stn like '_.230%') or (X.fonte_stn like '_.240%') or (X.fonte_stn like '_.250%') or (X.fonte_stn like '_.290%'))"_s},
-        {u"Recurso não Vinculado"_s, u"(X.CONTA IS NOT NULL and (X.fonte_stn like '_.001%' OR X.fonte_stn like '_.090%' OR X.fonte_stn like '_.910%') and coalesce(X.tipo_msc, 'N') = 'N')"_s},
+        {u"Saúde Vínculado (100%)"_s, u"((X.fonte_stn like '_.212%') or (X.fonte_stn like '_.213%') or (X.fonte_stn like '_.214%') or (X.fonte_stn"
+            u" like '_.215%') or (X.fonte_stn like '_.220%') or (X.fonte_stn like '_.230%') or (X.fonte_stn like '_.240%')"
+            u" or (X.fonte_stn like '_.250%') or (X.fonte_stn like '_.290%'))"_s},
+        {u"Recurso não Vinculado"_s, u"(X.CONTA IS NOT NULL and (X.fonte_stn like '_.001%' OR X.fonte_stn like '_.090%' OR X.fonte_stn like"
+            u" '_.910%') and coalesce(X.tipo_msc, 'N') = 'N')"_s},
     };
     return tabela;
 }
@@ -41,44 +48,95 @@ const std::vector<GrupoDetalhado> &gruposDetalhados()
 {
     static const std::vector<GrupoDetalhado> tabela = {
         {u"Ensino Infantil - Creche (R.Próprios-25%)"_s,
-         u"((X.CFPRO LIKE '12.365%' OR X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND (X.TIPO_KOVA IN ('CR')) AND ((X.FONTE_STN LIKE '_.111%') OR (X.FONTE_STN LIKE '_.001%' AND X.TIPO_MSC = 'ED')))"_s,
-         u"((X.BALCO LIKE '3211%') AND (Y.CFPRO_ANT LIKE '12.365%' OR Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA IN ('CR')) AND ((Y.FONTE_STN LIKE '_.111%') OR (Y.FONTE_STN LIKE '_.001%' AND Y.TIPO_MSC = 'ED')))"_s},
+         u"((X.CFPRO LIKE '12.365%' OR X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND"
+             u" (X.TIPO_KOVA IN ('CR')) AND ((X.FONTE_STN LIKE '_.111%') OR (X.FONTE_STN LIKE '_.001%' AND X.TIPO_MSC ="
+             u" 'ED')))"_s,
+         u"((X.BALCO LIKE '3211%') AND (Y.CFPRO_ANT LIKE '12.365%' OR Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE"
+             u" '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA IN ('CR')) AND ((Y.FONTE_STN LIKE '_.111%') OR"
+             u" (Y.FONTE_STN LIKE '_.001%' AND Y.TIPO_MSC = 'ED')))"_s},
         {u"Ensino Infantil - Pré-Escola (R.Próprios-25%)"_s,
-         u"((X.CFPRO LIKE '12.365%' OR X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND (X.TIPO_KOVA IN ('PE')) AND ((X.FONTE_STN LIKE '_.111%') OR (X.FONTE_STN LIKE '_.001%' AND X.TIPO_MSC = 'ED')))"_s,
-         u"((X.BALCO LIKE '3211%') AND (Y.CFPRO_ANT LIKE '12.365%' OR Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA IN ('PE')) AND ((Y.FONTE_STN LIKE '_.111%') OR (Y.FONTE_STN LIKE '_.001%' AND Y.TIPO_MSC = 'ED')))"_s},
+         u"((X.CFPRO LIKE '12.365%' OR X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND"
+             u" (X.TIPO_KOVA IN ('PE')) AND ((X.FONTE_STN LIKE '_.111%') OR (X.FONTE_STN LIKE '_.001%' AND X.TIPO_MSC ="
+             u" 'ED')))"_s,
+         u"((X.BALCO LIKE '3211%') AND (Y.CFPRO_ANT LIKE '12.365%' OR Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE"
+             u" '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA IN ('PE')) AND ((Y.FONTE_STN LIKE '_.111%') OR"
+             u" (Y.FONTE_STN LIKE '_.001%' AND Y.TIPO_MSC = 'ED')))"_s},
         {u"Ensino Fundamental (R.Próprios-25%)"_s,
-         u"(((X.CFPRO LIKE '12.361%') OR (X.CFPRO LIKE '12.366%') OR ((X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND (X.TIPO_KOVA = 'EF'))) AND ((X.FONTE_STN LIKE '_.111%') OR (X.FONTE_STN LIKE '_.001%' AND X.TIPO_MSC = 'ED')))"_s,
-         u"((X.BALCO LIKE '3211%') AND ((Y.CFPRO_ANT LIKE '12.361%') OR (Y.CFPRO_ANT LIKE '12.366%') OR ((Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA = 'EF'))) AND ((Y.FONTE_STN LIKE '_.111%') OR (Y.FONTE_STN LIKE '_.001%' AND Y.TIPO_MSC = 'ED')))"_s},
+         u"(((X.CFPRO LIKE '12.361%') OR (X.CFPRO LIKE '12.366%') OR ((X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%'"
+             u" or X.CFPRO LIKE '12.122%') AND (X.TIPO_KOVA = 'EF'))) AND ((X.FONTE_STN LIKE '_.111%') OR (X.FONTE_STN LIKE"
+             u" '_.001%' AND X.TIPO_MSC = 'ED')))"_s,
+         u"((X.BALCO LIKE '3211%') AND ((Y.CFPRO_ANT LIKE '12.361%') OR (Y.CFPRO_ANT LIKE '12.366%') OR ((Y.CFPRO_ANT"
+             u" LIKE '12.367%' or Y.CFPRO_ANT LIKE '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA = 'EF'))) AND"
+             u" ((Y.FONTE_STN LIKE '_.111%') OR (Y.FONTE_STN LIKE '_.001%' AND Y.TIPO_MSC = 'ED')))"_s},
         {u"Ensino Vinculado (100%)"_s,
-         u"(X.FUNCAO = '12' AND (X.FONTE_STN LIKE '_.120%' OR X.FONTE_STN LIKE '_.121%' OR X.FONTE_STN LIKE '_.122%' OR X.FONTE_STN LIKE '_.123%' OR X.FONTE_STN LIKE '_.124%' OR X.FONTE_STN LIKE '_.125%' OR X.FONTE_STN LIKE '_.130%' OR X.FONTE_STN LIKE '_.140%' OR X.FONTE_STN LIKE '_.150%' OR X.FONTE_STN LIKE '_.190%'))"_s,
-         u"(X.BALCO LIKE '3211%' AND Y.CFPRO_ANT LIKE '12%' AND (Y.FONTE_STN LIKE '_.120%' OR Y.FONTE_STN LIKE '_.121%' OR Y.FONTE_STN LIKE '_.122%' OR Y.FONTE_STN LIKE '_.123%' OR Y.FONTE_STN LIKE '_.124%' OR Y.FONTE_STN LIKE '_.125%' OR Y.FONTE_STN LIKE '_.130%' OR Y.FONTE_STN LIKE '_.140%' OR Y.FONTE_STN LIKE '_.150%' OR Y.FONTE_STN LIKE '_.190%'))"_s},
+         u"(X.FUNCAO = '12' AND (X.FONTE_STN LIKE '_.120%' OR X.FONTE_STN LIKE '_.121%' OR X.FONTE_STN LIKE '_.122%' OR"
+             u" X.FONTE_STN LIKE '_.123%' OR X.FONTE_STN LIKE '_.124%' OR X.FONTE_STN LIKE '_.125%' OR X.FONTE_STN LIKE"
+             u" '_.130%' OR X.FONTE_STN LIKE '_.140%' OR X.FONTE_STN LIKE '_.150%' OR X.FONTE_STN LIKE '_.190%'))"_s,
+         u"(X.BALCO LIKE '3211%' AND Y.CFPRO_ANT LIKE '12%' AND (Y.FONTE_STN LIKE '_.120%' OR Y.FONTE_STN LIKE '_.121%'"
+             u" OR Y.FONTE_STN LIKE '_.122%' OR Y.FONTE_STN LIKE '_.123%' OR Y.FONTE_STN LIKE '_.124%' OR Y.FONTE_STN LIKE"
+             u" '_.125%' OR Y.FONTE_STN LIKE '_.130%' OR Y.FONTE_STN LIKE '_.140%' OR Y.FONTE_STN LIKE '_.150%' OR"
+             u" Y.FONTE_STN LIKE '_.190%'))"_s},
         {u"Fundeb Magistério - Infantil - Creche"_s,
-         u"(((X.CFPRO LIKE '12.365%' OR X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND (X.TIPO_KOVA IN ('CR'))) AND ((X.FONTE_STN LIKE '_.112%') OR (X.FONTE_STN LIKE '_.114%') OR (X.FONTE_STN LIKE '_.116.0060%') OR (X.FONTE_STN LIKE '_.117.0060%')))"_s,
-         u"(((X.BALCO LIKE '3211%') AND (Y.CFPRO_ANT LIKE '12.365%' OR Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA IN ('CR'))) AND ((Y.FONTE_STN LIKE '_.112%') OR (Y.FONTE_STN LIKE '_.114%') OR (Y.FONTE_STN LIKE '_.116.0060%') OR (Y.FONTE_STN LIKE '_.117.0060%')))"_s},
+         u"(((X.CFPRO LIKE '12.365%' OR X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND"
+             u" (X.TIPO_KOVA IN ('CR'))) AND ((X.FONTE_STN LIKE '_.112%') OR (X.FONTE_STN LIKE '_.114%') OR (X.FONTE_STN"
+             u" LIKE '_.116.0060%') OR (X.FONTE_STN LIKE '_.117.0060%')))"_s,
+         u"(((X.BALCO LIKE '3211%') AND (Y.CFPRO_ANT LIKE '12.365%' OR Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE"
+             u" '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA IN ('CR'))) AND ((Y.FONTE_STN LIKE '_.112%') OR"
+             u" (Y.FONTE_STN LIKE '_.114%') OR (Y.FONTE_STN LIKE '_.116.0060%') OR (Y.FONTE_STN LIKE '_.117.0060%')))"_s},
         {u"Fundeb Magistério - Infantil - Pré-Escola"_s,
-         u"(((X.CFPRO LIKE '12.365%' OR X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND (X.TIPO_KOVA IN ('PE'))) AND ((X.FONTE_STN LIKE '_.112%') OR (X.FONTE_STN LIKE '_.114%') OR (X.FONTE_STN LIKE '_.116.0060%') OR (X.FONTE_STN LIKE '_.117.0060%')))"_s,
-         u"(((X.BALCO LIKE '3211%') AND (Y.CFPRO_ANT LIKE '12.365%' OR Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA IN ('PE'))) AND ((Y.FONTE_STN LIKE '_.112%') OR (Y.FONTE_STN LIKE '_.114%') OR (Y.FONTE_STN LIKE '_.116.0060%') OR (Y.FONTE_STN LIKE '_.117.0060%')))"_s},
+         u"(((X.CFPRO LIKE '12.365%' OR X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND"
+             u" (X.TIPO_KOVA IN ('PE'))) AND ((X.FONTE_STN LIKE '_.112%') OR (X.FONTE_STN LIKE '_.114%') OR (X.FONTE_STN"
+             u" LIKE '_.116.0060%') OR (X.FONTE_STN LIKE '_.117.0060%')))"_s,
+         u"(((X.BALCO LIKE '3211%') AND (Y.CFPRO_ANT LIKE '12.365%' OR Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE"
+             u" '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA IN ('PE'))) AND ((Y.FONTE_STN LIKE '_.112%') OR"
+             u" (Y.FONTE_STN LIKE '_.114%') OR (Y.FONTE_STN LIKE '_.116.0060%') OR (Y.FONTE_STN LIKE '_.117.0060%')))"_s},
         {u"Fundeb Magistério - Fundamental"_s,
-         u"(((X.CFPRO LIKE '12.361%') OR (X.CFPRO LIKE '12.366%') OR ((X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND (X.TIPO_KOVA = 'EF'))) AND ((X.FONTE_STN LIKE '_.112%') or (X.FONTE_STN LIKE '_.114%') or (X.FONTE_STN LIKE '_.116.0060%') or (X.FONTE_STN LIKE '_.117.0060%')))"_s,
-         u"((X.BALCO LIKE '3211%') AND ((Y.CFPRO_ANT LIKE '12.361%') OR (Y.CFPRO_ANT LIKE '12.366%') OR ((Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA = 'EF'))) AND ((Y.FONTE_STN LIKE '_.112%') or (Y.FONTE_STN LIKE '_.114%') or (Y.FONTE_STN LIKE '_.116.0060%') or (Y.FONTE_STN LIKE '_.117.0060%')))"_s},
+         u"(((X.CFPRO LIKE '12.361%') OR (X.CFPRO LIKE '12.366%') OR ((X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%'"
+             u" or X.CFPRO LIKE '12.122%') AND (X.TIPO_KOVA = 'EF'))) AND ((X.FONTE_STN LIKE '_.112%') or (X.FONTE_STN LIKE"
+             u" '_.114%') or (X.FONTE_STN LIKE '_.116.0060%') or (X.FONTE_STN LIKE '_.117.0060%')))"_s,
+         u"((X.BALCO LIKE '3211%') AND ((Y.CFPRO_ANT LIKE '12.361%') OR (Y.CFPRO_ANT LIKE '12.366%') OR ((Y.CFPRO_ANT"
+             u" LIKE '12.367%' or Y.CFPRO_ANT LIKE '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA = 'EF'))) AND"
+             u" ((Y.FONTE_STN LIKE '_.112%') or (Y.FONTE_STN LIKE '_.114%') or (Y.FONTE_STN LIKE '_.116.0060%') or"
+             u" (Y.FONTE_STN LIKE '_.117.0060%')))"_s},
         {u"Fundeb Outros - Infantil - Creche"_s,
-         u"(((X.CFPRO LIKE '12.365%' OR X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND (X.TIPO_KOVA IN ('CR'))) AND ((X.FONTE_STN LIKE '_.113%') OR (X.FONTE_STN LIKE '_.115%') OR (X.FONTE_STN LIKE '_.116.0040%') OR (X.FONTE_STN LIKE '_.117.0040%')))"_s,
-         u"(((X.BALCO LIKE '3211%') AND (Y.CFPRO_ANT LIKE '12.365%' OR Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA IN ('CR'))) AND ((Y.FONTE_STN LIKE '_.113%') OR (Y.FONTE_STN LIKE '_.115%') OR (Y.FONTE_STN LIKE '_.116.0040%') OR (Y.FONTE_STN LIKE '_.117.0040%')))"_s},
+         u"(((X.CFPRO LIKE '12.365%' OR X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND"
+             u" (X.TIPO_KOVA IN ('CR'))) AND ((X.FONTE_STN LIKE '_.113%') OR (X.FONTE_STN LIKE '_.115%') OR (X.FONTE_STN"
+             u" LIKE '_.116.0040%') OR (X.FONTE_STN LIKE '_.117.0040%')))"_s,
+         u"(((X.BALCO LIKE '3211%') AND (Y.CFPRO_ANT LIKE '12.365%' OR Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE"
+             u" '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA IN ('CR'))) AND ((Y.FONTE_STN LIKE '_.113%') OR"
+             u" (Y.FONTE_STN LIKE '_.115%') OR (Y.FONTE_STN LIKE '_.116.0040%') OR (Y.FONTE_STN LIKE '_.117.0040%')))"_s},
         {u"Fundeb Outros - Infantil - Pré-Escola"_s,
-         u"(((X.CFPRO LIKE '12.365%' OR X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND (X.TIPO_KOVA IN ('PE'))) AND ((X.FONTE_STN LIKE '_.113%') OR (X.FONTE_STN LIKE '_.115%') OR (X.FONTE_STN LIKE '_.116.0040%') OR (X.FONTE_STN LIKE '_.117.0040%')))"_s,
-         u"(((X.BALCO LIKE '3211%') AND (Y.CFPRO_ANT LIKE '12.365%' OR Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA IN ('PE'))) AND ((Y.FONTE_STN LIKE '_.113%') OR (Y.FONTE_STN LIKE '_.115%') OR (Y.FONTE_STN LIKE '_.116.0040%') OR (Y.FONTE_STN LIKE '_.117.0040%')))"_s},
+         u"(((X.CFPRO LIKE '12.365%' OR X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND"
+             u" (X.TIPO_KOVA IN ('PE'))) AND ((X.FONTE_STN LIKE '_.113%') OR (X.FONTE_STN LIKE '_.115%') OR (X.FONTE_STN"
+             u" LIKE '_.116.0040%') OR (X.FONTE_STN LIKE '_.117.0040%')))"_s,
+         u"(((X.BALCO LIKE '3211%') AND (Y.CFPRO_ANT LIKE '12.365%' OR Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE"
+             u" '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA IN ('PE'))) AND ((Y.FONTE_STN LIKE '_.113%') OR"
+             u" (Y.FONTE_STN LIKE '_.115%') OR (Y.FONTE_STN LIKE '_.116.0040%') OR (Y.FONTE_STN LIKE '_.117.0040%')))"_s},
         {u"Fundeb Outros - Fundamental"_s,
-         u"(((X.CFPRO LIKE '12.361%') OR (X.CFPRO LIKE '12.366%') OR ((X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%' or X.CFPRO LIKE '12.122%') AND (X.TIPO_KOVA = 'EF'))) AND ((X.FONTE_STN LIKE '_.113%') or (X.FONTE_STN LIKE '_.115%') or (X.FONTE_STN LIKE '_.116.0040%') or (X.FONTE_STN LIKE '_.117.0040%')))"_s,
-         u"((X.BALCO LIKE '3211%') AND ((Y.CFPRO_ANT LIKE '12.361%') OR (Y.CFPRO_ANT LIKE '12.366%') OR ((Y.CFPRO_ANT LIKE '12.367%' or Y.CFPRO_ANT LIKE '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA = 'EF'))) AND ((Y.FONTE_STN LIKE '_.113%') or (Y.FONTE_STN LIKE '_.115%') or (Y.FONTE_STN LIKE '_.116.0040%') or (Y.FONTE_STN LIKE '_.117.0040%')))"_s},
+         u"(((X.CFPRO LIKE '12.361%') OR (X.CFPRO LIKE '12.366%') OR ((X.CFPRO LIKE '12.367%' or X.CFPRO LIKE '12.368%'"
+             u" or X.CFPRO LIKE '12.122%') AND (X.TIPO_KOVA = 'EF'))) AND ((X.FONTE_STN LIKE '_.113%') or (X.FONTE_STN LIKE"
+             u" '_.115%') or (X.FONTE_STN LIKE '_.116.0040%') or (X.FONTE_STN LIKE '_.117.0040%')))"_s,
+         u"((X.BALCO LIKE '3211%') AND ((Y.CFPRO_ANT LIKE '12.361%') OR (Y.CFPRO_ANT LIKE '12.366%') OR ((Y.CFPRO_ANT"
+             u" LIKE '12.367%' or Y.CFPRO_ANT LIKE '12.368%' or Y.CFPRO_ANT LIKE '12.122%') AND (Y.TIPO_KOVA = 'EF'))) AND"
+             u" ((Y.FONTE_STN LIKE '_.113%') or (Y.FONTE_STN LIKE '_.115%') or (Y.FONTE_STN LIKE '_.116.0040%') or"
+             u" (Y.FONTE_STN LIKE '_.117.0040%')))"_s},
         {u"Saúde (R.Próprios-15%)"_s,
          u"(X.funcao = '10' and (X.fonte_stn like '_.211%' or (X.fonte_stn like '_.001%' and X.tipo_msc = 'SD')))"_s,
-         u"(X.BALCO LIKE '3211%' AND Y.CFPRO_ANT LIKE '10%' and (Y.fonte_stn like '_.211%' or (Y.fonte_stn like '_.001%' and Y.tipo_msc = 'SD')))"_s},
+         u"(X.BALCO LIKE '3211%' AND Y.CFPRO_ANT LIKE '10%' and (Y.fonte_stn like '_.211%' or (Y.fonte_stn like '_.001%'"
+             u" and Y.tipo_msc = 'SD')))"_s},
         {u"Saúde Vínculado(100%)"_s,
-         u"(X.funcao = '10' and ((X.fonte_stn like '_.212%') or (X.fonte_stn like '_.213%') or (X.fonte_stn like '_.214%') or (X.fonte_stn like '_.215%') or (X.fonte_stn like '_.220%') or (X.fonte_stn like '_.230%') or (X.fonte_stn like '_.240%') or (X.fonte_stn like '_.250%') or (X.fonte_stn like '_.290%')))"_s,
-         u"(X.BALCO LIKE '3211%' AND Y.cfpro_ant like '10%' and ((Y.fonte_stn like '_.212%') or (Y.fonte_stn like '_.213%') or (Y.fonte_stn like '_.214%') or (Y.fonte_stn like '_.215%') or (Y.fonte_stn like '_.220%') or (Y.fonte_stn like '_.230%') or (Y.fonte_stn like '_.240%') or (Y.fonte_stn like '_.250%') or (Y.fonte_stn like '_.290%')))"_s},
+         u"(X.funcao = '10' and ((X.fonte_stn like '_.212%') or (X.fonte_stn like '_.213%') or (X.fonte_stn like"
+             u" '_.214%') or (X.fonte_stn like '_.215%') or (X.fonte_stn like '_.220%') or (X.fonte_stn like '_.230%') or"
+             u" (X.fonte_stn like '_.240%') or (X.fonte_stn like '_.250%') or (X.fonte_stn like '_.290%')))"_s,
+         u"(X.BALCO LIKE '3211%' AND Y.cfpro_ant like '10%' and ((Y.fonte_stn like '_.212%') or (Y.fonte_stn like"
+             u" '_.213%') or (Y.fonte_stn like '_.214%') or (Y.fonte_stn like '_.215%') or (Y.fonte_stn like '_.220%') or"
+             u" (Y.fonte_stn like '_.230%') or (Y.fonte_stn like '_.240%') or (Y.fonte_stn like '_.250%') or (Y.fonte_stn"
+             u" like '_.290%')))"_s},
         {u"Recurso não Vinculado"_s,
-         u"(X.FUNCAO IS NOT NULL and (X.fonte_stn like '_.001%' OR X.fonte_stn like '_.090%' OR X.fonte_stn like '_.910%') and coalesce(X.tipo_msc, 'N') = 'N')"_s,
-         u"(X.BALCO LIKE '3211%' and (Y.fonte_stn like '_.001%' OR Y.fonte_stn like '_.090%' OR Y.fonte_stn like '_.910%') and coalesce(Y.tipo_msc, 'N') = 'N')"_s},
+         u"(X.FUNCAO IS NOT NULL and (X.fonte_stn like '_.001%' OR X.fonte_stn like '_.090%' OR X.fonte_stn like"
+             u" '_.910%') and coalesce(X.tipo_msc, 'N') = 'N')"_s,
+         u"(X.BALCO LIKE '3211%' and (Y.fonte_stn like '_.001%' OR Y.fonte_stn like '_.090%' OR Y.fonte_stn like"
+             u" '_.910%') and coalesce(Y.tipo_msc, 'N') = 'N')"_s},
     };
     return tabela;
 }

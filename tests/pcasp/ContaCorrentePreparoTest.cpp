@@ -1,4 +1,5 @@
 #include "pcasp/CatalogoContaCorrente.h"
+#include "pcasp/catalogo/InfoComplementarMSC.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
 #include "platform/fb/Statement.h"
@@ -125,4 +126,43 @@ TEST(ContaCorrentePreparo, everyTextOfEveryStatePreparesInsideTheEntriesSelect)
         }
     }
     EXPECT_EQ(preparados, int(todos.size()));
+}
+
+// The MSC complementary-information pieces placed in a balance query whose
+// row source is A, with the account row X and B.
+TEST(ContaCorrentePreparo, everyComplementaryInformationTextPreparesInABalanceQuery)
+{
+    testsupport::TempDatabase base({testsupport::fixturePath(QStringLiteral("kova_schema.sql"))});
+    fb::Connection conexao = base.connect();
+    std::set<QString> todos;
+    for (int tipo = 0; tipo <= 9; ++tipo) {
+        for (const char *exercicio : {"2018", "2019"}) {
+            for (int niveis = 7; niveis <= 11; ++niveis) {
+                for (const char *uf : {"PB", "SP"}) {
+                    const auto parte = [&](const char *p) {
+                        return InfoComplementarMSC(tipo, p, exercicio, niveis, uf).value_or(QString());
+                    };
+                    // The select pieces end with a comma for the caller's next
+                    // column, but for the 2018 text of type 3.
+                    // The revenue join has no text for the old 7-level codes: the
+                    // caller cannot use the type then.
+                    if (!InfoComplementarMSC(tipo, "L", exercicio, niveis, uf))
+                        continue;
+                    const QString selecao = parte("S").trimmed();
+                    const QString separador = selecao.isEmpty() || selecao.endsWith(u',') ? QString() : QStringLiteral(",");
+                    todos.insert(QStringLiteral("SELECT ") + selecao + separador
+                                 + QStringLiteral(" A.UG FROM CONDIA_TCE A INNER JOIN CONPLA_TCE X ON X.BALCO = A.BALCO "
+                                                  "LEFT JOIN TABEMPRESA B ON B.EMPRESA = A.UG ")
+                                 + parte("L") + QStringLiteral(" GROUP BY A.UG") + parte("G"));
+                }
+            }
+        }
+    }
+    for (const QString &sql : todos) {
+        try {
+            fb::Statement(conexao, nullptr, sql);
+        } catch (const fb::Exception &erro) {
+            ADD_FAILURE() << erro.what() << "\n" << sql.toStdString();
+        }
+    }
 }

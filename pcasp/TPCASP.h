@@ -61,8 +61,6 @@ private:
     std::unique_ptr<data::DataSet> Consulta(bool referencia, const QString &sql,
                                             std::initializer_list<std::pair<const char *, fb::Value>> valores);
 
-    /// The entity's state as the parameter UF of the reference questions.
-    data::Params ParametroUF() const;
     void LeFiltroFonte(const TPCASPConfiguracao &Configuracao);
     void CarregaUFs();
     bool ConsultaUtilizaPcasp();

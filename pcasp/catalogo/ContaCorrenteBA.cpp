@@ -7,7 +7,7 @@
 EstadoContaCorrente ContaCorrenteBA()
 {
     const ExpressoesEstado expressoes = {
-        {"ISF", "COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF"},
+        {"ISF", ExpressaoISF},
     };
     const VigenciaAno sempre = todosOsAnos(), ate2015 = anosAte(2015), desde2016 = anosDesde(2016);
     const char *const fonte = "UG, BALCO, FONGRUPO, VINGRUPO, VINCODIGO";

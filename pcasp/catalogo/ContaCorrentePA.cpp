@@ -8,7 +8,7 @@ EstadoContaCorrente ContaCorrentePA()
 {
     const ExpressoesEstado expressoes = {
         {"CDCATEC", "CONDIA_TCE.CDCATEC||'.'||COALESCE(CONDIA_TCE.SUBDESDOBRO, '00') AS CDCATEC"},
-        {"ISF", "COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF"},
+        {"ISF", ExpressaoISF},
     };
     const VigenciaAno sempre = todosOsAnos();
     const std::vector<FormaTabela> tabela = {

@@ -16,7 +16,7 @@ const QString Isf = QStringLiteral(
 EstadoContaCorrente ContaCorrentePE()
 {
     const ExpressoesEstado expressoes = {
-        {"ISF", "COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF"},
+        {"ISF", ExpressaoISF},
         // The code of type 0 is an expression like every other: it carries no
         // alias, which inside the caller's "(...) AS CONTACORRENTE" the
         // database would refuse.

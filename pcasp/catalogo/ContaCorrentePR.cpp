@@ -7,7 +7,7 @@
 EstadoContaCorrente ContaCorrentePR()
 {
     const ExpressoesEstado expressoes = {
-        {"ISF", "COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF"},
+        {"ISF", ExpressaoISF},
     };
     const VigenciaAno sempre = todosOsAnos();
     const std::vector<FormaTabela> tabela = {

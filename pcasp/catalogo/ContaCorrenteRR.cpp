@@ -10,7 +10,7 @@ EstadoContaCorrente ContaCorrenteRR()
     const ExpressoesEstado expressoes = {
         {"FONGRUPO", "CAST(COALESCE(NULLIF(FONGRUPO.FONGRUPOTCE, ''), NULLIF(FONGRUPO.FONGRUPO, ''), 0) AS INTEGER) "
                      "AS FONGRUPO"},
-        {"ISF", "COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF"},
+        {"ISF", ExpressaoISF},
     };
     const VigenciaAno sempre = todosOsAnos(), ate2018 = anosAte(2018), desde2019 = anosDesde(2019);
     const std::vector<FormaTabela> tabela = {

@@ -9,7 +9,7 @@
 EstadoContaCorrente ContaCorrenteSP()
 {
     const ExpressoesEstado expressoes = {
-        {"ISF", "COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF"},
+        {"ISF", ExpressaoISF},
     };
     const VigenciaAno sempre = todosOsAnos();
     const char *const despesa = "UG, BALCO, CDCATEC, CODLO, UO, UE, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, "

@@ -28,6 +28,11 @@ struct FormaTabela {
 /// The expressions a state names in its tables, by name (without the "*").
 using ExpressoesEstado = std::map<QString, QString>;
 
+/// The financial-surplus indicator most states select: the entry's own, else
+/// the account's.
+inline const QString ExpressaoISF =
+    QStringLiteral("COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF");
+
 /// The items of a select list, split at the commas outside parentheses and
 /// quotes, each without its surrounding blanks.
 QStringList itensSelecao(const QString &selecao);

@@ -1,10 +1,4 @@
-#include "pcasp/CatalogoContaCorrente.h"
-
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <gtest/gtest.h>
+#include "CasosDeOuro.h"
 
 // The rows of the twelve states besides Paraíba. contacorrente_estados.json
 // holds every state's answer for every type (one past the last and -1
@@ -15,30 +9,7 @@ namespace {
 
 const CatalogoContaCorrente &catalogo() { return CatalogoContaCorrente::sistema(); }
 
-QString texto(const std::optional<ValorContaCorrente> &valor)
-{
-    if (!valor)
-        return QStringLiteral("<nenhum>");
-    if (const auto *lista = std::get_if<QStringList>(&*valor))
-        return QStringLiteral("[") + lista->join(QStringLiteral("|")) + QStringLiteral("]");
-    return QStringLiteral("\"") + std::get<QString>(*valor) + QStringLiteral("\"");
-}
-
-std::optional<ValorContaCorrente> esperado(const QJsonValue &json)
-{
-    if (json.isNull())
-        return std::nullopt;
-    if (json.isArray())
-        return json.toVariant().toStringList();
-    return json.toString();
-}
-
-QJsonArray casos()
-{
-    QFile arquivo(QStringLiteral(PRAVOLT_SOURCE_DIR "/tests/pcasp/contacorrente_estados.json"));
-    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    return QJsonDocument::fromJson(arquivo.readAll()).array();
-}
+QString texto(const std::optional<ValorContaCorrente> &valor) { return testsupport::textoValor(valor); }
 
 std::string texto(const char *uf, int tipo, const char *parte, const char *exercicio)
 {
@@ -49,19 +20,9 @@ std::string texto(const char *uf, int tipo, const char *parte, const char *exerc
 
 TEST(ContaCorrenteEstados, everyStateTypePartAndExerciseGivesItsTablesText)
 {
-    const QJsonArray todos = casos();
+    const QJsonArray todos = testsupport::casosDeOuro("contacorrente_estados.json");
     ASSERT_EQ(todos.size(), 1070);
-    for (const QJsonValue &caso : todos) {
-        const QJsonObject c = caso.toObject();
-        const auto valor = esperado(c["valor"]);
-        for (const QJsonValue &exercicio : c["exercicios"].toArray()) {
-            const auto obtido = catalogo().consulta(c["uf"].toString(), c["tipo"].toInt(), c["parte"].toString(),
-                                                    exercicio.toString());
-            EXPECT_EQ(texto(obtido), texto(valor))
-                << c["uf"].toString().toStdString() << " tipo " << c["tipo"].toInt() << " parte "
-                << c["parte"].toString().toStdString() << " exercicio " << exercicio.toString().toStdString();
-        }
-    }
+    testsupport::confereCasosDeOuro(todos);
 }
 
 TEST(ContaCorrenteEstados, samplesOfEachStateByteForByte)

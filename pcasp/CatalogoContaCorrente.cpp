@@ -1,6 +1,7 @@
 #include "pcasp/CatalogoContaCorrente.h"
 
-#include "pcasp/ContaCorrenteEstados.h"
+#include "pcasp/catalogo/ContaCorrenteEstados.h"
+#include "pcasp/catalogo/TabelaContaCorrente.h"
 #include "platform/text/Conversion.h"
 
 #include <algorithm>
@@ -72,7 +73,12 @@ CatalogoContaCorrente::CatalogoContaCorrente(std::vector<EstadoContaCorrente> es
 
 const CatalogoContaCorrente &CatalogoContaCorrente::sistema()
 {
-    static const CatalogoContaCorrente catalogo({ContaCorrentePB()}, ContaCorrentePadrao());
+    // In the order the states are tried; each is matched by its exact code.
+    static const CatalogoContaCorrente catalogo(
+        {ContaCorrenteAM(), ContaCorrenteMG(), ContaCorrenteRO(), ContaCorrenteMT(), ContaCorrentePA(),
+         ContaCorrentePB(), ContaCorrenteAC(), ContaCorrentePI(), ContaCorrentePE(), ContaCorrenteRR(),
+         ContaCorrenteSP(), ContaCorrenteBA(), ContaCorrentePR()},
+        ContaCorrentePadrao());
     return catalogo;
 }
 
@@ -110,4 +116,12 @@ std::optional<ValorContaCorrente> CatalogoContaCorrente::consulta(const QString 
             return comFiltroFonte(variante.valor, filtroFonte);
     }
     return std::nullopt;
+}
+
+QString ExpressaoCodigo(const std::optional<ValorContaCorrente> &valor)
+{
+    const QString *texto = valor ? std::get_if<QString>(&*valor) : nullptr;
+    if (!texto || texto->trimmed().isEmpty() || itensSelecao(*texto).size() > 1)
+        return QStringLiteral("NULL");
+    return *texto;
 }

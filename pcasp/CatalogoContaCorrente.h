@@ -5,6 +5,11 @@
 #include <optional>
 #include <vector>
 
+/// The conta-corrente code of an answer to part "G", for a query's select
+/// list: the expression itself, or "NULL" when there is none to place there
+/// (no answer, a blank text, or a grouping list of several columns).
+QString ExpressaoCodigo(const std::optional<ValorContaCorrente> &valor);
+
 /// The conta-corrente catalogue: for the state whose chart of accounts is in
 /// use, a conta-corrente type and a part, the key column names ("A") or the
 /// SQL text that selects or builds the conta corrente from a CONDIA_TCE row.

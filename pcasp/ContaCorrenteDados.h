@@ -10,7 +10,7 @@
 // The conta-corrente catalogue is held as data: per state a list of rows, per
 // row (a conta-corrente type) its parts, per part its texts by exercise.
 // CatalogoContaCorrente reads these rows; each state's rows are written in a
-// function of their own (ContaCorrenteEstados.h).
+// function of their own (catalogo/ContaCorrenteEstados.h).
 
 /// What a part gives: the key column names for part "A", an SQL text for the others.
 using ValorContaCorrente = std::variant<QString, QStringList>;

@@ -22,13 +22,6 @@ bool umDe(const QString &estado, std::initializer_list<const char *> estados)
 
 } // namespace
 
-data::Params TPCASP::ParametroUF() const
-{
-    data::Params parametros;
-    parametros.setValue(QStringLiteral("UF"), FEstado);
-    return parametros;
-}
-
 TPCASP::TPCASP(const QString &Estado, const QString &Exercicio, std::shared_ptr<IPCASPDataAccess> DataAccess,
                const TPCASPConfiguracao &Configuracao, const CatalogoContaCorrente &Catalogo)
     : FDataAccess(std::move(DataAccess)), FCatalogo(Catalogo), FExercicio(Exercicio), FEstado(Estado)
@@ -53,7 +46,7 @@ void TPCASP::LeFiltroFonte(const TPCASPConfiguracao &Configuracao)
 
 void TPCASP::CarregaUFs()
 {
-    const std::unique_ptr<data::DataSet> estado = FDataAccess->ConsultaPCASP(SqlUfsPadrao, ParametroUF());
+    const std::unique_ptr<data::DataSet> estado = Consulta(true, SqlUfsPadrao, {{"UF", FEstado}});
     const auto padrao = [&](const char *coluna) { return estado->fieldByName(QLatin1String(coluna)).asString() == "S"; };
 
     // MA has had tables of its own since 2020; RR, PI and PB before 2014 took
@@ -89,7 +82,7 @@ bool TPCASP::ConsultaUtilizaPcasp()
     // A PA entity that switched the regime on is in force in 2014 whatever the table says.
     if (FExercicio == "2014" && FEstado == "PA" && FPCASPAtivo)
         return true;
-    const QString inicial = FDataAccess->ConsultaPCASP(SqlExercicioInicial, ParametroUF())->field(0).asString();
+    const QString inicial = Consulta(true, SqlExercicioInicial, {{"UF", FEstado}})->field(0).asString();
     // Compared as text, as the column is: a state without a year counts as in force.
     return QString::compare(inicial, FExercicio, Qt::CaseSensitive) <= 0;
 }

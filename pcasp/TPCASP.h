@@ -5,8 +5,10 @@
 #include "pcasp/IPCASPDataAccess.h"
 #include "pcasp/TPCASPConfiguracao.h"
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 /// The translation service for one entity. Construction reads the entity's
 /// PCASP flag (and, for MG, its CNPJ) from the accounting database and the
@@ -29,9 +31,36 @@ public:
     bool GetNovaReceita() const override;
     std::optional<ValorContaCorrente> GetContaCorrente(int Tipo, const QString &Parte) const override;
 
+    std::shared_ptr<IPCASPDespesaResult> GetDespesa(const QString &natureza) override;
+    std::shared_ptr<IPCASPReceitaResult> GetReceita(const QString &receita) override;
+    int GetNiveisReceita() const override;
+    QString GetMascaraReceita() const override;
+    int GetSubdesdobroPadrao(const QString &uf) const override;
+    QString GetContaParEvento(const QString &conta) override;
+    std::optional<QString> GetInfoComplementarMSC(int Tipo, const QString &Parte) const override;
+    std::optional<QByteArray> GetArquivoAuxiliar(const QString &nome) override;
+    QString GetFiltroRecursoLivre(const QString &alias) const override;
+    bool ExisteNaturezaDespesa(const QString &natureza, bool analitica) override;
+    QString GetFiltroNaturezaDespesa(const QString &natureza) override;
+    QString GetFiltroFonteRecurso(const QString &alias, int grupo, ListaMarcavel *lista) const override;
+    QString GetFiltroFonteRecursoDetalhado(const QString &alias, const QString &aliasAnterior, int grupo,
+                                           ListaMarcavel *lista) const override;
+    bool ExisteMovimento(int mes, const QString &empresa) override;
+    bool GetDetalhamentoFonte(ListaComValores *lista, const QString &fonte) const override;
+
 private:
-    /// The entity's state as the parameter UF of the reference questions.
-    data::Params ParametroUF() const;
+    /// A row of the national expense-nature list: category, group, modality,
+    /// element, unfolding and kind ("S" synthetic, "A" analytic).
+    using NaturezaNacional = std::array<QString, 6>;
+
+    /// The national list of the exercise, read on first use and kept.
+    const std::vector<NaturezaNacional> &CarregaNaturezas();
+    /// Whether a national row begins with the first `niveis` levels given.
+    bool TemNatureza(const NaturezaNacional &niveis, int quantos) const;
+    /// A question to one of the databases with the given named values.
+    std::unique_ptr<data::DataSet> Consulta(bool referencia, const QString &sql,
+                                            std::initializer_list<std::pair<const char *, fb::Value>> valores);
+
     void LeFiltroFonte(const TPCASPConfiguracao &Configuracao);
     void CarregaUFs();
     bool ConsultaUtilizaPcasp();
@@ -47,4 +76,5 @@ private:
     QString F_UF_RECEITA;
     QString F_UF_DESPESA;
     QString F_UF_PLANO;
+    std::optional<std::vector<NaturezaNacional>> CdsNMSC; ///< the national natures cache
 };

@@ -1,6 +1,6 @@
 #include "registers/courttables/ConsultaTabelaTCE.h"
 
-#include "core/Utilitarios.h"
+#include "core/helpers/Utilitarios.h"
 #include "registers/courttables/LeitorTabelaTCE.h"
 
 ConsultaTabelaTCE::ConsultaTabelaTCE(const TabelaTCE &tabela) : m_tabela(tabela), m_dados(QStringLiteral("cdsXML_TCE"))

@@ -1,7 +1,7 @@
 #include "registers/courttables/TabelaTCE.h"
 
-#include "core/CaminhoSistema.h"
-#include "core/Configuracao.h"
+#include "core/config/CaminhoSistema.h"
+#include "core/config/Configuracao.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "registers/frame/AjudaCadastros.h"
 
-#include "core/Ajuda.h"
+#include "core/config/Ajuda.h"
 
 QString TopicoAjuda(TopicoCadastro tela)
 {

@@ -1,9 +1,9 @@
 #include "registers/frame/GravacaoCadastro.h"
 
-#include "core/ControleTransacao.h"
-#include "core/Mensagem.h"
-#include "core/TConexao.h"
-#include "core/TrataErroBanco.h"
+#include "core/db/ControleTransacao.h"
+#include "core/helpers/Mensagem.h"
+#include "core/db/TConexao.h"
+#include "core/db/TrataErroBanco.h"
 #include "platform/data/DataSet.h"
 
 namespace {

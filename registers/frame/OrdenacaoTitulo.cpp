@@ -1,7 +1,7 @@
 #include "registers/frame/OrdenacaoTitulo.h"
 
-#include "core/Aplicacao.h"
-#include "core/Grades.h"
+#include "core/errors/Aplicacao.h"
+#include "core/forms/Grades.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSetTableModel.h"
 

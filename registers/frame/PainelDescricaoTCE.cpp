@@ -1,6 +1,6 @@
 #include "registers/frame/PainelDescricaoTCE.h"
 
-#include "core/Aplicacao.h"
+#include "core/errors/Aplicacao.h"
 #include "registers/courttables/ConsultaTabelaTCE.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #include "registers/frame/PaletaCadastro.h"
 
-#include "core/ModeloGradePesquisa.h"
+#include "core/lookup/ModeloGradePesquisa.h"
 
 PaletaCadastro PaletaCadastro::Padrao()
 {

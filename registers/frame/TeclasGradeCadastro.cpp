@@ -1,6 +1,6 @@
 #include "registers/frame/TeclasGradeCadastro.h"
 
-#include "core/Aplicacao.h"
+#include "core/errors/Aplicacao.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "registers/picklists/FormListaTCE.h"
 
-#include "core/Aplicacao.h"
-#include "core/ModeloGradePesquisa.h"
+#include "core/errors/Aplicacao.h"
+#include "core/lookup/ModeloGradePesquisa.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/Interaction.h"
 #include "registers/frame/AjudaCadastros.h"

@@ -1,6 +1,6 @@
 #include "registers/picklists/TDM_Lista.h"
 
-#include "core/Mensagem.h"
+#include "core/helpers/Mensagem.h"
 #include "registers/courttables/LeitorTabelaTCE.h"
 #include "registers/courttables/TabelasPadrao.h"
 

@@ -1,6 +1,6 @@
 #include "registers/picklists/TDM_ListaCATEC.h"
 
-#include "core/Mensagem.h"
+#include "core/helpers/Mensagem.h"
 #include "registers/courttables/LeitorTabelaTCE.h"
 
 TDM_ListaCATEC::TDM_ListaCATEC() : cdsCATEC(QStringLiteral("cdsCATEC"))

@@ -1,6 +1,6 @@
 #include "registers/picklists/TDM_ListaOrc.h"
 
-#include "core/Mensagem.h"
+#include "core/helpers/Mensagem.h"
 #include "registers/courttables/LeitorTabelaTCE.h"
 
 TDM_ListaOrc::TDM_ListaOrc() : cdsOrc(QStringLiteral("cdsOrc"))

@@ -1,7 +1,7 @@
 #include "registers/picklists/TFListaCATEC.h"
 
-#include "core/Aplicacao.h"
-#include "core/ModeloGradePesquisa.h"
+#include "core/errors/Aplicacao.h"
+#include "core/lookup/ModeloGradePesquisa.h"
 #include "registers/frame/OrdenacaoTitulo.h"
 
 #include <QLineEdit>

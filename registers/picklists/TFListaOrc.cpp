@@ -1,6 +1,6 @@
 #include "registers/picklists/TFListaOrc.h"
 
-#include "core/Mensagem.h"
+#include "core/helpers/Mensagem.h"
 #include "registers/frame/AjudaCadastros.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
 

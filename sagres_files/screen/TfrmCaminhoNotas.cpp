@@ -4,7 +4,7 @@
 #include "core/app/FabricaTelas.h"
 #include "core/helpers/Mensagem.h"
 #include "platform/ui/Interaction.h"
-#include "sagres_files/run/ParametrosTCEPB.h"
+#include "core/config/ParametrosTCEPB.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -3,6 +3,7 @@
 #include "core/config/CaminhoSistema.h"
 #include "core/helpers/Formatadores.h"
 #include "core/helpers/Utilitarios.h"
+#include "pcasp/CatalogoContaCorrente.h"
 #include "platform/data/FieldText.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/skeleton/ArquivoSagres.h"
@@ -28,12 +29,12 @@ const QString colunasDocumento =
 const QString juncaoFonte =
     u" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA_TCE.VINGRUPO AND VINCODIGO.VINCODIGO = CONDIA_TCE.VINCODIGO "_s;
 
+/// The code of a type's lines. Where the plan state gives no code expression
+/// the code is NULL: the marked lines are then rejected with their reason
+/// instead of the query failing on an empty or multi-column expression.
 QString expressaoG(Modulo m, int tipo)
 {
-    const auto valor = m.PCASP_OBJ->GetContaCorrente(tipo, u"G"_s);
-    if (!valor || !std::holds_alternative<QString>(*valor))
-        return QString();
-    return std::get<QString>(*valor);
+    return ExpressaoCodigo(m.PCASP_OBJ->GetContaCorrente(tipo, u"G"_s));
 }
 
 /// The period, the number, the closing filter and the entity filter every part shares.

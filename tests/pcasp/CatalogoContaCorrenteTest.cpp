@@ -1,37 +1,10 @@
-#include "pcasp/CatalogoContaCorrente.h"
-
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <gtest/gtest.h>
+#include "CasosDeOuro.h"
 
 namespace {
 
 const CatalogoContaCorrente &catalogo() { return CatalogoContaCorrente::sistema(); }
 
-QString texto(const std::optional<ValorContaCorrente> &valor)
-{
-    if (!valor)
-        return QStringLiteral("<nenhum>");
-    if (const auto *lista = std::get_if<QStringList>(&*valor))
-        return QStringLiteral("[") + lista->join(QStringLiteral("|")) + QStringLiteral("]");
-    return QStringLiteral("\"") + std::get<QString>(*valor) + QStringLiteral("\"");
-}
-
-ValorContaCorrente esperado(const QJsonValue &json)
-{
-    if (json.isArray())
-        return json.toVariant().toStringList();
-    return json.toString();
-}
-
-QJsonArray casosDeOuro()
-{
-    QFile arquivo(QStringLiteral(PRAVOLT_SOURCE_DIR "/tests/pcasp/contacorrente_golden.json"));
-    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    return QJsonDocument::fromJson(arquivo.readAll()).array();
-}
+QString texto(const std::optional<ValorContaCorrente> &valor) { return testsupport::textoValor(valor); }
 
 // A small catalogue whose states read the year in each of the ways the
 // states' rows do.
@@ -60,19 +33,9 @@ CatalogoContaCorrente catalogoDePoliticas()
 
 TEST(CatalogoContaCorrente, paraibaAndDefaultRowsGiveTheExactTexts)
 {
-    const QJsonArray casos = casosDeOuro();
+    const QJsonArray casos = testsupport::casosDeOuro("contacorrente_golden.json");
     ASSERT_EQ(casos.size(), 84);
-    for (const QJsonValue &caso : casos) {
-        const QJsonObject c = caso.toObject();
-        const ValorContaCorrente valor = esperado(c["valor"]);
-        for (const QJsonValue &exercicio : c["exercicios"].toArray()) {
-            const auto obtido = catalogo().consulta(c["uf"].toString(), c["tipo"].toInt(), c["parte"].toString(),
-                                                    exercicio.toString());
-            EXPECT_EQ(texto(obtido), texto(valor))
-                << c["uf"].toString().toStdString() << " tipo " << c["tipo"].toInt() << " parte "
-                << c["parte"].toString().toStdString() << " exercicio " << exercicio.toString().toStdString();
-        }
-    }
+    testsupport::confereCasosDeOuro(casos);
 }
 
 TEST(CatalogoContaCorrente, paraibaAnswersNothingOutsideItsTypesAndParts)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/core/InstalacaoComBancos.h"
+#include "tests/core/support/InstalacaoComBancos.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QDir>

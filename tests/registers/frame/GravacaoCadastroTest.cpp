@@ -1,8 +1,8 @@
 #include "registers/frame/GravacaoCadastro.h"
 
-#include "core/ControleTransacao.h"
-#include "core/ProvedorConexao.h"
-#include "core/TConexao.h"
+#include "core/db/ControleTransacao.h"
+#include "core/db/ProvedorConexao.h"
+#include "core/db/TConexao.h"
 #include "platform/data/DataSet.h"
 #include "platform/fb/Statement.h"
 #include "tests/support/ScriptedInteraction.h"

@@ -2,7 +2,7 @@
 #include "tests/core/support/InstalacaoKova.h"
 #include "tests/support/ScriptedInteraction.h"
 
-#include "sagres_files/run/ParametrosTCEPB.h"
+#include "core/config/ParametrosTCEPB.h"
 #include "sagres_files/screen/TfrmCaminhoNotas.h"
 #include "sagres_files/screen/TfrmOpenDiretorio.h"
 

@@ -1,4 +1,4 @@
-#include "pcasp/ContaCorrenteEstados.h"
+#include "pcasp/catalogo/ContaCorrenteEstados.h"
 
 namespace {
 

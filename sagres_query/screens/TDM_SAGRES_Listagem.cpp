@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 TDM_SAGRES_Listagem::TDM_SAGRES_Listagem(const TipoListagem &tipo)
     : Tipo(tipo), CDS(u"CDS"_s), Servico(ConfiguracaoServico::le())
 {
+    for (const data::FieldDef &campo : tipo.campos)
+        CDS.addField(campo);
 }
 
 QStringList TDM_SAGRES_Listagem::ItensUnidades() const

@@ -106,7 +106,7 @@ RespostaServico ClienteSagres::get(const QString &recurso, const Consulta &consu
     const QVariant status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError erro = resposta->error();
     const QString detalhe = resposta->errorString();
-    RespostaServico lida{status.isValid() ? status.toInt() : 0, resposta->readAll()};
+    RespostaServico lida{status.isValid() ? status.toInt() : 0, resposta->isOpen() ? resposta->readAll() : QByteArray()};
     delete resposta;
 
     if (!redirecionamentoRecusado.isEmpty())

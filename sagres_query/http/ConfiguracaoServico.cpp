@@ -30,11 +30,22 @@ bool enderecoLocal(const QString &host)
     return !endereco.isNull() && endereco.isLoopback();
 }
 
+/// The module's INI file; none when the product's folders cannot be found
+/// (the settings then come from the environment or their defaults).
+ini::IniFile arquivoDoModulo()
+{
+    try {
+        return ini::IniFile(localizaArquivo(CaminhoSistema(u"D"_s), u"TCEPBPARAM.INI"_s));
+    } catch (const std::exception &) {
+        return ini::IniFile();
+    }
+}
+
 } // namespace
 
 ConfiguracaoServico ConfiguracaoServico::le()
 {
-    const ini::IniFile ini(localizaArquivo(CaminhoSistema(u"D"_s), u"TCEPBPARAM.INI"_s));
+    const ini::IniFile ini = arquivoDoModulo();
     return {ajuste(u"PRAVOLT_SAGRES_URL"_s, ini, u"URL_BASE"_s, urlPadrao),
             ajuste(u"PRAVOLT_SAGRES_TOKEN"_s, ini, u"TOKEN"_s, tokenPadrao)};
 }

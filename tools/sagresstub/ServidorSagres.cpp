@@ -75,7 +75,9 @@ bool ServidorSagres::handleRequest(const QHttpServerRequest &request, QTcpSocket
         break;
     case Falha::Redireciona:
     case Falha::RedirecionaLocal:
-        responde->write({{"Location", falha == Falha::Redireciona ? destino : alvo + "&r=1"}},
+        responde->write(QByteArray("{}"),
+                        {{"Content-Type", "application/json"},
+                         {"Location", falha == Falha::Redireciona ? destino : alvo + "&r=1"}},
                         QHttpServerResponder::StatusCode::Found);
         if (falha == Falha::RedirecionaLocal)
             falha = Falha::Nenhuma;

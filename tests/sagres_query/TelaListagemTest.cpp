@@ -5,6 +5,7 @@
 #include "platform/report/PreviewDialog.h"
 #include "sagres_query/screens/GerenciadorLayouts.h"
 #include "sagres_query/screens/GradesListagem.h"
+#include "sagres_query/screens/TFrmConsultaSagres.h"
 #include "sagres_query/screens/TFrmSAGRES_Listagem.h"
 #include "tests/core/InstalacaoComBancos.h"
 #include "tests/sagres_query/Respostas.h"
@@ -16,6 +17,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTcpServer>
 #include <gtest/gtest.h>
@@ -316,4 +318,21 @@ TEST_F(TelaListagemTest, layoutButtonWithoutManagerTellsTheUserAndWithOneShowsNo
     EXPECT_EQ(linhasVistas, 0);
     EXPECT_EQ(tela->Modulo().CDS.recordCount(), 3);
     EXPECT_EQ(tela->RELATORIO.title, u"OUTRO LAYOUT"_s);
+}
+
+TEST_F(TelaListagemTest, entryDialogShowsAFreshListingModallyEachTime)
+{
+    TFrmConsultaSagres dialogo;
+    int vazias = 0;
+    interacao.onDialog = [&](QDialog &listagem) {
+        auto *tela = qobject_cast<TFrmSAGRES_Listagem *>(&listagem);
+        vazias += tela && !tela->Modulo().CDS.isActive() ? 1 : 0;
+        if (tela)
+            tela->BTNPROCURAR->click();
+        return 2;
+    };
+    dialogo.Itens[9]->click();
+    dialogo.Itens[9]->click();
+    EXPECT_EQ(interacao.dialogsShown, (std::vector<QString>{u"TFrmSAGRES_Empenhos"_s, u"TFrmSAGRES_Empenhos"_s}));
+    EXPECT_EQ(vazias, 2);
 }

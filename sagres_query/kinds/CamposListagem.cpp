@@ -61,3 +61,12 @@ std::vector<FieldDef> campos(std::vector<FieldDef> inicio, std::initializer_list
     inicio.insert(inicio.end(), resto.begin(), resto.end());
     return inicio;
 }
+
+std::vector<ColunaRelatorio> comColunasComuns(std::initializer_list<ColunaRelatorio> resto)
+{
+    std::vector<ColunaRelatorio> colunas = {{u"U. Gest."_s, {u"codUnidadeGestora"_s}},
+                                            {u"U. Orç."_s, {u"codUnidadeOrcamentaria"_s}},
+                                            {u"Ano Emp."_s, {u"anoEmissaoEmpenho"_s}}};
+    colunas.insert(colunas.end(), resto.begin(), resto.end());
+    return colunas;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/FieldDef.h"
+#include "sagres_query/kinds/TipoListagem.h"
 
 #include <QString>
 #include <initializer_list>
@@ -28,3 +29,7 @@ std::vector<data::FieldDef> comuns();
 std::vector<data::FieldDef> comunsOrcamentariaAntes();
 /// `inicio` followed by `resto`.
 std::vector<data::FieldDef> campos(std::vector<data::FieldDef> inicio, std::initializer_list<data::FieldDef> resto);
+
+/// The printed columns most kinds start with ("U. Gest.", "U. Orç.",
+/// "Ano Emp." over the common members), followed by `resto`.
+std::vector<ColunaRelatorio> comColunasComuns(std::initializer_list<ColunaRelatorio> resto);

@@ -2,6 +2,7 @@
 #include "core/Tdm.h"
 #include "core/TfrmAguardeVista.h"
 #include "platform/report/Definition.h"
+#include "platform/report/PdfWriter.h"
 #include "platform/report/PreviewDialog.h"
 #include "sagres_query/screens/GerenciadorLayouts.h"
 #include "sagres_query/screens/GradesListagem.h"
@@ -335,4 +336,32 @@ TEST_F(TelaListagemTest, entryDialogShowsAFreshListingModallyEachTime)
     dialogo.Itens[9]->click();
     EXPECT_EQ(interacao.dialogsShown, (std::vector<QString>{u"TFrmSAGRES_Empenhos"_s, u"TFrmSAGRES_Empenhos"_s}));
     EXPECT_EQ(vazias, 2);
+}
+
+// Pictures of the screens for a look by eye: written only when
+// PRAVOLT_CAPTURAS names a folder (the test then also writes a printed PDF).
+TEST_F(TelaListagemTest, capturesOfTheScreensWhenAsked)
+{
+    const QString pasta = qEnvironmentVariable("PRAVOLT_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "PRAVOLT_CAPTURAS not set";
+    TFrmConsultaSagres dialogo;
+    dialogo.show();
+    dialogo.Itens[9]->setStyleSheet(u"QRadioButton { background-color: #FFFF00; }"_s);
+    EXPECT_TRUE(dialogo.grab().save(pasta + u"/consulta.png"_s));
+    for (const int indice : {9, 3, 2, 0}) {
+        auto tela = abre(indice);
+        tela->show();
+        tela->BTNPROCURAR->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(tela->grab().save(pasta + u"/listagem%1.png"_s.arg(indice)));
+        if (indice == 0) {
+            interacao.onDialog = [&](QDialog &dialogo) {
+                if (auto *previa = qobject_cast<report::PreviewDialog *>(&dialogo))
+                    report::PdfWriter::write(previa->document(), pasta + u"/listagem0.pdf"_s);
+                return 2;
+            };
+            tela->BtnImprimir->click();
+        }
+    }
 }

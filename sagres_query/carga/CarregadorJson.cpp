@@ -1,5 +1,6 @@
 #include "sagres_query/carga/CarregadorJson.h"
 
+#include "core/Utilitarios.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/text/Conversion.h"
@@ -137,9 +138,9 @@ void CarregadorJson::carrega(const QByteArray &resposta, DataSet &tabela) const
 
 QByteArray CarregadorJson::paraAscii(const QByteArray &resposta)
 {
-    // Character by character, as a text encoder to ASCII does: "ção" becomes
-    // "??o", not one "?" per UTF-8 byte.
-    QString texto = QString::fromUtf8(resposta);
+    // Accented letters lose their accents ("ção" becomes "cao"); any other
+    // character outside ASCII becomes one "?" (not one per UTF-8 byte).
+    QString texto = RemoveAcentos(QString::fromUtf8(resposta));
     for (QChar &c : texto)
         if (c.unicode() > 127)
             c = u'?';

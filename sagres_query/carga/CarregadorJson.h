@@ -34,7 +34,8 @@ public:
     /// Throws ErroCarga; `tabela` is untouched then.
     void carrega(const QByteArray &resposta, data::DataSet &tabela) const;
 
-    /// The reply (UTF-8) reduced to 7-bit ASCII: every character outside it becomes "?".
+    /// The reply (UTF-8) reduced to 7-bit ASCII: accented letters without their
+    /// accents, every other character outside it as "?".
     static QByteArray paraAscii(const QByteArray &resposta);
 
 private:

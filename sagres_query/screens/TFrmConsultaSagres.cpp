@@ -21,7 +21,9 @@ TFrmConsultaSagres::TFrmConsultaSagres(QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"TFrmConsultaSagres"_s);
     setWindowTitle(u"Consulta a base de dados do SAGRES"_s);
-    setFixedSize(438, 288);
+    // The size the dialog was drawn for; it grows where this system's font
+    // needs more room, so no item is cut.
+    resize(438, 288);
     auto *caixa = new QVBoxLayout(this);
     caixa->setContentsMargins(0, 0, 0, 0);
     caixa->addWidget(PainelTitulo(u" Consulta aos Arquivos enviados ao Tribunal"_s));

@@ -156,9 +156,9 @@ TEST(CarregadorJson, accumulatingKindsAddLaterRepliesToTheRowsListed)
 
 TEST(CarregadorJson, asciiKindReplacesEveryCharacterOutsideAscii)
 {
-    EXPECT_EQ(CarregadorJson::paraAscii("{\"a\":\"Situação\"}"), QByteArray("{\"a\":\"Situa??o\"}"));
+    EXPECT_EQ(CarregadorJson::paraAscii("{\"a\":\"Situação – “ok”\"}"), QByteArray("{\"a\":\"Situacao ? ?ok?\"}"));
     data::DataSet t(u"CDS"_s);
     EXPECT_EQ(erroDe(R"([{"codigo":"Ação"}])", t, PreparoTabela::RecriaAscii), QString());
     t.first();
-    EXPECT_EQ(t.fieldByName(u"codigo"_s).asString(), u"A??o"_s);
+    EXPECT_EQ(t.fieldByName(u"codigo"_s).asString(), u"Acao"_s);
 }

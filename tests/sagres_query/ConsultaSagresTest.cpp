@@ -26,7 +26,10 @@ TEST(TFrmConsultaSagres, seventeenItemsInTwoColumnsNoneChosen)
 {
     TFrmConsultaSagres dialogo;
     EXPECT_EQ(dialogo.windowTitle(), u"Consulta a base de dados do SAGRES"_s);
-    EXPECT_EQ(dialogo.size(), QSize(438, 288));
+    dialogo.adjustSize();
+    EXPECT_GE(dialogo.width(), 438);
+    for (QRadioButton *item : dialogo.Itens)
+        EXPECT_GE(item->width(), item->sizeHint().width()) << item->text().toStdString();
     ASSERT_EQ(dialogo.Itens.size(), 17u);
     EXPECT_EQ(dialogo.Itens[0]->text(), u"Liquidações"_s);
     EXPECT_EQ(dialogo.Itens[16]->text(), u"Restos de Estornos de Liquidações"_s);

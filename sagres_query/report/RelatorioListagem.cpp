@@ -5,6 +5,7 @@
 #include "platform/report/Report.h"
 
 #include <QStringList>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace report;
@@ -42,17 +43,28 @@ Element linhaPontilhada(double y)
     return e;
 }
 
-/// A column's share of the width: its widest field, in characters.
+/// A column's share of the width, in characters: its field's width, and at
+/// least most of its caption's.
 double peso(const TipoListagem &tipo, const QString &tabela, const ColunaRelatorio &coluna)
 {
-    if (coluna.campos.size() > 1)
-        return 11;
+    double largura = 11;
+    if (coluna.campos.size() == 1) {
+        const data::FieldDef *campo = tipo.campo(coluna.campos.value(0), tabela);
+        if (campo && data::isTextType(campo->type))
+            largura = qBound(6, campo->size, 30);
+        else
+            largura = campo && data::isDecimalType(campo->type) ? 16 : 10;
+    }
+    return std::max(largura, coluna.legenda.size() * 0.9);
+}
+
+/// The display format of a column: its own, else money as "1.234,56".
+QString formato(const TipoListagem &tipo, const QString &tabela, const ColunaRelatorio &coluna)
+{
+    if (!coluna.formato.isEmpty() || coluna.campos.size() != 1)
+        return coluna.formato;
     const data::FieldDef *campo = tipo.campo(coluna.campos.value(0), tabela);
-    if (!campo)
-        return 10;
-    if (data::isTextType(campo->type))
-        return qBound(6, campo->size, 40);
-    return data::isDecimalType(campo->type) ? 14 : 10;
+    return campo && data::isDecimalType(campo->type) ? u"#,0.00;-#,0.00"_s : QString();
 }
 
 /// Widths of the columns sharing the printable width by weight.
@@ -77,13 +89,15 @@ void colunas(const TipoListagem &tipo, const QString &tabela, const std::vector<
     double x = x0;
     for (std::size_t i = 0; i < lista.size(); ++i) {
         const ColunaRelatorio &c = lista[i];
-        Element legenda = rotulo(prefixo + u"Titulo%1"_s.arg(i), c.legenda, x, yTitulos, w[i], 7.5, true);
+        Element legenda = rotulo(prefixo + u"Titulo%1"_s.arg(i), c.legenda, x, yTitulos, w[i] - 0.5, 7.5, true);
         legenda.align = HAlign::Right;
+        legenda.wordWrap = true;
+        legenda.height = 6.5; // two lines for a caption wider than its column
         titulos.elements.push_back(legenda);
         Element valor = elemento(c.campos.size() > 1 ? ElementKind::Label : ElementKind::Field,
                                  prefixo + u"Coluna%1"_s.arg(i), x, 0.5, w[i] - 0.5, alturaLinha - 1);
         valor.field = c.campos.value(0);
-        valor.format = c.formato;
+        valor.format = formato(tipo, tabela, c);
         valor.align = HAlign::Right;
         detalhe.elements.push_back(valor);
         x += w[i];
@@ -93,7 +107,7 @@ void colunas(const TipoListagem &tipo, const QString &tabela, const std::vector<
 Element subRelatorio(const TipoListagem &tipo, const SubRelatorio &sub, double y)
 {
     Body corpo;
-    corpo.title.height = alturaLinha;
+    corpo.title.height = 7;
     corpo.detail.height = alturaLinha;
     colunas(tipo, sub.tabela, sub.colunas, u"Sub"_s, corpo.title, 0.5, corpo.detail, 20, larguraUtil - 20);
     Element e = elemento(ElementKind::SubReport, u"Sub_"_s + sub.tabela, 0, y, larguraUtil, alturaLinha * 2);
@@ -105,7 +119,7 @@ Band cabecalho(const TipoListagem &tipo)
 {
     Band b;
     b.name = u"ppHeaderBand1"_s;
-    b.height = 36;
+    b.height = 37;
     b.elements = {linhaPontilhada(0),
                   rotulo(u"Nome_Entidade"_s, QString(), 0, 2, 150, 11, true),
                   rotulo(u"Endereco_entidade"_s, QString(), 0, 8, 150),

@@ -365,3 +365,16 @@ TEST_F(TelaListagemTest, capturesOfTheScreensWhenAsked)
         }
     }
 }
+
+TEST_F(TelaListagemTest, serviceSettingsComeFromTheModulesIniUnlessTheEnvironmentSaysOtherwise)
+{
+    const QString ini = instalacao->pasta(u"KOVA_8/ARQ2019/TCEPBPARAM.INI"_s);
+    testsupport::InstalacaoKova::escreve(ini, "[SAGRES_WEB]\r\nURL_BASE=http://127.0.0.1:7\r\nTOKEN=do-ini\r\n");
+    const ConfiguracaoServico comAmbiente = ConfiguracaoServico::le();
+    qunsetenv("PRAVOLT_SAGRES_URL");
+    const ConfiguracaoServico doIni = ConfiguracaoServico::le();
+    QFile::remove(ini);
+    EXPECT_EQ(comAmbiente.urlBase, servidor.urlBase());
+    EXPECT_EQ(doIni.urlBase, u"http://127.0.0.1:7"_s);
+    EXPECT_EQ(doIni.token, u"do-ini"_s);
+}

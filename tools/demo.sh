@@ -68,5 +68,18 @@ if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DIS
   echo "No display found: the program runs offscreen (set DISPLAY to see its window)."
   export QT_QPA_PLATFORM=offscreen
 fi
+# The court's SAGRES web service: a local stand-in on a free loopback port,
+# serving fixtures/sagres, which the module's settings point at (TCEPBPARAM.INI,
+# section SAGRES_WEB). It ends by itself once the program has ended.
+url_file="$DEMO/sagresstub.url"
+rm -f "$url_file"
+"$BUILD_DIR/tools/sagresstub/sagresstub" --porta 0 --fixtures "$ROOT/fixtures/sagres" --vigia $$ >"$url_file" &
+for _ in $(seq 50); do [ -s "$url_file" ] && break; sleep 0.1; done
+param="$data/TCEPBPARAM.INI"
+{ [ -f "$param" ] && awk '/^\[/ { skip = ($0 ~ /^\[SAGRES_WEB\]/) } !skip' "$param"
+  printf '[SAGRES_WEB]\r\nURL_BASE=%s\r\n' "$(head -n 1 "$url_file")"; } >"$param.new"
+mv -f "$param.new" "$param"
+echo "SAGRES web query served by the local stand-in at $(head -n 1 "$url_file")"
+
 cd "$DEMO"
 exec "$DEMO/pravolt2019" "${program_args[@]}"

@@ -1,6 +1,6 @@
 #include "sagres_query/carga/CarregadorJson.h"
 
-#include "core/Utilitarios.h"
+#include "core/helpers/Utilitarios.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/text/Conversion.h"

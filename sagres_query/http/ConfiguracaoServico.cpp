@@ -1,7 +1,7 @@
 #include "sagres_query/http/ConfiguracaoServico.h"
 
-#include "core/CaminhoSistema.h"
-#include "core/Configuracao.h"
+#include "core/config/CaminhoSistema.h"
+#include "core/config/Configuracao.h"
 #include "platform/ini/IniFile.h"
 #include "sagres_query/http/ErroConsulta.h"
 

@@ -1,6 +1,6 @@
 #include "sagres_query/screens/GerenciadorLayouts.h"
 
-#include "core/Mensagem.h"
+#include "core/helpers/Mensagem.h"
 
 using namespace Qt::StringLiterals;
 

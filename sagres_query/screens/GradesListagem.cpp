@@ -1,7 +1,7 @@
 #include "sagres_query/screens/GradesListagem.h"
 
-#include "core/Aplicacao.h"
-#include "core/ModeloGradePesquisa.h"
+#include "core/errors/Aplicacao.h"
+#include "core/lookup/ModeloGradePesquisa.h"
 #include "platform/data/DataSet.h"
 #include "sagres_query/screens/ModeloGradeListagem.h"
 

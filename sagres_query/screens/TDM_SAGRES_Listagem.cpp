@@ -1,8 +1,8 @@
 #include "sagres_query/screens/TDM_SAGRES_Listagem.h"
 
-#include "core/Mensagem.h"
-#include "core/Tdm.h"
-#include "core/Utilitarios.h"
+#include "core/helpers/Mensagem.h"
+#include "core/db/Tdm.h"
+#include "core/helpers/Utilitarios.h"
 #include "platform/fb/Statement.h"
 #include "sagres_query/carga/CarregadorJson.h"
 #include "sagres_query/http/ClienteSagres.h"

@@ -1,7 +1,7 @@
 #include "sagres_query/screens/TFrmConsultaSagres.h"
 
-#include "core/Aplicacao.h"
-#include "core/FabricaTelas.h"
+#include "core/errors/Aplicacao.h"
+#include "core/app/FabricaTelas.h"
 #include "platform/ui/Interaction.h"
 #include "sagres_query/screens/PainelTitulo.h"
 #include "sagres_query/screens/TFrmSAGRES_Listagem.h"

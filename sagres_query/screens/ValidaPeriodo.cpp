@@ -1,7 +1,7 @@
 #include "sagres_query/screens/ValidaPeriodo.h"
 
-#include "core/Mensagem.h"
-#include "core/Utilitarios.h"
+#include "core/helpers/Mensagem.h"
+#include "core/helpers/Utilitarios.h"
 #include "platform/text/Conversion.h"
 
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "core/FabricaTelas.h"
+#include "core/app/FabricaTelas.h"
 #include "sagres_query/screens/TFrmConsultaSagres.h"
 
 #include <QPushButton>

@@ -10,7 +10,7 @@
 #include "platform/data/FieldText.h"
 #include "platform/fb/Statement.h"
 #include "platform/text/BrazilianFormat.h"
-#include "sagres_files/run/ParametrosTCEPB.h"
+#include "core/config/ParametrosTCEPB.h"
 #include "sagres_files/run/RelatorioErros.h"
 #include "sagres_files/run/TiposArquivo.h"
 

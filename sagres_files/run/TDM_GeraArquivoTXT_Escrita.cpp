@@ -11,7 +11,7 @@
 #include "platform/text/BrazilianFormat.h"
 #include "platform/text/Conversion.h"
 #include "sagres_files/run/ErroArquivo.h"
-#include "sagres_files/run/ParametrosTCEPB.h"
+#include "core/config/ParametrosTCEPB.h"
 #include "sagres_files/run/TiposArquivo.h"
 
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/FieldText.h"
 #include "platform/fb/Statement.h"
-#include "sagres_files/run/ParametrosTCEPB.h"
+#include "core/config/ParametrosTCEPB.h"
 
 #include <QFileInfo>
 

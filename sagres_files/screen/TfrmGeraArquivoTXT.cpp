@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -269,15 +270,21 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaSelecionar()
     for (QPushButton *b : {btnMarcar, BtnDesmarcar, BtnFecharSelecao})
         botoes->addWidget(b);
     coluna->addLayout(botoes);
-    auto *caixas = new QGridLayout;
+    // The 43 boxes scroll inside the page, so the screen fits a laptop's height.
+    auto *quadro = new QWidget;
+    auto *caixas = new QGridLayout(quadro);
     const auto &tipos = TiposArquivo();
     const int porColuna = (int(tipos.size()) + 1) / 2;
     for (const TipoArquivo &tipo : tipos) {
         Ch[tipo.caixa] = nomeado(new QCheckBox(tipo.legendaCaixa), u"Ch"_s + QString::number(tipo.caixa));
         caixas->addWidget(Ch[tipo.caixa], tipo.caixa % porColuna, tipo.caixa / porColuna);
     }
-    coluna->addLayout(caixas);
-    coluna->addStretch(1);
+    caixas->setRowStretch(porColuna, 1);
+    auto *rolagem = new QScrollArea;
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(quadro);
+    coluna->addWidget(rolagem, 1);
     return pagina;
 }
 

@@ -44,7 +44,7 @@ std::vector<QStringList> errosDe(data::DataSet &erros)
         return linhas;
     for (erros.first(); !erros.eof(); erros.next()) {
         QStringList linha;
-        for (const QString &campo : {u"TIPO"_s, u"ID"_s, u"ERRO"_s, u"SOLUCAO"_s})
+        for (const QString &campo : {u"SEQ"_s, u"TIPO"_s, u"ID"_s, u"ERRO"_s, u"SOLUCAO"_s})
             linha << erros.fieldByName(campo).asString().trimmed();
         linhas.push_back(linha);
     }
@@ -96,9 +96,9 @@ QString Descreve(const RelatorioGeracao &relatorio)
                      .arg(a.estado >= 0 && a.estado <= 3 ? estados[a.estado] : QString());
     texto += QStringLiteral("total %1 ms, %2 files\n").arg(ms(relatorio.total)).arg(relatorio.arquivos.size());
     if (!relatorio.erros.empty())
-        texto += QStringLiteral("rejected rows (%1):\n").arg(relatorio.erros.size());
+        texto += QStringLiteral("rejected rows (%1):\n  SEQ | TIPO | ID | ERRO | SOLUÇÃO\n").arg(relatorio.erros.size());
     for (const QStringList &erro : relatorio.erros)
-        texto += u"  "_s + erro.mid(0, 3).join(u" | "_s) + u'\n';
+        texto += u"  "_s + erro.join(u" | "_s) + u'\n';
     return texto;
 }
 

@@ -2,7 +2,7 @@
 #include "tests/sagres_files/support/EscritorTeste.h"
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 
-#include "sagres_files/run/ParametrosTCEPB.h"
+#include "core/config/ParametrosTCEPB.h"
 #include "sagres_files/skeleton/ExecutaEscritor.h"
 
 #include "platform/text/Conversion.h"

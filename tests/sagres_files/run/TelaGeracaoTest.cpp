@@ -2,7 +2,7 @@
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 
 #include "platform/ini/IniFile.h"
-#include "sagres_files/run/ParametrosTCEPB.h"
+#include "core/config/ParametrosTCEPB.h"
 
 #include <QFileInfo>
 

@@ -5,7 +5,7 @@
 #include "core/app/FabricaTelas.h"
 #include "core/dates/TEvDateEdit.h"
 #include "core/forms/TFrmFundo.h"
-#include "sagres_files/run/ParametrosTCEPB.h"
+#include "core/config/ParametrosTCEPB.h"
 #include "sagres_files/screen/TfrmGeraArquivoTXT.h"
 #include "sagres_files/screen/TfrmOpenDiretorio.h"
 

@@ -3,7 +3,7 @@
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 #include "tests/support/LocaleScope.h"
 
-#include "sagres_files/run/ParametrosTCEPB.h"
+#include "core/config/ParametrosTCEPB.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "sagres_files/run/ParametrosTCEPB.h"
+#include "core/config/ParametrosTCEPB.h"
 
 #include "core/config/CaminhoSistema.h"
 #include "core/config/Configuracao.h"

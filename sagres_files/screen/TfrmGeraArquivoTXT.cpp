@@ -156,20 +156,22 @@ QWidget *TfrmGeraArquivoTXT::montaStatus()
     lstStatus->setContextMenuPolicy(Qt::CustomContextMenu);
     coluna->addWidget(lstStatus, 1);
 
-    auto *legenda = new QHBoxLayout;
+    // Three states a row, so the legend fits beside the page on a laptop.
+    auto *legenda = new QGridLayout;
     const std::pair<int, QString> estados[] = {{4, u"Não Gerado"_s},
                                                {3, u"Nenhuma Informação"_s},
                                                {2, u"Sendo Preenchido"_s},
                                                {0, u"Dados incorretos"_s},
                                                {1, u"Gerado com Sucesso"_s}};
+    int posicao = 0;
     for (const auto &[estado, texto] : estados) {
         auto *imagem = new QLabel;
         imagem->setPixmap(ImagemEstadoArquivo(estado).pixmap(16, 16));
-        legenda->addWidget(imagem);
-        legenda->addWidget(new QLabel(texto));
-        legenda->addSpacing(12);
+        legenda->addWidget(imagem, posicao / 3, 2 * (posicao % 3));
+        legenda->addWidget(new QLabel(texto), posicao / 3, 2 * (posicao % 3) + 1);
+        ++posicao;
     }
-    legenda->addStretch(1);
+    legenda->setColumnStretch(6, 1);
     coluna->addLayout(legenda);
     GParte = nomeado(new QProgressBar, u"GParte"_s);
     GTodos = nomeado(new QProgressBar, u"GTodos"_s);

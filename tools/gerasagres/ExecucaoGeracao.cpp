@@ -83,7 +83,8 @@ RelatorioGeracao Executa(const PedidoGeracao &pedido)
 
 QString Descreve(const RelatorioGeracao &relatorio)
 {
-    static const QString estados[] = {u"rejected rows, file deleted"_s, u"written"_s, u"unfinished"_s, u"no rows"_s};
+    static const QString estados[] = {u"rejected rows, file deleted"_s, u"written"_s, u"unfinished"_s, u"no rows"_s,
+                                      u"not generated"_s};
     const auto ms = [](std::chrono::nanoseconds d) {
         return QString::number(std::chrono::duration<double, std::milli>(d).count(), 'f', 1);
     };
@@ -93,7 +94,7 @@ QString Descreve(const RelatorioGeracao &relatorio)
                      .arg(a.nome, -60)
                      .arg(a.linhas.isEmpty() ? u"0"_s : a.linhas, 8)
                      .arg(ms(a.duracao), 9)
-                     .arg(a.estado >= 0 && a.estado <= 3 ? estados[a.estado] : QString());
+                     .arg(a.estado >= 0 && a.estado < int(std::size(estados)) ? estados[a.estado] : QString());
     texto += QStringLiteral("total %1 ms, %2 files\n").arg(ms(relatorio.total)).arg(relatorio.arquivos.size());
     if (!relatorio.erros.empty())
         texto += QStringLiteral("rejected rows (%1):\n  SEQ | TIPO | ID | ERRO | SOLUÇÃO\n").arg(relatorio.erros.size());

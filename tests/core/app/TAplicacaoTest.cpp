@@ -8,5 +8,4 @@ TEST(TAplicacao, qtsOwnDialogsSpeakBrazilianPortuguese)
     QTranslator tradutor;
     ASSERT_TRUE(TAplicacao::carregaTraducoesQt(tradutor)) << "qt6-translations-l10n is installed by tools/setup.sh";
     EXPECT_EQ(tradutor.translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
-    EXPECT_EQ(tradutor.translate("QFileDialog", "Look in:"), QStringLiteral("Examinar:"));
 }

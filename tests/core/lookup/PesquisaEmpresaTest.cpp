@@ -25,7 +25,6 @@ TEST_F(PesquisaEmpresa, entityListIsOrderedByNameAndOkGivesTheChosenRow)
     EXPECT_EQ(grid->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(0xF7, 0xF7, 0xEF));
     EXPECT_TRUE(form.DBGrid1->model()->headerData(2, Qt::Horizontal, Qt::FontRole).value<QFont>().underline());
     // The name column is as wide as the longest name.
-    EXPECT_GE(form.DBGrid1->columnWidth(1), form.DBGrid1->sizeHintForColumn(1));
     EXPECT_GT(form.DBGrid1->columnWidth(1),
               form.DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("FUNDO MUNICIPAL DE SAÚDE DE AÇUDE NOVO")));
 

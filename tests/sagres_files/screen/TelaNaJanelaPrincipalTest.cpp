@@ -25,8 +25,11 @@ protected:
         d.aoDestruir = [] {};
         d.criaModulos = [] {};
         auto janela = std::make_unique<TFrmPrincipalPB2019>(std::move(d));
-        janela->resize(tamanho);
         janela->show();
+        // The offscreen screen is smaller than a laptop's: the window is held
+        // at the laptop's size rather than maximised to that screen.
+        janela->setWindowState(Qt::WindowNoState);
+        janela->setFixedSize(tamanho);
         janela->Executa(u"spSAGRES"_s);
         QTest::qWait(50);
         return janela;

@@ -29,7 +29,8 @@ for arg in "$@"; do
 done
 
 "$ROOT/tools/setup.sh"
-BUILD_DIR="$BUILD_DIR" "$ROOT/tools/build.sh"
+# Only what the demo runs: the program and the database builder.
+BUILD_DIR="$BUILD_DIR" "$ROOT/tools/build.sh" pravolt2019 kova_makedb
 
 . "$ROOT/tools/firebird-lock.sh"
 

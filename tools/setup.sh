@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils fonts-dejavu-core zlib1g-dev
+  poppler-utils fonts-dejavu-core zlib1g-dev qt6-translations-l10n
   qt6-httpserver-dev qt6-websockets-dev
   xvfb xauth
 )

@@ -5,6 +5,10 @@
 #include "platform/data/DataSet.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -141,6 +145,38 @@ void TEvDBDateEdit::keyPressEvent(QKeyEvent *event)
     if (changesText(event))
         m_link.edit();
     TEvCustomDateEdit::keyPressEvent(event);
+}
+
+void TEvDBDateEdit::cutFromMenu()
+{
+    if (!m_link.canEdit())
+        return;
+    m_link.edit();
+    cut();
+}
+
+void TEvDBDateEdit::pasteFromMenu()
+{
+    if (!m_link.canEdit())
+        return;
+    m_link.edit();
+    paste();
+}
+
+void TEvDBDateEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    const bool editavel = m_link.canEdit();
+    QMenu menu(this);
+    QAction *recortar = menu.addAction(QStringLiteral("Recor&tar"), this, &TEvDBDateEdit::cutFromMenu);
+    recortar->setEnabled(editavel && hasSelectedText());
+    QAction *copiar = menu.addAction(QStringLiteral("&Copiar"), this, &QLineEdit::copy);
+    copiar->setEnabled(hasSelectedText());
+    QAction *colar = menu.addAction(QStringLiteral("C&olar"), this, &TEvDBDateEdit::pasteFromMenu);
+    colar->setEnabled(editavel && !QGuiApplication::clipboard()->text().isEmpty());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Selecionar &Tudo"), this, &QLineEdit::selectAll);
+    menu.exec(event->globalPos());
+    event->accept();
 }
 
 void TEvDBDateEdit::focusInEvent(QFocusEvent *event)

@@ -34,6 +34,11 @@ public:
     void ShowCalendar() override;
     void calendarChose(const QDate &date) override;
 
+    /// The context menu's cut and paste: a browsing dataset goes into edit
+    /// state first, as typing would put it.
+    void cutFromMenu();
+    void pasteFromMenu();
+
 signals:
     /// The user changed the text (after the link was told).
     void changed();
@@ -45,6 +50,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    /// The edit is read-only while its dataset browses, so Qt's own menu
+    /// would offer only Copy: this one offers cut and paste whenever the
+    /// dataset can be edited.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void showField();

@@ -1,5 +1,6 @@
 #include "core/db/Tdm.h"
 
+#include "core/config/CredenciaisBanco.h"
 #include "core/errors/Aplicacao.h"
 #include "core/config/CaminhoSistema.h"
 #include "core/config/Configuracao.h"
@@ -119,19 +120,18 @@ void Tdm::ConexaoBeforeConnect()
         erroNaBase(QStringLiteral(u"Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
     // The INI's client-library name (key DLL) names a Windows library; here
     // the Firebird client the program is linked with is the one used.
-    Conexao.Params.setDatabase(localizaArquivo(CaminhoSistema(QStringLiteral("B")), arquivo));
+    Conexao.Params.setDatabase(localizaArquivo(CaminhoSistema(QStringLiteral("B")), arquivo))
+        .setCredentials(CredenciaisBanco());
 }
 
 void Tdm::ConexaoPCASPBeforeConnect()
 {
-    if (!fb::Connection::clientLibraryLoads())
-        erroNaBase(QStringLiteral(u"Um arquivo DLL necessário para o correto funcionamento do sistema não foi "
-                                  u"encontrado (dbxfb.dlll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando "
-                                  u"o atualizador automático e marque a opção \"Biblioteca para Conexão Nova\" .\r\r"
-                                  u"O Sistema será finalizado."));
+    // The client library is linked into the program: unlike a library looked
+    // up beside the executable, it cannot be missing once the program runs.
     if (TestaBaseDados(bancoPCASP, QStringLiteral("TD"))) {
         ConexaoPCASP.Params.setDatabase(localizaArquivo(CaminhoSistema(QStringLiteral("TB")), bancoPCASP))
-            .setCharSet(QStringLiteral("WIN1252"));
+            .setCharSet(QStringLiteral("WIN1252"))
+            .setCredentials(CredenciaisBanco());
         return;
     }
     erroNaBase(QStringLiteral(u"Base de Dados do sistema não encontrada ") + bancoPCASP

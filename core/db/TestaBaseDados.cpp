@@ -1,5 +1,6 @@
 #include "core/db/TestaBaseDados.h"
 
+#include "core/config/CredenciaisBanco.h"
 #include "core/config/CaminhoSistema.h"
 #include "core/config/Configuracao.h"
 #include "platform/fb/Connection.h"
@@ -16,7 +17,7 @@ bool TestaBaseDados(const QString &arquivo, const QString &codigo, const QString
     // server path is passed as it stands.
     const QString banco = localizaArquivo(CaminhoSistema(codigoBanco, separador), arquivo);
     try {
-        fb::Connection conexao(fb::ConnectionOptions().setDatabase(banco).setCharSet(QStringLiteral("NONE")));
+        fb::Connection conexao(fb::ConnectionOptions().setDatabase(banco).setCharSet(QStringLiteral("NONE")).setCredentials(CredenciaisBanco()));
         conexao.close();
         return true;
     } catch (const std::exception &) {

@@ -1,5 +1,6 @@
 #include "core/db/TrataErroBanco.h"
 
+#include "core/config/CredenciaisBanco.h"
 #include "core/errors/Aplicacao.h"
 #include "core/config/CaminhoSistema.h"
 #include "core/config/Configuracao.h"
@@ -26,7 +27,9 @@ fb::Connection conexaoPrivada()
     const ini::IniFile ini(ArquivoIniProduto());
     const QString arquivo = QStringLiteral("KOVA") + ini.readString(QStringLiteral("KOVA"), QStringLiteral("Ano"))
         + QStringLiteral(".FDB");
-    return fb::Connection(fb::ConnectionOptions().setDatabase(localizaArquivo(CaminhoSistema(QStringLiteral("B")), arquivo)));
+    return fb::Connection(fb::ConnectionOptions()
+                              .setDatabase(localizaArquivo(CaminhoSistema(QStringLiteral("B")), arquivo))
+                              .setCredentials(CredenciaisBanco()));
 }
 
 /// The trimmed text of the first column named `coluna` of the first row.

@@ -5,6 +5,7 @@
 #include "core/lookup/ModeloGradePesquisa.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -37,6 +38,8 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(TConexao &conexao, QWidget *parent)
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     PreparaGradePesquisa(*DBGrid1, *m_modelo);
+    // An entity list is short: the names are shown whole.
+    DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     btnOk = new QPushButton(QStringLiteral("&Ok"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);

@@ -97,12 +97,6 @@ Connection Connection::create(const ConnectionOptions &options, int pageSize)
     return Connection(options, attachment);
 }
 
-bool Connection::clientLibraryLoads()
-{
-    Firebird::IMaster *master = Client::master();
-    return master && Client::util() && Client::provider();
-}
-
 Connection::Connection(Connection &&other) noexcept
     : m_options(std::move(other.m_options)), m_attachment(std::exchange(other.m_attachment, nullptr))
 {

@@ -25,8 +25,6 @@ public:
     /// Creates a new database (dialect 3, default character set taken from
     /// options.charSet()) and returns the connection to it.
     static Connection create(const ConnectionOptions &options, int pageSize = 8192);
-    /// Whether the Firebird client library is present and loads.
-    static bool clientLibraryLoads();
 
     bool isOpen() const { return m_attachment != nullptr; }
     /// Detaches. Commit or roll back first: while a transaction that changed

@@ -23,6 +23,11 @@ ConnectionOptions &ConnectionOptions::setUser(const QString &user)
     return *this;
 }
 
+ConnectionOptions &ConnectionOptions::setCredentials(const Credentials &credentials)
+{
+    return setUser(credentials.user).setPassword(credentials.password);
+}
+
 ConnectionOptions &ConnectionOptions::setPassword(const QString &password)
 {
     m_password = password;

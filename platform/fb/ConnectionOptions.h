@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fb/Credentials.h"
+
 #include <QString>
 #include <optional>
 
@@ -17,6 +19,7 @@ public:
     ConnectionOptions &setDatabase(const QString &database);
     ConnectionOptions &setUser(const QString &user);
     ConnectionOptions &setPassword(const QString &password);
+    ConnectionOptions &setCredentials(const Credentials &credentials);
     /// "NONE" (the default) or "WIN1252"; text is Windows-1252 either way.
     ConnectionOptions &setCharSet(const QString &charSet);
     ConnectionOptions &setDialect(int dialect);

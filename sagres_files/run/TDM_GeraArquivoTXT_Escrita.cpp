@@ -152,7 +152,7 @@ void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QStri
         return;
     }
     if (status == u"4"_s) {
-        lista->defineEstado(m_linhaStatus, 0);
+        lista->defineEstado(m_linhaStatus, 4);
         lista->defineTextoLinha(m_linhaStatus, ListaTela::Linhas, u"não gerado"_s);
         return;
     }

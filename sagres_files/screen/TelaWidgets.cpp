@@ -8,6 +8,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSetTableModel.h"
 #include "platform/report/PreviewDialog.h"
+#include "platform/text/BrazilianFormat.h"
 #include "sagres_files/screen/TfrmGeraArquivoTXT.h"
 
 #include <QAbstractButton>
@@ -246,13 +247,23 @@ private:
         if (m_total > 0) {
             barra->setRange(0, m_total);
             barra->setValue(qMin(m_feitos, m_total));
+            barra->resetFormat();
         } else if (m_feitos > 0) {
-            barra->setRange(0, 0);
+            // Rows stream without a count first: the bar runs through each
+            // block of rows and says how many are written, so it moves while
+            // a long file is written instead of standing still.
+            barra->setRange(0, linhasPorVolta);
+            barra->setValue(m_feitos % linhasPorVolta);
+            barra->setFormat(text::BrazilianFormat::formatDecimal(text::Decimal::fromInt(m_feitos), 0,
+                                                                 text::BrazilianFormat::Grouping::Thousands)
+                            + u" linhas"_s);
         } else {
             barra->setRange(0, 1);
             barra->setValue(0);
+            barra->resetFormat();
         }
     }
+    static constexpr int linhasPorVolta = 8192;
     int m_total = 0;
     int m_feitos = 0;
 };

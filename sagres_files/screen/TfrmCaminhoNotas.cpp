@@ -18,8 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 TfrmCaminhoNotas::TfrmCaminhoNotas(QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"frmCaminhoNotas"_s);
-    setWindowTitle(u"Caminho do Editor de Texto"_s);
-    setFixedSize(556, 165);
+    setWindowTitle(u"Selecione o Aplicativo de Edição de Texto para Visualizar os Arquivos"_s);
 
     auto *titulo = new QLabel(u"  Selecione o Aplicativo de Edição de Texto para Visualizar os Arquivos"_s);
     QFont fonte = titulo->font();
@@ -37,7 +36,7 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(QWidget *parent) : QDialog(parent)
 
     auto *explicacao = new QLabel(u"Selecione o Caminho do Aplicativo para Visualizar o Conteúdo do Arquivo Gerado,\n"
                                   u"para visualizar o arquivo basta dar um duplo clique no arquivo desejado\n\n"
-                                  u"Ex: C:\\windows\\notepad.exe"_s);
+                                  u"Ex: /usr/bin/gedit"_s);
     btnOK = new QPushButton(u"&Salvar"_s);
     auto *base = new QHBoxLayout;
     base->addWidget(explicacao, 1);
@@ -47,6 +46,9 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(QWidget *parent) : QDialog(parent)
     coluna->addWidget(titulo);
     coluna->addWidget(grupo);
     coluna->addLayout(base);
+    // Fixed at the size its texts need, at least the product's 556 x 165.
+    coluna->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumSize(556, 165);
 
     connect(btnAbrir, &QPushButton::clicked, this, [this] { Protegido([this] { btnAbrirClick(); }); });
     connect(btnOK, &QPushButton::clicked, this, [this] { Protegido([this] { btnOKClick(); }); });
@@ -60,9 +62,11 @@ void TfrmCaminhoNotas::showEvent(QShowEvent *event)
 
 void TfrmCaminhoNotas::btnAbrirClick()
 {
-    // Programs here carry no ".exe": every file may be chosen.
+    // An existing program is chosen, so the dialog opens a file rather than
+    // saving one (no question about replacing it); programs here carry no
+    // ".exe", so every file may be chosen.
     const std::optional<QString> escolhido = ui::Interaction::current().chooseFile(
-        true, windowTitle(), edCaminho->text(), {u"Aplicativos (*)"_s}, this);
+        false, windowTitle(), edCaminho->text(), {u"Aplicativos (*)"_s}, this);
     if (escolhido)
         edCaminho->setText(*escolhido);
 }

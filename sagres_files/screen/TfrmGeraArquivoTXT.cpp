@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -155,20 +156,22 @@ QWidget *TfrmGeraArquivoTXT::montaStatus()
     lstStatus->setContextMenuPolicy(Qt::CustomContextMenu);
     coluna->addWidget(lstStatus, 1);
 
-    auto *legenda = new QHBoxLayout;
+    // Three states a row, so the legend fits beside the page on a laptop.
+    auto *legenda = new QGridLayout;
     const std::pair<int, QString> estados[] = {{4, u"Não Gerado"_s},
                                                {3, u"Nenhuma Informação"_s},
                                                {2, u"Sendo Preenchido"_s},
                                                {0, u"Dados incorretos"_s},
                                                {1, u"Gerado com Sucesso"_s}};
+    int posicao = 0;
     for (const auto &[estado, texto] : estados) {
         auto *imagem = new QLabel;
         imagem->setPixmap(ImagemEstadoArquivo(estado).pixmap(16, 16));
-        legenda->addWidget(imagem);
-        legenda->addWidget(new QLabel(texto));
-        legenda->addSpacing(12);
+        legenda->addWidget(imagem, posicao / 3, 2 * (posicao % 3));
+        legenda->addWidget(new QLabel(texto), posicao / 3, 2 * (posicao % 3) + 1);
+        ++posicao;
     }
-    legenda->addStretch(1);
+    legenda->setColumnStretch(6, 1);
     coluna->addLayout(legenda);
     GParte = nomeado(new QProgressBar, u"GParte"_s);
     GTodos = nomeado(new QProgressBar, u"GTodos"_s);
@@ -269,15 +272,21 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaSelecionar()
     for (QPushButton *b : {btnMarcar, BtnDesmarcar, BtnFecharSelecao})
         botoes->addWidget(b);
     coluna->addLayout(botoes);
-    auto *caixas = new QGridLayout;
+    // The 43 boxes scroll inside the page, so the screen fits a laptop's height.
+    auto *quadro = new QWidget;
+    auto *caixas = new QGridLayout(quadro);
     const auto &tipos = TiposArquivo();
     const int porColuna = (int(tipos.size()) + 1) / 2;
     for (const TipoArquivo &tipo : tipos) {
         Ch[tipo.caixa] = nomeado(new QCheckBox(tipo.legendaCaixa), u"Ch"_s + QString::number(tipo.caixa));
         caixas->addWidget(Ch[tipo.caixa], tipo.caixa % porColuna, tipo.caixa / porColuna);
     }
-    coluna->addLayout(caixas);
-    coluna->addStretch(1);
+    caixas->setRowStretch(porColuna, 1);
+    auto *rolagem = new QScrollArea;
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(quadro);
+    coluna->addWidget(rolagem, 1);
     return pagina;
 }
 

@@ -29,8 +29,10 @@ public:
     std::deque<ui::Answer> answers;                      ///< next message-box answers
     std::deque<std::optional<QString>> inputs;           ///< next input-box, folder or file answers
     std::function<int(QDialog &)> onDialog;              ///< drives a modal dialog; result 2 (cancel) when unset
-    std::vector<QString> dialogsShown;                   ///< object names (or class names) of modal dialogs
+    std::vector<QString> dialogsShown;                        ///< object names (or class names) of modal dialogs
+    std::vector<bool> fileDialogsForSaving;                   ///< per file dialog asked for: a save dialog?
     std::vector<std::pair<QString, QString>> documentsOpened; ///< path and topic of each document opened
+    bool documentsOpen = true;                                ///< false: the desktop has no viewer
 
     ui::Answer message(ui::MessageKind kind, const QString &title, const QString &text, ui::Buttons,
                        QWidget *) override
@@ -46,9 +48,10 @@ public:
     {
         return next(inputs, std::optional<QString>());
     }
-    std::optional<QString> chooseFile(bool, const QString &, const QString &, const QStringList &,
+    std::optional<QString> chooseFile(bool forSaving, const QString &, const QString &, const QStringList &,
                                       QWidget *) override
     {
+        fileDialogsForSaving.push_back(forSaving);
         return next(inputs, std::optional<QString>());
     }
     int execDialog(QDialog &dialog) override
@@ -61,7 +64,7 @@ public:
     bool openDocument(const QString &path, const QString &topic) override
     {
         documentsOpened.emplace_back(path, topic);
-        return true;
+        return documentsOpen;
     }
 
     /// The text of the last message box, or an empty text when none was shown.

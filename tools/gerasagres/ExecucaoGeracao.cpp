@@ -44,7 +44,7 @@ std::vector<QStringList> errosDe(data::DataSet &erros)
         return linhas;
     for (erros.first(); !erros.eof(); erros.next()) {
         QStringList linha;
-        for (const QString &campo : {u"TIPO"_s, u"ID"_s, u"ERRO"_s, u"SOLUCAO"_s})
+        for (const QString &campo : {u"SEQ"_s, u"TIPO"_s, u"ID"_s, u"ERRO"_s, u"SOLUCAO"_s})
             linha << erros.fieldByName(campo).asString().trimmed();
         linhas.push_back(linha);
     }
@@ -83,7 +83,8 @@ RelatorioGeracao Executa(const PedidoGeracao &pedido)
 
 QString Descreve(const RelatorioGeracao &relatorio)
 {
-    static const QString estados[] = {u"rejected rows, file deleted"_s, u"written"_s, u"unfinished"_s, u"no rows"_s};
+    static const QString estados[] = {u"rejected rows, file deleted"_s, u"written"_s, u"unfinished"_s, u"no rows"_s,
+                                      u"not generated"_s};
     const auto ms = [](std::chrono::nanoseconds d) {
         return QString::number(std::chrono::duration<double, std::milli>(d).count(), 'f', 1);
     };
@@ -93,12 +94,12 @@ QString Descreve(const RelatorioGeracao &relatorio)
                      .arg(a.nome, -60)
                      .arg(a.linhas.isEmpty() ? u"0"_s : a.linhas, 8)
                      .arg(ms(a.duracao), 9)
-                     .arg(a.estado >= 0 && a.estado <= 3 ? estados[a.estado] : QString());
+                     .arg(a.estado >= 0 && a.estado < int(std::size(estados)) ? estados[a.estado] : QString());
     texto += QStringLiteral("total %1 ms, %2 files\n").arg(ms(relatorio.total)).arg(relatorio.arquivos.size());
     if (!relatorio.erros.empty())
-        texto += QStringLiteral("rejected rows (%1):\n").arg(relatorio.erros.size());
+        texto += QStringLiteral("rejected rows (%1):\n  SEQ | TIPO | ID | ERRO | SOLUÇÃO\n").arg(relatorio.erros.size());
     for (const QStringList &erro : relatorio.erros)
-        texto += u"  "_s + erro.mid(0, 3).join(u" | "_s) + u'\n';
+        texto += u"  "_s + erro.join(u" | "_s) + u'\n';
     return texto;
 }
 

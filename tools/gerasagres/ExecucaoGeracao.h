@@ -22,7 +22,7 @@ struct ArquivoGerado {
 struct RelatorioGeracao {
     std::vector<ArquivoGerado> arquivos;
     QStringList mensagens;
-    std::vector<QStringList> erros; ///< TIPO, ID, ERRO, SOLUCAO of each rejected row
+    std::vector<QStringList> erros; ///< SEQ, TIPO, ID, ERRO, SOLUCAO of each rejected row
     std::chrono::nanoseconds total{};
 };
 

@@ -391,6 +391,13 @@ TEST_F(PrincipalTest, ajudaSemOArquivoAvisaEComOArquivoAbreOTopico)
     ASSERT_EQ(interacao.documentsOpened.size(), 1u);
     EXPECT_EQ(interacao.documentsOpened[0].first, instalacao.pastaBin() + "kova9.CHM");
     EXPECT_EQ(interacao.documentsOpened[0].second, QStringLiteral("::/IDH_Topic190.htm"));
+    EXPECT_EQ(interacao.messages.size(), 1u);
+
+    // A desktop with no viewer for the file: the user is told, not left waiting.
+    interacao.documentsOpen = false;
+    janela->Executa(QStringLiteral("BitHelp"));
+    ASSERT_EQ(interacao.messages.size(), 2u);
+    EXPECT_TRUE(interacao.lastText().startsWith(QStringLiteral(u"Não foi possível abrir o Arquivo de Ajuda")));
 }
 
 TEST_F(PrincipalTest, erroAoCriarUmaTelaVaiAoTratadorEAJanelaContinuaUsavel)

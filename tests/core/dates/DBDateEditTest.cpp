@@ -5,6 +5,8 @@
 #include "platform/data/DataSet.h"
 #include "tests/support/ScriptedInteraction.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
@@ -171,6 +173,27 @@ TEST(DBDateEdit, enterClicksTheDefaultButtonOnce)
     EXPECT_EQ(r.okClicks, 1);
 }
 
+TEST(DBDateEdit, menuCutAndPasteEditTheBrowsingRecord)
+{
+    Register r;
+    r.date->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("05/03/2021"));
+    r.date->selectAll();
+    r.date->pasteFromMenu();
+    EXPECT_EQ(r.table.state(), data::DataSetState::Edit);
+    EXPECT_EQ(r.date->text(), QStringLiteral("05/03/2021"));
+    r.leave();
+    EXPECT_EQ(r.field(), QDate(2021, 3, 5));
+
+    r.table.post();
+    ASSERT_EQ(r.table.state(), data::DataSetState::Browse);
+    r.date->setFocus();
+    r.date->selectAll();
+    r.date->cutFromMenu();
+    EXPECT_EQ(r.table.state(), data::DataSetState::Edit);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("05/03/2021"));
+}
+
 TEST(DBDateEdit, withoutAutoEditNothingEditsABrowsingDataset)
 {
     Register r(false);
@@ -179,6 +202,10 @@ TEST(DBDateEdit, withoutAutoEditNothingEditsABrowsingDataset)
     EXPECT_EQ(r.date->text(), QStringLiteral("31/01/2019"));
     r.date->ShowCalendar();
     EXPECT_FALSE(TFrmDateEdCal::instance(TFrmDateEdCal::Unit::DataAware).isVisible());
+    r.date->selectAll();
+    r.date->cutFromMenu();
+    EXPECT_EQ(r.table.state(), data::DataSetState::Browse);
+    EXPECT_EQ(r.date->text(), QStringLiteral("31/01/2019"));
 
     r.table.edit();
     EXPECT_FALSE(r.date->isReadOnly());

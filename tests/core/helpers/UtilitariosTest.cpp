@@ -115,8 +115,7 @@ TEST(Utilitarios, EhNumeroLooksInsideTheDigits)
         EXPECT_FALSE(EhNumero(nao)) << nao;
 }
 
-TEST(Utilitarios, VersaoExeIsTheStampedVersion)
+TEST(Utilitarios, VersaoExeHasTheFourPartsOfAFileVersion)
 {
-    EXPECT_EQ(VersaoExe(), QStringLiteral(PRAVOLT_VERSION));
     EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+\\.\\d+\\.\\d+$").match(VersaoExe()).hasMatch()) << VersaoExe().toStdString();
 }

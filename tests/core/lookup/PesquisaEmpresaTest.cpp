@@ -24,6 +24,9 @@ TEST_F(PesquisaEmpresa, entityListIsOrderedByNameAndOkGivesTheChosenRow)
     EXPECT_EQ(grid->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(0xEF, 0xEF, 0xE6));
     EXPECT_EQ(grid->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(0xF7, 0xF7, 0xEF));
     EXPECT_TRUE(form.DBGrid1->model()->headerData(2, Qt::Horizontal, Qt::FontRole).value<QFont>().underline());
+    // The name column is as wide as the longest name.
+    EXPECT_GT(form.DBGrid1->columnWidth(1),
+              form.DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("FUNDO MUNICIPAL DE SAÚDE DE AÇUDE NOVO")));
 
     const QPoint fundo = form.DBGrid1->visualRect(form.DBGrid1->model()->index(2, 1)).center();
     QTest::mouseClick(form.DBGrid1->viewport(), Qt::LeftButton, {}, fundo);

@@ -111,9 +111,20 @@ const Expected expectations[] = {
     {"aspelsae_pedido_nested_rowdtfield_handmade.mod.xml", 1, 0, "ENTREGA", "<null>"},
 };
 
+/// The samples live in the shared folder beside the repository (CI has it); a
+/// clone without it skips these tests rather than failing them.
+class DataPacketSamples : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(samplePath("")))
+            GTEST_SKIP() << "no shared samples folder at " << samplePath("").toStdString();
+    }
+};
+
 } // namespace
 
-TEST(DataPacketSamples, everySampleReadsIntoTheValuesItsReadmeGives)
+TEST_F(DataPacketSamples, everySampleReadsIntoTheValuesItsReadmeGives)
 {
     for (const Expected &e : expectations) {
         SCOPED_TRACE(std::string(e.file) + " #" + std::to_string(e.row) + " " + e.field);
@@ -123,7 +134,7 @@ TEST(DataPacketSamples, everySampleReadsIntoTheValuesItsReadmeGives)
     }
 }
 
-TEST(DataPacketSamples, fieldDefinitionsComeFromTheMetadata)
+TEST_F(DataPacketSamples, fieldDefinitionsComeFromTheMetadata)
 {
     auto orders = sample("emb_orders_date_vs_datetime_money_required.xml");
     EXPECT_TRUE(orders->fieldByName("CustNo").def().required);
@@ -144,7 +155,7 @@ TEST(DataPacketSamples, fieldDefinitionsComeFromTheMetadata)
     EXPECT_EQ(bcd->fieldByName("valor").def().precision, 32);
 }
 
-TEST(DataPacketSamples, anEmptyRowDataGivesTheFieldsAndNoRows)
+TEST_F(DataPacketSamples, anEmptyRowDataGivesTheFieldsAndNoRows)
 {
     auto ds = sample("ripkepiccoli_dados_empty_rowdata.xml");
     EXPECT_EQ(ds->fieldCount(), 7);
@@ -152,7 +163,7 @@ TEST(DataPacketSamples, anEmptyRowDataGivesTheFieldsAndNoRows)
     EXPECT_EQ(ds->fieldByName("Unitario").dataType(), FieldType::Currency);
 }
 
-TEST(DataPacketSamples, blobsAreBase64AndKeepTheirHeader)
+TEST_F(DataPacketSamples, blobsAreBase64AndKeepTheirHeader)
 {
     auto animals = sample("emb_animals_binhex_typedbinary_bmp.xml");
     const QByteArray bmp = animals->rowValue(0, animals->fieldIndex("BMP")).toBytes();
@@ -165,7 +176,7 @@ TEST(DataPacketSamples, blobsAreBase64AndKeepTheirHeader)
     EXPECT_EQ(photo.left(10), QByteArray::fromHex("010000018E6A0000424D"));
 }
 
-TEST(DataPacketSamples, windows1252BytesWithoutDeclarationAndTheChangeLogResolved)
+TEST_F(DataPacketSamples, windows1252BytesWithoutDeclarationAndTheChangeLogResolved)
 {
     auto ds = sample("bartbk_dados_changelog_win1252_raw_no_decl_memo.xml");
     ASSERT_EQ(ds->recordCount(), 4);
@@ -184,7 +195,7 @@ TEST(DataPacketSamples, windows1252BytesWithoutDeclarationAndTheChangeLogResolve
     EXPECT_EQ(ds->updateStatus(), UpdateStatus::Inserted);
 }
 
-TEST(DataPacketSamples, aChainOfEditsResolvesToTheLastVersionInTheFirstPlace)
+TEST_F(DataPacketSamples, aChainOfEditsResolvesToTheLastVersionInTheFirstPlace)
 {
     auto dmvc = sample("dmvc_samplecds_changelog_5_13_12_boolean_date.xml");
     ASSERT_EQ(dmvc->recordCount(), 3);
@@ -202,7 +213,7 @@ TEST(DataPacketSamples, aChainOfEditsResolvesToTheLastVersionInTheFirstPlace)
     EXPECT_EQ(valueText(*jv, 0, "Capital"), "Buenos Aires");
 }
 
-TEST(DataPacketSamples, longStringsWithQuotesAndLineBreaks)
+TEST_F(DataPacketSamples, longStringsWithQuotesAndLineBreaks)
 {
     auto ds = sample("avimark_test_long_strings_quot_crlf_no_decl.xml");
     const QString order = valueText(*ds, 0, "Order");
@@ -215,7 +226,7 @@ TEST(DataPacketSamples, longStringsWithQuotesAndLineBreaks)
     EXPECT_EQ(ds->fieldByName("Order").size(), 6000);
 }
 
-TEST(DataPacketSamples, nestedRowsOfAHandMadePacket)
+TEST_F(DataPacketSamples, nestedRowsOfAHandMadePacket)
 {
     auto ds = sample("aspelsae_pedido_nested_rowdtfield_handmade.mod.xml");
     EXPECT_EQ(ds->fieldByName("dtfield").dataType(), FieldType::Nested);

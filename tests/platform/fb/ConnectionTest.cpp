@@ -70,11 +70,6 @@ TEST(ConnectionOptionsTest, tellsServersFromFiles)
         EXPECT_EQ(ConnectionOptions().setDatabase(QString::fromUtf8(c.database)).isRemote(), c.remote) << c.database;
 }
 
-TEST(ConnectionTest, clientLibraryLoads)
-{
-    EXPECT_TRUE(Connection::clientLibraryLoads());
-}
-
 TEST(ConnectionTest, createMakesADialect3DatabaseWithTheCharset)
 {
     QTemporaryDir dir;

@@ -220,7 +220,7 @@ TEST_F(Marcas, aTickedKindWithoutAWriterIsListedAsNotGeneratedAndThePeriodIsNeit
     inst.modulo->_Gerar();
     EXPECT_EQ(inst.interacao.lastText(), u"Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"_s);
     ASSERT_EQ(inst.tela->lststatus.linhas(), 3);
-    EXPECT_EQ(inst.tela->lststatus.estado(2), 0);
+    EXPECT_EQ(inst.tela->lststatus.estado(2), 4);
     EXPECT_EQ(inst.tela->lststatus.textoLinha(2, ListaTela::Linhas), u"não gerado"_s);
     ASSERT_GE(inst.modulo->cdsXML_Erros.recordCount(), 1);
     inst.modulo->cdsXML_Erros.last();

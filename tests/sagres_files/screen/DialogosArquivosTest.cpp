@@ -129,9 +129,15 @@ TEST_F(EditorTexto, showsTheStoredEditorAndSavesTheOneTyped)
     TfrmCaminhoNotas editor;
     editor.show();
     EXPECT_EQ(editor.edCaminho->text(), u"/usr/bin/gedit"_s);
+    EXPECT_EQ(editor.windowTitle(), u"Selecione o Aplicativo de Edição de Texto para Visualizar os Arquivos"_s);
+    // Every label is shown whole.
+    for (const QLabel *rotulo : editor.findChildren<QLabel *>())
+        EXPECT_GE(rotulo->width(), rotulo->sizeHint().width()) << rotulo->text().toStdString();
     interacao.inputs.push_back(u"/usr/bin/kate"_s);
     editor.btnAbrirClick();
     EXPECT_EQ(editor.edCaminho->text(), u"/usr/bin/kate"_s);
+    // Choosing an existing program is opening a file, never saving over it.
+    EXPECT_EQ(interacao.fileDialogsForSaving, std::vector<bool>{false});
     editor.btnOKClick();
     EXPECT_EQ(ParametrosTCEPB::le(u"PCEPB"_s, u"BLOCO_NOTAS"_s), u"/usr/bin/kate"_s);
     EXPECT_EQ(interacao.lastText(), u"Parâmetro Salvo Com Sucesso!"_s);

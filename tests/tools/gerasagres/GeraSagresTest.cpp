@@ -60,6 +60,16 @@ TEST(ExecucaoGeracao, runsTheProgramsWritersOverTheInstallation)
     EXPECT_TRUE(descricao.contains(QStringLiteral("%1 files").arg(comEscritor))) << descricao.toStdString();
 }
 
+TEST(ExecucaoGeracao, rejectedRowsArePrintedWithEveryColumnOfTheErrorLog)
+{
+    gerasagres::RelatorioGeracao relatorio;
+    relatorio.erros.push_back({u"32"_s, u"LANCAMENTO CONTABIL"_s, u"0012/019"_s, u"CONTA SEM CÓDIGO"_s, u"INFORME O CÓDIGO"_s});
+    const QString descricao = gerasagres::Descreve(relatorio);
+    EXPECT_TRUE(descricao.contains(u"  SEQ | TIPO | ID | ERRO | SOLUÇÃO\n"_s)) << descricao.toStdString();
+    EXPECT_TRUE(descricao.contains(u"  32 | LANCAMENTO CONTABIL | 0012/019 | CONTA SEM CÓDIGO | INFORME O CÓDIGO\n"_s))
+        << descricao.toStdString();
+}
+
 TEST(ExecucaoGeracao, aMissingInstallationIsAnError)
 {
     PedidoGeracao pedido = PedidoGeracao::dosArgumentos(basicos + QStringList{u"--mes"_s, u"3"_s});

@@ -4,7 +4,7 @@
 
 /// The module's own INI file "TCEPBPARAM.INI" in the product's data folder:
 /// the last output folder and managing unit, the text editor, the divider of
-/// the error pane. An absent key reads as empty; every write saves the file
+/// the error pane, and the database login when it is not the product's. An absent key reads as empty; every write saves the file
 /// at once (ini::IniError when it cannot be written).
 class ParametrosTCEPB {
 public:
@@ -23,4 +23,7 @@ public:
     static inline const QString ENTE_TRANS = QStringLiteral("ENTE_TRANS");
     static inline const QString BLOCO_NOTAS = QStringLiteral("BLOCO_NOTAS");
     static inline const QString PNLERRO = QStringLiteral("PNLERRO");
+    static inline const QString BANCO = QStringLiteral("BANCO");
+    static inline const QString USUARIO = QStringLiteral("USUARIO");
+    static inline const QString SENHA = QStringLiteral("SENHA");
 };

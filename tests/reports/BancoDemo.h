@@ -18,6 +18,26 @@ inline QStringList scriptsDemo()
             testsupport::fixturePath(QStringLiteral("kova_demo.sql"))};
 }
 
+/// March 2019 as the annex screen hands it over for a month click.
+inline ParametrosAnexo marco(int empresa = 0, const QString &nome = QString())
+{
+    ParametrosAnexo p;
+    p.empresa = empresa;
+    p.nomeEmpresa = nome;
+    p.mes = 3;
+    p.nomeMes = QStringLiteral(u"Março");
+    p.exercicio = 2019;
+    p.dtIni = QDate(2019, 3, 1);
+    p.dtFim = QDate(2019, 3, 31);
+    return p;
+}
+
+/// Every text of a page, joined by line feeds.
+inline QString textos(const report::Document &documento, int pagina)
+{
+    return documento.pageTexts(pagina).join(QLatin1Char('\n'));
+}
+
 /// The demo municipality's accounting database, one per test binary; the
 /// tests that change rows run on a copy of their own (BancoProprio).
 class BancoDemo : public ::testing::Test {
@@ -28,26 +48,6 @@ protected:
             banco = new testsupport::TempDatabase(scriptsDemo());
             conexao = new fb::Connection(banco->connect());
         }
-    }
-
-    /// March 2019 as the annex screen hands it over for a month click.
-    static ParametrosAnexo marco(int empresa = 0, const QString &nome = QString())
-    {
-        ParametrosAnexo p;
-        p.empresa = empresa;
-        p.nomeEmpresa = nome;
-        p.mes = 3;
-        p.nomeMes = QStringLiteral(u"Março");
-        p.exercicio = 2019;
-        p.dtIni = QDate(2019, 3, 1);
-        p.dtFim = QDate(2019, 3, 31);
-        return p;
-    }
-
-    /// Every text of a page, joined by line feeds.
-    static QString textos(const report::Document &documento, int pagina)
-    {
-        return documento.pageTexts(pagina).join(QLatin1Char('\n'));
     }
 
     static inline testsupport::TempDatabase *banco = nullptr;
@@ -61,3 +61,11 @@ struct BancoProprio {
 
     void executa(const QString &sql) { fb::Statement::executeOnce(conexao, nullptr, sql); }
 };
+
+QT_BEGIN_NAMESPACE
+/// Readable failures for the texts the tests compare.
+inline void PrintTo(const QString &texto, std::ostream *saida)
+{
+    *saida << '"' << texto.toStdString() << '"';
+}
+QT_END_NAMESPACE

@@ -68,3 +68,14 @@ void LigaCabecalho(report::Report &relatorio, fb::Connection &conexao)
     relatorio.setSideSource(u"DBCliente"_s, LeConsulta(conexao, ConsultaRelatorio(u"select * from cadcli"_s)).fonte());
     relatorio.setSideSource(u"DBLogo"_s, LeConsulta(conexao, ConsultaRelatorio(u"select * from logo"_s)).fonte());
 }
+
+TabelaLinhas LeEmpresas(fb::Connection &conexao)
+{
+    return LeConsulta(conexao, ConsultaRelatorio(u"SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"_s));
+}
+
+int LeExercicio(fb::Connection &conexao)
+{
+    const TabelaLinhas cliente = LeConsulta(conexao, ConsultaRelatorio(u"SELECT MEXER FROM CADCLI"_s));
+    return cliente.linhas.empty() ? 0 : cliente.linhas.front()[0].toString().trimmed().toInt();
+}

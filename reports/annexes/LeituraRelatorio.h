@@ -37,6 +37,11 @@ struct TabelaLinhas {
 /// every row; throws fb::Exception on a database error.
 TabelaLinhas LeConsulta(fb::Connection &conexao, const ConsultaRelatorio &consulta);
 
+/// The managing units the report screens offer: EMPRESA and NOME, by EMPRESA.
+TabelaLinhas LeEmpresas(fb::Connection &conexao);
+/// The exercise year of the entity row (CADCLI.MEXER); 0 when it has none.
+int LeExercicio(fb::Connection &conexao);
+
 /// Gives the report the header sources every annex and quadro reads: the
 /// entity row "DBCliente" ("select * from cadcli") and the logo "DBLogo".
 void LigaCabecalho(report::Report &relatorio, fb::Connection &conexao);

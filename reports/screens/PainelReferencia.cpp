@@ -1,7 +1,6 @@
 #include "reports/screens/PainelReferencia.h"
 
 #include "core/TEvDateEdit.h"
-#include "core/Tdm.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,18 +19,6 @@ QGroupBox *grupo(const QString &titulo, std::initializer_list<QWidget *> control
     for (QWidget *controle : controles)
         linha->addWidget(controle);
     return caixa;
-}
-
-int exercicio()
-{
-    if (!dm)
-        return QDate::currentDate().year();
-    if (!dm->CdsCliente.isActive())
-        dm->CdsCliente.open();
-    const int coluna = dm->CdsCliente.fieldIndex(u"MEXER"_s);
-    if (coluna < 0 || dm->CdsCliente.recordCount() == 0)
-        return QDate::currentDate().year();
-    return dm->CdsCliente.rowValue(0, coluna).toString().trimmed().toInt();
 }
 
 } // namespace
@@ -62,21 +49,15 @@ PainelReferencia::PainelReferencia(bool itemEmBranco, QWidget *parent) : QWidget
     linha->addWidget(grupo(u" Selecione a Entidade(Opcional) "_s, {cboEnt}, this), 1);
 }
 
-void PainelReferencia::PreencheEntidades()
+void PainelReferencia::PreencheEntidades(const TabelaLinhas &empresas)
 {
     cboEnt->clear();
     cboEnt->addItem(u"00 - CONSOLIDADO"_s, 0);
-    if (dm) {
-        data::DataSet &empresas = dm->cdsempresa;
-        empresas.close();
-        empresas.open();
-        const int codigo = empresas.fieldIndex(u"EMPRESA"_s);
-        const int nome = empresas.fieldIndex(u"NOME"_s);
-        for (int linha = 0; linha < empresas.recordCount(); ++linha) {
-            const int empresa = int(empresas.rowValue(linha, codigo).toInt64());
-            cboEnt->addItem(u"%1 - %2"_s.arg(empresa, 2, 10, QChar(u'0')).arg(empresas.rowValue(linha, nome).toString()),
-                            empresa);
-        }
+    const int codigo = empresas.coluna(u"EMPRESA"_s);
+    const int nome = empresas.coluna(u"NOME"_s);
+    for (const TabelaLinhas::Linha &linha : empresas.linhas) {
+        const int empresa = int(linha[std::size_t(codigo)].toInt64());
+        cboEnt->addItem(u"%1 - %2"_s.arg(empresa, 2, 10, QChar(u'0')).arg(linha[std::size_t(nome)].toString()), empresa);
     }
     cboEnt->setCurrentIndex(0);
 }
@@ -91,9 +72,9 @@ QString PainelReferencia::NomeMes() const
     return Mes() == 0 ? QString() : CBMES->currentText().mid(5);
 }
 
-ReferenciaTela PainelReferencia::Referencia() const
+ReferenciaTela PainelReferencia::Referencia(int exercicio) const
 {
-    return {Mes(), evDataIni->DateValue(), evDataFim->DateValue(), exercicio()};
+    return {Mes(), evDataIni->DateValue(), evDataFim->DateValue(), exercicio};
 }
 
 int PainelReferencia::Empresa() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/annexes/LeituraRelatorio.h"
 #include "reports/annexes/PeriodoAnexos.h"
 
 #include <QWidget>
@@ -22,16 +23,15 @@ public:
     TEvDateEdit *evDataFim = nullptr;
     QComboBox *cboEnt = nullptr;
 
-    /// Fills the entity list from the database module's managing units,
+    /// Fills the entity list from the managing units (EMPRESA, NOME),
     /// "00 - CONSOLIDADO" first (selected).
-    void PreencheEntidades();
+    void PreencheEntidades(const TabelaLinhas &empresas);
     /// The month chosen (1..12), 0 for none.
     int Mes() const;
     /// The month's name as listed ("Março"); empty for none.
     QString NomeMes() const;
-    /// The month, the two dates when both are typed, and the exercise year
-    /// from the entity row.
-    ReferenciaTela Referencia() const;
+    /// The month, the two dates when both are typed, and the exercise year.
+    ReferenciaTela Referencia(int exercicio) const;
     /// The chosen entity's code; 0 for "00 - CONSOLIDADO".
     int Empresa() const;
     /// The chosen entity's name (the text after the code and " - ").

@@ -61,12 +61,12 @@ TFrmRelatoriosAdicionais::~TFrmRelatoriosAdicionais() = default;
 void TFrmRelatoriosAdicionais::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    Protegido([this] { Referencia->PreencheEntidades(); });
+    Protegido([this] { Referencia->PreencheEntidades(LeEmpresas(conexao())); });
 }
 
 void TFrmRelatoriosAdicionais::lstMunicipaisClick(int posicao)
 {
-    const ReferenciaTela referencia = Referencia->Referencia();
+    const ReferenciaTela referencia = Referencia->Referencia(0);
     FiltroQuadros filtro;
     if (referencia.dataIni.isValid() && referencia.dataFim.isValid()) {
         filtro.dtIni = referencia.dataIni;
@@ -84,9 +84,14 @@ void TFrmRelatoriosAdicionais::lstMunicipaisClick(int posicao)
     aguarde.show();
     if (posicao < 0 || posicao >= int(itensQuadros.size()))
         return;
-    TDMQuadro modulo(Quadro(posicao), m_conexao ? *m_conexao : dm->Conexao.Conexao());
+    TDMQuadro modulo(Quadro(posicao), conexao());
     modulo.Visualiza = Visualiza;
     modulo.Imprimir(filtro);
+}
+
+fb::Connection &TFrmRelatoriosAdicionais::conexao()
+{
+    return m_conexao ? *m_conexao : dm->Conexao.Conexao();
 }
 
 namespace {

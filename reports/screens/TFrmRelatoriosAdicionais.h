@@ -36,5 +36,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    fb::Connection &conexao();
+
     fb::Connection *m_conexao = nullptr;
 };

@@ -105,7 +105,7 @@ void TfrmAnexosTCE::showEvent(QShowEvent *event)
     if (m_mostrada)
         return;
     m_mostrada = true;
-    Protegido([this] { Referencia->PreencheEntidades(); });
+    Protegido([this] { Referencia->PreencheEntidades(LeEmpresas(conexao())); });
 }
 
 fb::Connection &TfrmAnexosTCE::conexao()
@@ -125,7 +125,8 @@ bool TfrmAnexosTCE::exigeReferencia(bool temReferencia)
 
 void TfrmAnexosTCE::lstMunicipaisClick(int posicao)
 {
-    const std::optional<PeriodoAnexos> periodo = PeriodoAnexos::DoClique(Referencia->Referencia());
+    const int exercicio = LeExercicio(conexao());
+    const std::optional<PeriodoAnexos> periodo = PeriodoAnexos::DoClique(Referencia->Referencia(exercicio));
     if (!exigeReferencia(periodo.has_value()) || posicao < 0 || posicao >= int(itensAnexos.size()))
         return;
     const Anexo anexo = Anexo(posicao);
@@ -137,7 +138,7 @@ void TfrmAnexosTCE::lstMunicipaisClick(int posicao)
     parametros.nomeEmpresa = Referencia->NomeEmpresa();
     parametros.mes = periodo->mes;
     parametros.nomeMes = Referencia->NomeMes();
-    parametros.exercicio = Referencia->Referencia().exercicio;
+    parametros.exercicio = exercicio;
     parametros.dtIni = periodo->dtIni;
     parametros.dtFim = periodo->dtFim;
     parametros.vinGrupo = VGRUPO->text();

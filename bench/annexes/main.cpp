@@ -22,6 +22,7 @@
 #include "reports/annexes/ConsultasAnexos.h"
 #include "reports/annexes/Definicoes.h"
 #include "reports/annexes/LeituraRelatorio.h"
+#include "reports/annexes/PeriodoAnexos.h"
 #include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/KovaGenerators.h"
 
@@ -50,17 +51,6 @@ void criaBanco(const QString &arquivo, int empenhos)
     datagen::DataGenerator(conexao).run(datagen::kovaGenerators(), ajustes);
 }
 
-ParametrosAnexo marco()
-{
-    ParametrosAnexo p;
-    p.mes = 3;
-    p.nomeMes = u"Março"_s;
-    p.exercicio = 2019;
-    p.dtIni = QDate(2019, 3, 1);
-    p.dtFim = QDate(2019, 3, 31);
-    return p;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -72,7 +62,7 @@ int main(int argc, char **argv)
         const QString banco = pasta.filePath(u"KOVA2019.FDB"_s);
         criaBanco(banco, empenhos);
         fb::Connection conexao(opcoes(banco));
-        const ParametrosAnexo parametros = marco();
+        const ParametrosAnexo parametros = ParametrosDoMes(3, 2019);
 
         const benchsupport::Stopwatch leitura;
         const TabelaLinhas linhas = LeConsulta(conexao, ConsultaAnexo(Anexo::I, parametros));

@@ -30,3 +30,15 @@ QString ItemMes(int mes)
                                                   u"Setembro"_s, u"Outubro"_s,  u"Novembro"_s, u"Dezembro"_s};
     return u"%1 - %2"_s.arg(mes, 2, 10, QChar(u'0')).arg(nomes[std::size_t(mes - 1)]);
 }
+
+ParametrosAnexo ParametrosDoMes(int mes, int exercicio)
+{
+    const PeriodoAnexos periodo = *PeriodoAnexos::DoClique({mes, QDate(), QDate(), exercicio});
+    ParametrosAnexo p;
+    p.mes = mes;
+    p.nomeMes = ItemMes(mes).mid(5);
+    p.exercicio = exercicio;
+    p.dtIni = periodo.dtIni;
+    p.dtFim = periodo.dtFim;
+    return p;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/annexes/ParametrosAnexo.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -29,3 +31,7 @@ struct PeriodoAnexos {
 
 /// The month items of the reference selectors, "01 - Janeiro" .. "12 - Dezembro".
 QString ItemMes(int mes);
+
+/// What a month click of the annex screen hands over with no entity chosen:
+/// the month, its name and its period (as DoClique gives it).
+ParametrosAnexo ParametrosDoMes(int mes, int exercicio);

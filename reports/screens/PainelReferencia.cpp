@@ -39,7 +39,10 @@ PainelReferencia::PainelReferencia(bool itemEmBranco, QWidget *parent) : QWidget
     evDataFim->setObjectName(u"evDataFim"_s);
     cboEnt = new QComboBox(this);
     cboEnt->setObjectName(u"cboEnt"_s);
-    cboEnt->setMinimumWidth(320);
+    cboEnt->setMinimumWidth(220);
+    CBMES->setMinimumWidth(140);
+    for (TEvDateEdit *data : {evDataIni, evDataFim})
+        data->setMinimumWidth(90);
 
     auto *ate = new QLabel(u"até"_s, this);
     auto *linha = new QHBoxLayout(this);

@@ -3,28 +3,24 @@
 #include "core/Aplicacao.h"
 #include "core/FabricaTelas.h"
 #include "core/Mensagem.h"
-#include "core/Tdm.h"
 #include "core/TfrmAguardeVista.h"
-#include "platform/report/PreviewDialog.h"
 #include "reports/annexes/TDMQuadro.h"
 #include "reports/screens/PainelReferencia.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const std::array<std::pair<const char16_t *, const char16_t *>, 3> itensQuadros = {{
-    {u"QUADRO I", u"Controle Individualizado de bens ou produtos util. nos veículos"},
-    {u"QUADRO II", u"Controle de Quilometragem dos veículos da Entidade"},
-    {u"QUADRO III", u"Controle de Abastecimento da Entidade"},
-}};
+const std::vector<std::pair<QString, QString>> itensQuadros = {
+    {u"QUADRO I"_s, u"Controle Individualizado de bens ou produtos util. nos veículos"_s},
+    {u"QUADRO II"_s, u"Controle de Quilometragem dos veículos da Entidade"_s},
+    {u"QUADRO III"_s, u"Controle de Abastecimento da Entidade"_s},
+};
 
 } // namespace
 
@@ -34,26 +30,11 @@ TFrmRelatoriosAdicionais::TFrmRelatoriosAdicionais(QWidget *parent) : QDialog(pa
     setWindowTitle(u"Relatórios Adicionais"_s);
     setFixedSize(722, 491);
     Referencia = new PainelReferencia(true, this);
-    lstMunicipais = new QTreeWidget(this);
-    lstMunicipais->setObjectName(u"lstMunicipais"_s);
-    lstMunicipais->setRootIsDecorated(false);
-    lstMunicipais->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstMunicipais->setHeaderLabels({u"IMPRESSÃO"_s, u"DESCRIÇÃO"_s});
-    lstMunicipais->header()->setSectionsClickable(false);
-    lstMunicipais->setColumnWidth(0, 100);
-    lstMunicipais->setColumnWidth(1, 600);
-    for (const auto &[quadro, descricao] : itensQuadros)
-        lstMunicipais->addTopLevelItem(new QTreeWidgetItem({QString::fromUtf16(quadro), QString::fromUtf16(descricao)}));
+    lstMunicipais = MontaListaRelatorios(this, {u"IMPRESSÃO"_s, u"DESCRIÇÃO"_s}, {100, 600}, itensQuadros,
+                                         [this](int posicao) { lstMunicipaisClick(posicao); });
     auto *coluna = new QVBoxLayout(this);
     coluna->addWidget(Referencia);
     coluna->addWidget(lstMunicipais, 1);
-
-    Visualiza = [this](report::Document documento) { report::PreviewDialog::preview(std::move(documento), this); };
-    const auto clique = [this](QTreeWidgetItem *item) {
-        Protegido([this, item] { lstMunicipaisClick(lstMunicipais->indexOfTopLevelItem(item)); });
-    };
-    connect(lstMunicipais, &QTreeWidget::itemClicked, this, clique);
-    connect(lstMunicipais, &QTreeWidget::itemActivated, this, clique);
 }
 
 TFrmRelatoriosAdicionais::~TFrmRelatoriosAdicionais() = default;
@@ -61,7 +42,7 @@ TFrmRelatoriosAdicionais::~TFrmRelatoriosAdicionais() = default;
 void TFrmRelatoriosAdicionais::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    Protegido([this] { Referencia->PreencheEntidades(LeEmpresas(conexao())); });
+    Protegido([this] { Referencia->PreencheEntidades(LeEmpresas(Saida.Conexao())); });
 }
 
 void TFrmRelatoriosAdicionais::lstMunicipaisClick(int posicao)
@@ -84,14 +65,9 @@ void TFrmRelatoriosAdicionais::lstMunicipaisClick(int posicao)
     aguarde.show();
     if (posicao < 0 || posicao >= int(itensQuadros.size()))
         return;
-    TDMQuadro modulo(Quadro(posicao), conexao());
-    modulo.Visualiza = Visualiza;
+    TDMQuadro modulo(Quadro(posicao), Saida.Conexao());
+    modulo.Visualiza = Saida.Visualiza;
     modulo.Imprimir(filtro);
-}
-
-fb::Connection &TFrmRelatoriosAdicionais::conexao()
-{
-    return m_conexao ? *m_conexao : dm->Conexao.Conexao();
 }
 
 namespace {

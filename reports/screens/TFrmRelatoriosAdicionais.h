@@ -1,14 +1,11 @@
 #pragma once
 
-#include "reports/annexes/Impressao.h"
+#include "reports/screens/SaidaRelatorios.h"
 
 #include <QDialog>
 
 class PainelReferencia;
 class QTreeWidget;
-namespace fb {
-class Connection;
-}
 
 /// "Relatórios Adicionais": the three control tables of the vehicles and
 /// fuel (Quadros I to III), shown modally over a backdrop. A click on a row
@@ -23,10 +20,8 @@ public:
     PainelReferencia *Referencia = nullptr;
     QTreeWidget *lstMunicipais = nullptr;
 
-    /// How a laid-out quadro is shown: the preview window unless replaced.
-    Visualizador Visualiza;
-    /// The database the quadros read: the database module's by default.
-    void UsaConexao(fb::Connection &conexao) { m_conexao = &conexao; }
+    /// The database the quadros read and the preview they go to.
+    SaidaRelatorios Saida{this};
 
     /// Prints the quadro of the row at `posicao` as a click on it does
     /// (a position outside the list prints nothing, after the check).
@@ -34,9 +29,4 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-
-private:
-    fb::Connection &conexao();
-
-    fb::Connection *m_conexao = nullptr;
 };

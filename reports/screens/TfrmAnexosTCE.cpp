@@ -4,9 +4,7 @@
 #include "core/FabricaTelas.h"
 #include "core/MostraModalComFundo.h"
 #include "core/TFrmPesquisaVinculo.h"
-#include "core/Tdm.h"
 #include "core/TfrmAguardeVista.h"
-#include "platform/report/PreviewDialog.h"
 #include "platform/ui/Interaction.h"
 #include "reports/annexes/ConsultasAnexos.h"
 #include "reports/annexes/TdmAnexo.h"
@@ -23,22 +21,21 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const std::array<std::pair<const char16_t *, const char16_t *>, 8> itensAnexos = {{
-    {u"ANEXO I", u"Relação de Empenhos Emitidos no Exercício"},
-    {u"ANEXO II", u"Relação dos Restos a Pagar no Exercício"},
-    {u"ANEXO III", u"Relação dos Restos a Pagar por Fornecedor"},
-    {u"ANEXO IV", u"Bens Incorporados"},
-    {u"ANEXO V", u"Quadro de Detalhamento da Despesa"},
-    {u"ANEXO VI", u"Demons. Origem e Apli. Rec. não Consignados no Orçamento"},
-    {u"ANEXO VII", u"Demons. Origem e Apli. Rec. não Consignados no Orçamento (Detalhado)"},
-    {u"ANEXO VIII", u"Emissão dos Decretos"},
-}};
+const std::vector<std::pair<QString, QString>> itensAnexos = {
+    {u"ANEXO I"_s, u"Relação de Empenhos Emitidos no Exercício"_s},
+    {u"ANEXO II"_s, u"Relação dos Restos a Pagar no Exercício"_s},
+    {u"ANEXO III"_s, u"Relação dos Restos a Pagar por Fornecedor"_s},
+    {u"ANEXO IV"_s, u"Bens Incorporados"_s},
+    {u"ANEXO V"_s, u"Quadro de Detalhamento da Despesa"_s},
+    {u"ANEXO VI"_s, u"Demons. Origem e Apli. Rec. não Consignados no Orçamento"_s},
+    {u"ANEXO VII"_s, u"Demons. Origem e Apli. Rec. não Consignados no Orçamento (Detalhado)"_s},
+    {u"ANEXO VIII"_s, u"Emissão dos Decretos"_s},
+};
 
 } // namespace
 
@@ -51,28 +48,13 @@ TfrmAnexosTCE::TfrmAnexosTCE(QWidget *parent) : QWidget(parent)
     topo->addWidget(Referencia, 1);
     topo->addWidget(montaVinculo());
 
-    lstMunicipais = new QTreeWidget(this);
-    lstMunicipais->setObjectName(u"lstMunicipais"_s);
-    lstMunicipais->setRootIsDecorated(false);
-    lstMunicipais->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstMunicipais->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstMunicipais->setHeaderLabels({u"ANEXOS"_s, u"DEMONSTRATIVOS"_s});
-    lstMunicipais->setColumnWidth(0, 120);
-    lstMunicipais->setColumnWidth(1, 500);
-    for (const auto &[anexo, demonstrativo] : itensAnexos)
-        lstMunicipais->addTopLevelItem(
-            new QTreeWidgetItem({QString::fromUtf16(anexo), QString::fromUtf16(demonstrativo)}));
+    lstMunicipais = MontaListaRelatorios(this, {u"ANEXOS"_s, u"DEMONSTRATIVOS"_s}, {120, 500}, itensAnexos,
+                                         [this](int posicao) { lstMunicipaisClick(posicao); });
 
     auto *coluna = new QVBoxLayout(this);
     coluna->addLayout(topo);
     coluna->addWidget(lstMunicipais, 1);
 
-    Visualiza = [this](report::Document documento) { report::PreviewDialog::preview(std::move(documento), this); };
-    const auto clique = [this](QTreeWidgetItem *item) {
-        Protegido([this, item] { lstMunicipaisClick(lstMunicipais->indexOfTopLevelItem(item)); });
-    };
-    connect(lstMunicipais, &QTreeWidget::itemClicked, this, clique);
-    connect(lstMunicipais, &QTreeWidget::itemActivated, this, clique);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Protegido([this] { BitBtn2Click(); }); });
 }
 
@@ -105,12 +87,7 @@ void TfrmAnexosTCE::showEvent(QShowEvent *event)
     if (m_mostrada)
         return;
     m_mostrada = true;
-    Protegido([this] { Referencia->PreencheEntidades(LeEmpresas(conexao())); });
-}
-
-fb::Connection &TfrmAnexosTCE::conexao()
-{
-    return m_conexao ? *m_conexao : dm->Conexao.Conexao();
+    Protegido([this] { Referencia->PreencheEntidades(LeEmpresas(Saida.Conexao())); });
 }
 
 bool TfrmAnexosTCE::exigeReferencia(bool temReferencia)
@@ -125,7 +102,7 @@ bool TfrmAnexosTCE::exigeReferencia(bool temReferencia)
 
 void TfrmAnexosTCE::lstMunicipaisClick(int posicao)
 {
-    const int exercicio = LeExercicio(conexao());
+    const int exercicio = LeExercicio(Saida.Conexao());
     const std::optional<PeriodoAnexos> periodo = PeriodoAnexos::DoClique(Referencia->Referencia(exercicio));
     if (!exigeReferencia(periodo.has_value()) || posicao < 0 || posicao >= int(itensAnexos.size()))
         return;
@@ -149,12 +126,12 @@ void TfrmAnexosTCE::lstMunicipaisClick(int posicao)
     aguarde.show();
     aguarde.repaint();
     if (anexo == Anexo::VIII) {
-        TdmAnexoDecretos modulo(conexao());
-        modulo.Visualiza = Visualiza;
+        TdmAnexoDecretos modulo(Saida.Conexao());
+        modulo.Visualiza = Saida.Visualiza;
         modulo.Imprime(parametros);
     } else {
-        TdmAnexo modulo(anexo, conexao());
-        modulo.Visualiza = Visualiza;
+        TdmAnexo modulo(anexo, Saida.Conexao());
+        modulo.Visualiza = Saida.Visualiza;
         modulo.Imprime(parametros);
     }
     lstMunicipais->topLevelItem(posicao)->setIcon(0, style()->standardIcon(QStyle::SP_DialogApplyButton));

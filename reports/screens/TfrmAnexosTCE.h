@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/annexes/Impressao.h"
+#include "reports/screens/SaidaRelatorios.h"
 
 #include <QWidget>
 
@@ -10,10 +10,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
-class QTreeWidgetItem;
-namespace fb {
-class Connection;
-}
 
 /// "Impressão de Anexos": the court's annexes I to VIII, opened by the main
 /// window as a maximised MDI child. The user picks a month or a period and
@@ -34,10 +30,8 @@ public:
     QLabel *LVINCULO = nullptr;
     QTreeWidget *lstMunicipais = nullptr;
 
-    /// How a laid-out annex is shown: the preview window unless replaced.
-    Visualizador Visualiza;
-    /// The database the annexes read: the database module's by default.
-    void UsaConexao(fb::Connection &conexao) { m_conexao = &conexao; }
+    /// The database the annexes read and the preview they go to.
+    SaidaRelatorios Saida{this};
 
     /// Prints the annex of the item at `posicao` (0 for annex I) as a click
     /// on it does.
@@ -50,8 +44,6 @@ private:
     QWidget *montaVinculo();
     void BitBtn2Click();
     bool exigeReferencia(bool temReferencia);
-    fb::Connection &conexao();
 
-    fb::Connection *m_conexao = nullptr;
     bool m_mostrada = false;
 };

@@ -3,7 +3,7 @@
 #include "platform/fb/Connection.h"
 #include "platform/fb/Statement.h"
 #include "platform/report/Document.h"
-#include "reports/annexes/ParametrosAnexo.h"
+#include "reports/annexes/PeriodoAnexos.h"
 #include "tests/support/ScriptedInteraction.h"
 #include "tests/support/TempDatabase.h"
 
@@ -21,14 +21,9 @@ inline QStringList scriptsDemo()
 /// March 2019 as the annex screen hands it over for a month click.
 inline ParametrosAnexo marco(int empresa = 0, const QString &nome = QString())
 {
-    ParametrosAnexo p;
+    ParametrosAnexo p = ParametrosDoMes(3, 2019);
     p.empresa = empresa;
     p.nomeEmpresa = nome;
-    p.mes = 3;
-    p.nomeMes = QStringLiteral(u"Março");
-    p.exercicio = 2019;
-    p.dtIni = QDate(2019, 3, 1);
-    p.dtFim = QDate(2019, 3, 31);
     return p;
 }
 

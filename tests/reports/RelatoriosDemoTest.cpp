@@ -44,12 +44,7 @@ int paginasPdf(const QString &arquivo)
 std::function<std::optional<report::Document>(fb::Connection &)> anexo(Anexo a)
 {
     return [a](fb::Connection &c) {
-        ParametrosAnexo p;
-        p.mes = 3;
-        p.nomeMes = u"Março"_s;
-        p.exercicio = 2019;
-        p.dtIni = QDate(2019, 3, 1);
-        p.dtFim = QDate(2019, 3, 31);
+        const ParametrosAnexo p = marco();
         if (a == Anexo::VIII)
             return TdmAnexoDecretos(c).Monta(p);
         return TdmAnexo(a, c).Monta(p);

@@ -23,8 +23,8 @@ protected:
 
     template <typename Tela> void prepara(Tela &tela)
     {
-        tela.UsaConexao(*conexao);
-        tela.Visualiza = [this](report::Document documento) { previas.push_back(std::move(documento)); };
+        tela.Saida.UsaConexao(*conexao);
+        tela.Saida.Visualiza = [this](report::Document documento) { previas.push_back(std::move(documento)); };
         tela.show();
     }
 };
@@ -139,6 +139,32 @@ TEST_F(TelasRelatorios, additionalReportsNeedAMonthOrAPeriod)
     EXPECT_TRUE(textos(previas[0], 0).contains(u"QUADRO III - Controle de Abastecimento da Entidade"_s));
     tela.lstMunicipaisClick(-1);
     EXPECT_EQ(previas.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Set PRAVOLT_SCREEN_PICTURES to a folder to look at the two screens.
+void guardaImagem(QWidget &tela, const QString &nome)
+{
+    const QString pasta = qEnvironmentVariable("PRAVOLT_SCREEN_PICTURES");
+    if (!pasta.isEmpty())
+        tela.grab().save(pasta + u'/' + nome + u".png"_s);
+}
+
+TEST_F(TelasRelatorios, screensFitALaptop)
+{
+    TfrmAnexosTCE anexos;
+    prepara(anexos);
+    anexos.resize(1280, 640);
+    EXPECT_LE(anexos.minimumSizeHint().width(), 1280);
+    guardaImagem(anexos, u"TfrmAnexosTCE"_s);
+    TFrmRelatoriosAdicionais adicionais;
+    prepara(adicionais);
+    EXPECT_EQ(adicionais.size(), QSize(722, 491));
+    EXPECT_LE(adicionais.minimumSizeHint().width(), 722);
+    guardaImagem(adicionais, u"TFrmRelatoriosAdicionais"_s);
 }
 
 } // namespace

@@ -43,6 +43,13 @@ void TabelaLinhas::ordena(const QStringList &colunasOrdem)
     });
 }
 
+void TabelaLinhas::acrescenta(const QString &nome, const std::vector<fb::Value> &valores)
+{
+    colunas << nome;
+    for (std::size_t i = 0; i < linhas.size(); ++i)
+        linhas[i].push_back(i < valores.size() ? valores[i] : fb::Value());
+}
+
 std::unique_ptr<report::DataSource> TabelaLinhas::fonte() const
 {
     return std::make_unique<report::RowsDataSource>(colunas, linhas);

@@ -27,6 +27,8 @@ struct TabelaLinhas {
     int coluna(const QString &nome) const;
     /// Adds a column computed from each row (a calculated field).
     void acrescenta(const QString &nome, const std::function<fb::Value(const Linha &)> &calculo);
+    /// Adds a column with one value per row, in the rows' order.
+    void acrescenta(const QString &nome, const std::vector<fb::Value> &valores);
     /// Orders the rows by the given columns, keeping the query's order among equals.
     void ordena(const QStringList &colunasOrdem);
     /// A report source over a copy of the rows.

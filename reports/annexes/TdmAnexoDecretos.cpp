@@ -81,7 +81,7 @@ TipoAto TdmAnexoDecretos::tipoAto()
 void TdmAnexoDecretos::calculaCredito(TabelaLinhas &decretos)
 {
     const int numero = decretos.coluna(u"NUMDEC"_s);
-    std::vector<std::pair<text::Decimal, QString>> creditos;
+    std::vector<fb::Value> totais, tipos;
     for (const TabelaLinhas::Linha &linha : decretos.linhas) {
         const TabelaLinhas movimentos = detalhes(linha[std::size_t(numero)], ConsultasDecretos::Movimentos);
         const int valor = movimentos.coluna(u"VALOR"_s);
@@ -96,12 +96,11 @@ void TdmAnexoDecretos::calculaCredito(TabelaLinhas &decretos)
             if (!lida.linhas.empty())
                 dotacao = DotacaoDecreto{lida.linhas.front()[0].toDecimal(), lida.linhas.front()[2].toString()};
         }
-        creditos.emplace_back(total, TextoDecreto::TipoCredito(dotacao));
+        totais.emplace_back(total);
+        tipos.emplace_back(TextoDecreto::TipoCredito(dotacao));
     }
-    std::size_t i = 0;
-    decretos.acrescenta(u"TOTAL_CREDITO"_s, [&](const TabelaLinhas::Linha &) { return fb::Value(creditos[i++].first); });
-    i = 0;
-    decretos.acrescenta(u"TIPO_CREDITO"_s, [&](const TabelaLinhas::Linha &) { return fb::Value(creditos[i++].second); });
+    decretos.acrescenta(u"TOTAL_CREDITO"_s, totais);
+    decretos.acrescenta(u"TIPO_CREDITO"_s, tipos);
 }
 
 TabelaLinhas TdmAnexoDecretos::detalhes(const fb::Value &numero, ConsultaRelatorio (*consulta)(const QString &))

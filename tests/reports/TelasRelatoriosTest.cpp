@@ -3,6 +3,7 @@
 
 #include "BancoDemo.h"
 
+#include "core/FabricaTelas.h"
 #include "core/TEvDateEdit.h"
 #include "reports/screens/PainelReferencia.h"
 #include "reports/screens/TFrmRelatoriosAdicionais.h"
@@ -165,6 +166,20 @@ TEST_F(TelasRelatorios, screensFitALaptop)
     EXPECT_EQ(adicionais.size(), QSize(722, 491));
     EXPECT_LE(adicionais.minimumSizeHint().width(), 722);
     guardaImagem(adicionais, u"TFrmRelatoriosAdicionais"_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RegistroTelas, mainWindowCommandsOpenTheReportScreens)
+{
+    const FabricaTelas &fabrica = FabricaTelas::Programa();
+    ASSERT_TRUE(fabrica.Registrada(u"TfrmAnexosTCE"_s));
+    ASSERT_TRUE(fabrica.Registrada(u"TFrmRelatoriosAdicionais"_s));
+    QWidget principal;
+    EXPECT_NE(qobject_cast<TfrmAnexosTCE *>(fabrica.Cria(u"TfrmAnexosTCE"_s, &principal).get()), nullptr);
+    EXPECT_NE(qobject_cast<QDialog *>(fabrica.Cria(u"TFrmRelatoriosAdicionais"_s, &principal).get()), nullptr);
 }
 
 } // namespace

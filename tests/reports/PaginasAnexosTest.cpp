@@ -134,6 +134,36 @@ TEST(PaginasDecretos, decreeWithoutMovementsOrNumberPrintsNoDetails)
     }
 }
 
+TEST(PaginasDecretos, aUnitsAllocationsStayOnTheUnitsPage)
+{
+    BancoProprio proprio;
+    proprio.executa(u"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 32) DO BEGIN "
+                    "INSERT INTO DESALD (NLANC, FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (500 + :I, 1 + MOD(:I, 9), "
+                    "'12', '05.03.2019', 1, 100 + :I); I = I + 1; END END"_s);
+    const auto documento = TdmAnexoDecretos(proprio.conexao).Monta(marco());
+    ASSERT_TRUE(documento);
+    const int inicio = paginaDe(*documento, u"DECRETO Nº 12 , DE 05 DE MARÇO DE 2019 - LEI N.123"_s);
+    const int fim = paginaDe(*documento, u"DECRETO Nº 13 , DE 27 DE MARÇO DE 2019 - LEI N.123"_s);
+    ASSERT_GT(fim - inicio, 1);
+    // Each allocation line (its programme) prints on the page of its unit's header line.
+    const std::vector<std::pair<QString, QString>> unidades = {
+        {u"04.122.0001.2001"_s, u"GABINETE DO PREFEITO"_s},
+        {u"04.122.0001.2002"_s, u"SECRETARIA DE ADMINISTRAÇÃO E FINANÇAS"_s},
+        {u"15.452.0004.2030"_s, u"SECRETARIA DE ADMINISTRAÇÃO E FINANÇAS"_s},
+        {u"12.361.0002.2010"_s, u"SECRETARIA DE EDUCAÇÃO"_s},
+        {u"12.365.0002.1001"_s, u"SECRETARIA DE EDUCAÇÃO"_s},
+        {u"10.301.0003.2020"_s, u"FUNDO MUNICIPAL DE SAÚDE"_s},
+    };
+    for (int pagina = inicio; pagina < fim; ++pagina) {
+        const QStringList textos = documento->pageTexts(pagina);
+        for (const auto &[programa, unidade] : unidades) {
+            if (textos.contains(programa)) {
+                EXPECT_TRUE(textos.contains(unidade)) << programa.toStdString() << " on page " << pagina;
+            }
+        }
+    }
+}
+
 TEST_F(PaginasAnexos, ordinanceWordingForAnEntityOfAnotherType)
 {
     BancoProprio proprio;

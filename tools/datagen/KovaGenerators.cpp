@@ -92,6 +92,35 @@ std::vector<ColumnGenerator> journalColumns()
     };
 }
 
+// Commitments of the month on the demo's budget allocations (fichas 1 to 9),
+// each on one of the demo's creditors and with an expense nature of its
+// allocation's group, so that the annexes group them as they would a real
+// municipality's.
+std::vector<ColumnGenerator> commitmentColumns()
+{
+    static const std::array natures{"3.1.90.11.01", "3.3.90.30.01", "3.3.90.36.06", "3.3.90.39.05", "4.4.90.51.01"};
+    static const std::array texts{"Aquisição de material de consumo – pedido %1", "Serviços de manutenção, ordem %1",
+                                  "Folha de pagamento – competência, lote %1", "Obra de pavimentação, medição %1"};
+    return {
+        {"PKEMP", [](const RowContext &r) { return fb::Value(r.key); }},
+        {"NEMPG", [](const RowContext &r) { return fb::Value(r.key); }},
+        {"FICHA", [](const RowContext &r) { return fb::Value(r.between(1, 9)); }},
+        {"CODIF", [](const RowContext &r) { return fb::Value(r.between(1, 6)); }},
+        {"DATAE", [](const RowContext &r) {
+             const QDate first(r.settings.year, r.settings.month, 1);
+             return fb::Value(first.addDays(r.between(0, first.daysInMonth() - 1)));
+         }},
+        {"VADEM", [](const RowContext &r) { return fb::Value(Decimal(r.between(1000, 50'000'000), 2)); }},
+        {"TPEM", [](const RowContext &) { return fb::Value("OR"); }},
+        {"REFORCO", [](const RowContext &) { return fb::Value("N"); }},
+        {"CATEC", [](const RowContext &r) { return fb::Value(pick(r, natures)); }},
+        {"VINGRUPO", [](const RowContext &) { return fb::Value("001"); }},
+        {"VINCODIGO", [](const RowContext &) { return fb::Value("001"); }},
+        {"HISTO", [](const RowContext &r) { return fb::Value(pick(r, texts).arg(r.key)); }},
+        {"PRODU", [](const RowContext &r) { return fb::Value(pick(r, texts).arg(r.key)); }},
+    };
+}
+
 } // namespace
 
 const std::vector<TableGenerator> &kovaGenerators()
@@ -99,6 +128,8 @@ const std::vector<TableGenerator> &kovaGenerators()
     static const std::vector<TableGenerator> generators{
         {"CONDIA_TCE", "journal-lines", "Journal lines of the month (pairs of debit and credit).", "SEQUENCIA",
          journalColumns()},
+        {"DESPES", "commitments", "Commitments of the month on the demo's allocations and creditors.", "PKEMP",
+         commitmentColumns()},
     };
     return generators;
 }

@@ -84,3 +84,20 @@ TEST(DataGeneratorTest, fillsTheFixtureSchema)
     EXPECT_EQ(scalar(conn, "SELECT SUM(DEBIT) - SUM(CREDI) FROM CONDIA_TCE")->toDecimal(), text::Decimal());
     EXPECT_GE(scalar(conn, "SELECT COUNT(*) FROM CONDIA_TCE")->toInt64(), 500);
 }
+
+TEST(DataGeneratorTest, commitmentsLandOnTheDemoAllocationsAndCreditors)
+{
+    testsupport::TempDatabase db({testsupport::fixturePath(QStringLiteral("kova_schema.sql")),
+                                  testsupport::fixturePath(QStringLiteral("kova_demo.sql"))});
+    fb::Connection conn = db.connect();
+    datagen::GenerationSettings s = settings(0);
+    s.month = 3;
+    s.rows.insert(QStringLiteral("commitments"), 300);
+    const auto done = datagen::DataGenerator(conn).run(datagen::kovaGenerators(), s);
+    EXPECT_EQ(done.value(QStringLiteral("DESPES")), 300);
+    EXPECT_EQ(scalar(conn, "SELECT COUNT(*) FROM DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA INNER JOIN DESFOR F "
+                           "ON F.CODIF = E.CODIF INNER JOIN TABCATEC C ON C.CATEC = E.CATEC WHERE E.PKEMP > 850 AND "
+                           "E.VADEM > 0 AND E.DATAE BETWEEN '2019-03-01' AND '2019-03-31'")
+                  ->toInt64(),
+              300);
+}

@@ -1,0 +1,41 @@
+#include "reports/screens/SaidaRelatorios.h"
+
+#include "core/Aplicacao.h"
+#include "core/Tdm.h"
+#include "platform/report/PreviewDialog.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+SaidaRelatorios::SaidaRelatorios(QWidget *dono)
+    : Visualiza([dono](report::Document documento) { report::PreviewDialog::preview(std::move(documento), dono); })
+{
+}
+
+fb::Connection &SaidaRelatorios::Conexao() const
+{
+    return m_conexao ? *m_conexao : dm->Conexao.Conexao();
+}
+
+QTreeWidget *MontaListaRelatorios(QWidget *pai, const QStringList &colunas, const std::vector<int> &larguras,
+                                  const std::vector<std::pair<QString, QString>> &itens,
+                                  std::function<void(int)> clique)
+{
+    auto *lista = new QTreeWidget(pai);
+    lista->setObjectName(QStringLiteral("lstMunicipais"));
+    lista->setRootIsDecorated(false);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->header()->setSectionsClickable(false);
+    lista->setHeaderLabels(colunas);
+    for (std::size_t i = 0; i < larguras.size(); ++i)
+        lista->setColumnWidth(int(i), larguras[i]);
+    for (const auto &[nome, descricao] : itens)
+        lista->addTopLevelItem(new QTreeWidgetItem({nome, descricao}));
+    const auto aoClicar = [lista, clique](QTreeWidgetItem *item) {
+        Protegido([lista, clique, item] { clique(lista->indexOfTopLevelItem(item)); });
+    };
+    QObject::connect(lista, &QTreeWidget::itemClicked, lista, aoClicar);
+    QObject::connect(lista, &QTreeWidget::itemActivated, lista, aoClicar);
+    return lista;
+}

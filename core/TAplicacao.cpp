@@ -1,8 +1,12 @@
 #include "core/TAplicacao.h"
 
 #include "core/Aplicacao.h"
+#include "core/look/Aparencia.h"
 
-TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv) {}
+TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv)
+{
+    look::InstalaAparencia(*this, TrataExcecao);
+}
 
 bool TAplicacao::notify(QObject *receiver, QEvent *event)
 {

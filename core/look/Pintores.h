@@ -3,9 +3,9 @@
 #include "core/look/Primitivas.h"
 
 #include <QStyle>
+#include <QStyleOption>
 
 class QPainter;
-class QStyleOption;
 class QStyleOptionComplex;
 class QWidget;
 
@@ -15,6 +15,12 @@ class QWidget;
 // style, for the parts (texts, icons, check marks of group boxes) it still
 // draws.
 namespace look {
+
+/// Whether the option's state holds `flag`.
+inline bool Ligado(const QStyleOption &opt, QStyle::StateFlag flag)
+{
+    return opt.state.testFlag(flag);
+}
 
 /// The colour of the control's parent, on which its corners are smoothed.
 QColor CorPai(const QStyleOption &opt, const QWidget *w);

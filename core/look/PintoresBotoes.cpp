@@ -13,11 +13,6 @@ namespace look {
 
 namespace {
 
-bool ligado(const QStyleOption &opt, QStyle::StateFlag flag)
-{
-    return opt.state.testFlag(flag);
-}
-
 /// The default button shows the focus frame only while no other push
 /// button has the focus.
 bool realcaPadrao(const QStyleOption &opt)
@@ -96,9 +91,9 @@ void PintaBotao(const QStyleOption &opt, QPainter &p, const QWidget *w)
     using enum CorEsquema;
     const QRect r = opt.rect;
     const QColor pai = CorPai(opt, w);
-    const bool pressionado = ligado(opt, QStyle::State_Sunken);
-    const bool quente = ligado(opt, QStyle::State_MouseOver) && ligado(opt, QStyle::State_Enabled);
-    const bool focado = ligado(opt, QStyle::State_HasFocus);
+    const bool pressionado = Ligado(opt, QStyle::State_Sunken);
+    const bool quente = Ligado(opt, QStyle::State_MouseOver) && Ligado(opt, QStyle::State_Enabled);
+    const bool focado = Ligado(opt, QStyle::State_HasFocus);
     p.setPen(pai);
     p.drawRect(r.adjusted(0, 0, -1, -1));
     const QRect dentro = r.adjusted(1, 1, -1, -1);
@@ -126,9 +121,9 @@ void PintaBotao(const QStyleOption &opt, QPainter &p, const QWidget *w)
 void PintaCaixaMarcacao(const QStyleOption &opt, QPainter &p)
 {
     using enum CorEsquema;
-    const bool habilitado = ligado(opt, QStyle::State_Enabled);
-    const bool pressionado = ligado(opt, QStyle::State_Sunken);
-    const bool quente = ligado(opt, QStyle::State_MouseOver);
+    const bool habilitado = Ligado(opt, QStyle::State_Enabled);
+    const bool pressionado = Ligado(opt, QStyle::State_Sunken);
+    const bool quente = Ligado(opt, QStyle::State_MouseOver);
     const QRect caixa(opt.rect.left(), opt.rect.top() + (opt.rect.height() - 13) / 2, 13, 13);
     const QColor face = !habilitado ? Cor(CorSistema::Janela) : pressionado ? Cor(BtnFaceShadow) : Cor(BtnFaceLight);
     p.setPen(habilitado ? Cor(CheckBorder) : Cor(CorSistema::SombraBotao));
@@ -140,9 +135,9 @@ void PintaCaixaMarcacao(const QStyleOption &opt, QPainter &p)
         MolduraDupla(p, dentro, clHotFrame);
     else if (habilitado && !pressionado)
         MolduraDupla(p, dentro, clCheckFrame);
-    if (ligado(opt, QStyle::State_NoChange))
+    if (Ligado(opt, QStyle::State_NoChange))
         p.fillRect(dentro.adjusted(2, 2, -2, -2), quente ? Cor(CheckMark) : Cor(CheckMarkGrayed));
-    else if (ligado(opt, QStyle::State_On))
+    else if (Ligado(opt, QStyle::State_On))
         MarcaVerificacao(p, dentro.adjusted(1, 1, -1, -1),
                          habilitado ? QColor(DeTColor(0x21A121)) : Cor(CorSistema::SombraBotao));
 }
@@ -150,22 +145,22 @@ void PintaCaixaMarcacao(const QStyleOption &opt, QPainter &p)
 void PintaBotaoRadio(const QStyleOption &opt, QPainter &p)
 {
     using enum CorEsquema;
-    const bool habilitado = ligado(opt, QStyle::State_Enabled);
+    const bool habilitado = Ligado(opt, QStyle::State_Enabled);
     const int lado = std::min(opt.rect.width(), opt.rect.height());
     const QRectF circulo = QRectF(opt.rect.left(), opt.rect.top() + (opt.rect.height() - lado) / 2, lado, lado)
                                .adjusted(0.5, 0.5, -0.5, -0.5);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(habilitado ? Cor(CheckBorder) : Cor(CorSistema::SombraBotao));
     p.setBrush(!habilitado                           ? Cor(CorSistema::Janela)
-               : ligado(opt, QStyle::State_Sunken) ? Cor(BtnFaceShadow)
+               : Ligado(opt, QStyle::State_Sunken) ? Cor(BtnFaceShadow)
                                                    : Cor(BtnFaceLight));
     p.drawEllipse(circulo);
     p.setBrush(Qt::NoBrush);
-    if (habilitado && ligado(opt, QStyle::State_MouseOver)) {
+    if (habilitado && Ligado(opt, QStyle::State_MouseOver)) {
         p.setPen(QPen(QColor(clHotFrame[3]), 1.5));
         p.drawEllipse(circulo.adjusted(1.25, 1.25, -1.25, -1.25));
     }
-    if (ligado(opt, QStyle::State_On)) {
+    if (Ligado(opt, QStyle::State_On)) {
         p.setPen(Qt::NoPen);
         p.setBrush(habilitado ? QColor(DeTColor(0x21A121)) : Cor(CorSistema::SombraBotao));
         p.drawEllipse(circulo.center(), lado / 5.0, lado / 5.0);
@@ -176,11 +171,11 @@ void PintaBotaoRadio(const QStyleOption &opt, QPainter &p)
 void PintaBotaoFerramenta(const QStyleOption &opt, QPainter &p, const QWidget *w)
 {
     FaceBotao face;
-    face.quente = ligado(opt, QStyle::State_MouseOver);
-    face.pressionado = ligado(opt, QStyle::State_Sunken);
-    face.baixado = ligado(opt, QStyle::State_On);
-    face.habilitado = ligado(opt, QStyle::State_Enabled);
-    face.plano = ligado(opt, QStyle::State_AutoRaise);
+    face.quente = Ligado(opt, QStyle::State_MouseOver);
+    face.pressionado = Ligado(opt, QStyle::State_Sunken);
+    face.baixado = Ligado(opt, QStyle::State_On);
+    face.habilitado = Ligado(opt, QStyle::State_Enabled);
+    face.plano = Ligado(opt, QStyle::State_AutoRaise);
     PintaFaceBotao(p, opt.rect, face, CorPai(opt, w));
 }
 

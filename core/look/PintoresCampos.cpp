@@ -11,15 +11,6 @@
 
 namespace look {
 
-namespace {
-
-bool ligado(const QStyleOption &opt, QStyle::StateFlag flag)
-{
-    return opt.state.testFlag(flag);
-}
-
-} // namespace
-
 void PintaBordaEdicao(const QStyleOption &opt, QPainter &p)
 {
     p.setBrush(Qt::NoBrush);
@@ -39,9 +30,9 @@ void PintaCombo(const QStyleOptionComplex &opt, QPainter &p, const QWidget *w, c
         PintaBordaEdicao(opt, p);
     const QRect seta = base.subControlRect(QStyle::CC_ComboBox, combo, QStyle::SC_ComboBoxArrow, w);
     const bool sobreSeta = combo->activeSubControls.testFlag(QStyle::SC_ComboBoxArrow) || !combo->editable;
-    BotaoSeta(p, seta, ligado(opt, QStyle::State_Enabled), 1, Seta::Baixo,
-              ligado(opt, QStyle::State_Sunken) || ligado(opt, QStyle::State_On),
-              ligado(opt, QStyle::State_MouseOver) && sobreSeta);
+    BotaoSeta(p, seta, Ligado(opt, QStyle::State_Enabled), 1, Seta::Baixo,
+              Ligado(opt, QStyle::State_Sunken) || Ligado(opt, QStyle::State_On),
+              Ligado(opt, QStyle::State_MouseOver) && sobreSeta);
 }
 
 void PintaSpin(const QStyleOptionComplex &opt, QPainter &p, const QWidget *w, const QStyle &base)
@@ -64,17 +55,17 @@ void PintaSpin(const QStyleOptionComplex &opt, QPainter &p, const QWidget *w, co
         const QRect r = base.subControlRect(QStyle::CC_SpinBox, spin, m.parte, w);
         const bool ativa = spin->activeSubControls.testFlag(m.parte);
         p.fillRect(r, Cor(CorSistema::Janela));
-        BotaoSeta(p, r, ligado(opt, QStyle::State_Enabled) && spin->stepEnabled.testFlag(m.passo), 0, m.seta,
-                  ativa && ligado(opt, QStyle::State_Sunken), ativa && ligado(opt, QStyle::State_MouseOver));
+        BotaoSeta(p, r, Ligado(opt, QStyle::State_Enabled) && spin->stepEnabled.testFlag(m.passo), 0, m.seta,
+                  ativa && Ligado(opt, QStyle::State_Sunken), ativa && Ligado(opt, QStyle::State_MouseOver));
     }
 }
 
 void PintaParteRolagem(QStyle::ControlElement elemento, const QStyleOption &opt, QPainter &p)
 {
-    const bool horizontal = ligado(opt, QStyle::State_Horizontal);
-    const bool habilitado = ligado(opt, QStyle::State_Enabled);
-    const bool pressionado = ligado(opt, QStyle::State_Sunken);
-    const bool quente = ligado(opt, QStyle::State_MouseOver);
+    const bool horizontal = Ligado(opt, QStyle::State_Horizontal);
+    const bool habilitado = Ligado(opt, QStyle::State_Enabled);
+    const bool pressionado = Ligado(opt, QStyle::State_Sunken);
+    const bool quente = Ligado(opt, QStyle::State_MouseOver);
     switch (elemento) {
     case QStyle::CE_ScrollBarAddLine:
         BotaoSeta(p, opt.rect, habilitado, 0, horizontal ? Seta::Direita : Seta::Baixo, pressionado, quente);

@@ -13,11 +13,6 @@ namespace look {
 
 namespace {
 
-bool ligado(const QStyleOption &opt, QStyle::StateFlag flag)
-{
-    return opt.state.testFlag(flag);
-}
-
 struct Secao {
     bool selecionada = false;
     bool quente = false;
@@ -76,8 +71,8 @@ void PintaSecaoCabecalho(const QStyleOption &opt, QPainter &p, const QWidget *w)
         return;
     }
     Secao s;
-    s.selecionada = ligado(opt, QStyle::State_On);
-    s.quente = ligado(opt, QStyle::State_Sunken);
+    s.selecionada = Ligado(opt, QStyle::State_On);
+    s.quente = Ligado(opt, QStyle::State_Sunken);
     s.linhaEsquerda = h && h->position != QStyleOptionHeader::Beginning
                       && h->position != QStyleOptionHeader::OnlyOneSection;
     pintaSecao(p, opt.rect, s);
@@ -116,8 +111,8 @@ bool PintaAba(const QStyleOption &opt, QPainter &p, const QWidget *w)
     if (!aba || (aba->shape != QTabBar::RoundedNorth && aba->shape != QTabBar::TriangularNorth))
         return false;
     using enum CorEsquema;
-    const bool ativa = ligado(opt, QStyle::State_Selected);
-    const bool quente = ligado(opt, QStyle::State_MouseOver);
+    const bool ativa = Ligado(opt, QStyle::State_Selected);
+    const bool quente = Ligado(opt, QStyle::State_MouseOver);
     QRect r = opt.rect.adjusted(0, 0, -1, 0);
     if (ativa)
         r.adjust(-2, 0, 2, 0);

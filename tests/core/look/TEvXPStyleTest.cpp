@@ -196,7 +196,7 @@ const std::vector<Tipo> &tipos()
              return b;
          }, {Estado::Normal, Estado::Quente, Estado::Pressionado}},
         {"status", {300, 24}, [] { return status(); }, {Estado::Normal}},
-        {"barraMenu", {200, 24}, [] { return barraMenu(); }, {Estado::Normal},
+        {"barraMenu", {200, 24}, [] { return barraMenu(); }, {Estado::Normal, Estado::Quente},
          [](QWidget *w) { return static_cast<QMenuBar *>(w)->actionGeometry(w->actions().value(0)).center(); }},
     };
     return lista;
@@ -250,9 +250,14 @@ TEST_P(ControlesTest, looksAsItsReferencePicture)
     switch (estado) {
     case Estado::Normal:
         break;
-    case Estado::Quente:
+    case Estado::Quente: {
         QTest::mouseMove(alvo, pontoAlvo);
+        // A menu bar follows the mouse by its move events alone.
+        QMouseEvent movimento(QEvent::MouseMove, pontoAlvo, alvo->mapToGlobal(pontoAlvo), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(alvo, &movimento);
         break;
+    }
     case Estado::Pressionado:
         QTest::mouseMove(alvo, pontoAlvo);
         QTest::mousePress(alvo, Qt::LeftButton, {}, pontoAlvo);

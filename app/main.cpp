@@ -1,6 +1,6 @@
-#include "core/InstanciaUnica.h"
-#include "core/Programa.h"
-#include "core/TAplicacao.h"
+#include "core/app/InstanciaUnica.h"
+#include "core/app/Programa.h"
+#include "core/app/TAplicacao.h"
 
 // The program block: a second start brings the running instance to the front
 // and ends; the first one runs the main window.

@@ -1,7 +1,9 @@
 # One library per code folder: every .cpp/.h of the folder goes in, so adding a
 # file needs no CMake edit. Dependencies are named explicitly and point down only.
+# SCREENS marks a library whose screens register themselves with the main
+# window from objects no code refers to: the program links it whole.
 function(add_folder_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SCREENS" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT _sources)
@@ -18,6 +20,9 @@ function(add_folder_library target)
   endforeach()
   target_link_libraries(${target} PUBLIC ${_deps})
   target_compile_definitions(${target} PUBLIC PRAVOLT_VERSION="${PRAVOLT_VERSION}")
+  if(ARG_SCREENS)
+    set_property(GLOBAL APPEND PROPERTY PRAVOLT_SCREEN_LIBRARIES ${target})
+  endif()
 endfunction()
 
 # One test executable per test folder, registered with CTest test by test.

@@ -13,7 +13,7 @@
 #include "bench/common/Stopwatch.h"
 #include "core/look/Aparencia.h"
 #include "core/look/TEvFocusColor.h"
-#include "sagres_files/TfrmGeraArquivoTXT.h"
+#include "sagres_files/screen/TfrmGeraArquivoTXT.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
 
 #include <QApplication>

@@ -19,11 +19,13 @@
 #include "platform/fb/Exception.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
-#include "sagres_files/EscritorDiario.h"
-#include "sagres_files/EscritorLancamentos.h"
-#include "sagres_files/NumeracaoSagres.h"
-#include "sagres_files/TDM_GeraArquivoTXT.h"
-#include "sagres_files/TelaMemoria.h"
+#include "sagres_files/writers/EscritorDiario.h"
+#include "sagres_files/skeleton/ExecutaEscritor.h"
+#include "sagres_files/writers/EscritorLancamentos.h"
+#include "sagres_files/writers/NumeracaoSagres.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
+#include "sagres_files/writers/EscritoresPrograma.h"
+#include "sagres_files/run/TelaMemoria.h"
 #include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/KovaGenerators.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
@@ -80,7 +82,7 @@ Medidas geraArquivos(const QString &ini, const QString &saida)
 {
     const gerasagres::InstalacaoAberta instalacao(ini);
     TelaMemoria tela;
-    TDM_GeraArquivoTXT modulo(tela.tela());
+    TDM_GeraArquivoTXT modulo(tela.tela(), EscritoresPrograma());
     tela.liga(modulo);
 
     DescricaoEscritor diario = EscritorDiarioFinanceiro();
@@ -93,7 +95,7 @@ Medidas geraArquivos(const QString &ini, const QString &saida)
     };
     modulo.Escritores.fill({});
     for (const DescricaoEscritor &d : {diario, lancamentos})
-        modulo.Escritores[d.caixa] = [d](TDM_GeraArquivoTXT &m) { m.ExecutaEscritor(d); };
+        modulo.Escritores[d.caixa] = [d](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, d); };
     std::chrono::nanoseconds escritores{};
     modulo.AposEscritor = [&escritores](int, std::chrono::nanoseconds d) { escritores += d; };
 

@@ -1,6 +1,6 @@
 #include "core/look/Aparencia.h"
 
-#include "core/Tag.h"
+#include "core/forms/Tag.h"
 #include "core/look/CoresSistema.h"
 #include "core/look/TEvFocusColor.h"
 #include "core/look/TEvXPStyle.h"

@@ -1,6 +1,6 @@
 #include "core/look/TEvXPStyle.h"
 
-#include "core/Tag.h"
+#include "core/forms/Tag.h"
 #include "core/look/CoresSistema.h"
 #include "core/look/EsquemaCores.h"
 #include "core/look/Pintores.h"

@@ -1,5 +1,5 @@
-#include "core/InstanciaUnica.h"
-#include "tests/core/InstalacaoComBancos.h"
+#include "core/app/InstanciaUnica.h"
+#include "tests/core/support/InstalacaoComBancos.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "tools/gerasagres/CapturaTela.h"
 
-#include "core/TEvDateEdit.h"
-#include "sagres_files/TfrmGeraArquivoTXT.h"
+#include "core/dates/TEvDateEdit.h"
+#include "sagres_files/screen/TfrmGeraArquivoTXT.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
 
 #include <QCheckBox>

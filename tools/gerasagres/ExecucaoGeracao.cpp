@@ -1,7 +1,8 @@
 #include "tools/gerasagres/ExecucaoGeracao.h"
 
-#include "sagres_files/TDM_GeraArquivoTXT.h"
-#include "sagres_files/TelaMemoria.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
+#include "sagres_files/writers/EscritoresPrograma.h"
+#include "sagres_files/run/TelaMemoria.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -57,7 +58,7 @@ RelatorioGeracao Executa(const PedidoGeracao &pedido)
     const InstalacaoAberta instalacao(pedido.ini);
 
     TelaMemoria tela;
-    TDM_GeraArquivoTXT modulo(tela.tela());
+    TDM_GeraArquivoTXT modulo(tela.tela(), EscritoresPrograma());
     tela.liga(modulo);
     std::vector<std::chrono::nanoseconds> duracoes;
     modulo.AposEscritor = [&duracoes](int, std::chrono::nanoseconds duracao) { duracoes.push_back(duracao); };

@@ -1,8 +1,8 @@
 #include "tools/gerasagres/InstalacaoAberta.h"
 
-#include "core/Aplicacao.h"
-#include "core/Configuracao.h"
-#include "core/Tdm.h"
+#include "core/errors/Aplicacao.h"
+#include "core/config/Configuracao.h"
+#include "core/db/Tdm.h"
 
 #include <QFileInfo>
 #include <stdexcept>

@@ -2,9 +2,9 @@
 // at the main window's first frame, "ready" once the database module has
 // connected and the entity's name is in the status bar.
 #include "bench/startup/MarcaExibicao.h"
-#include "core/InstanciaUnica.h"
-#include "core/Programa.h"
-#include "core/TAplicacao.h"
+#include "core/app/InstanciaUnica.h"
+#include "core/app/Programa.h"
+#include "core/app/TAplicacao.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 // A program for the event-guard test: an exception thrown by an event handler
 // must reach the application-wide handler and the program must go on. Exit
 // code 0 when the handler showed the error's message, 1 otherwise.
-#include "core/TAplicacao.h"
-#include "core/TfrmAppException.h"
+#include "core/app/TAplicacao.h"
+#include "core/errors/TfrmAppException.h"
 #include "tests/support/ScriptedInteraction.h"
 
 #include <QTimer>

@@ -1,5 +1,5 @@
 // The focus colouring: one control at a time, restored as the focus moves.
-#include "core/Tag.h"
+#include "core/forms/Tag.h"
 #include "core/look/TEvFocusColor.h"
 #include "core/look/TratadorErros.h"
 

@@ -1,7 +1,7 @@
 // The look over every standard control kind, grabbed offscreen in each state
 // it has and compared with the checked-in pictures; skipped controls and
 // menus keep the standard look.
-#include "core/Tag.h"
+#include "core/forms/Tag.h"
 #include "core/look/CoresSistema.h"
 #include "core/look/EsquemaCores.h"
 #include "core/look/TEvXPStyle.h"

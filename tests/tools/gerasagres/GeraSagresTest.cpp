@@ -1,7 +1,7 @@
 // The headless generation runner: its command line and a run over the demo.
-#include "tests/sagres_files/InstalacaoGeracao.h"
+#include "tests/sagres_files/support/InstalacaoGeracao.h"
 
-#include "sagres_files/EscritoresPrograma.h"
+#include "sagres_files/writers/EscritoresPrograma.h"
 #include "tools/gerasagres/ExecucaoGeracao.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,6 +1,0 @@
-#include "core/Mensagem.h"
-
-void Mensagem(const QString &texto, ui::MessageKind tipo)
-{
-    ui::Interaction::current().message(tipo, QString(), texto, ui::Buttons::Ok);
-}

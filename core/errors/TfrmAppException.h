@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/errors/TraducaoErros.h"
+
+#include <QObject>
+#include <exception>
+#include <functional>
+
+/// The application-wide exception handler: every exception that no screen
+/// catches ends in `AppException`, which turns it into one Portuguese message
+/// box (or none) and, for a lost connection, reopens the shared connection.
+/// One instance, `frmAppException`, owned by the application object.
+class TfrmAppException : public QObject {
+    Q_OBJECT
+public:
+    explicit TfrmAppException(QObject *parent = nullptr);
+
+    /// Shows at most one message for `erro`. A failed reconnection is shown in
+    /// turn, without trying to reconnect again.
+    void AppException(std::exception_ptr erro);
+
+    /// What reopens the shared connection after a lost connection; set by the
+    /// database module while it exists (empty: nothing to reconnect).
+    static void DefineReconexao(std::function<void()> reconecta);
+
+private:
+    void trata(std::exception_ptr erro, bool permiteReconexao);
+};
+
+/// The handler, once InstalaTratamentoExcecao has created it; otherwise null.
+extern TfrmAppException *frmAppException;
+
+/// Creates `frmAppException` when it does not exist yet and makes it the
+/// application's exception handler (see TrataExcecao).
+void InstalaTratamentoExcecao();
+
+/// The class, message and Firebird code the translator reads from an exception.
+struct ErroClassificado {
+    ClasseErro classe = ClasseErro::Outra;
+    QString mensagem;
+    long codigo = 0;
+    bool silencioso = false; ///< the silent abort a handler throws to refuse an operation
+};
+
+/// Tells apart the exceptions the handler knows: the dataset layer's errors,
+/// the Firebird layer's (the driver's, so "any other"), conversion errors
+/// (text::ConversionError and any std::invalid_argument), and the silent abort.
+ErroClassificado ClassificaExcecao(std::exception_ptr erro);

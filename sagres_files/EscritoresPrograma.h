@@ -1,7 +1,0 @@
-#pragma once
-
-#include "sagres_files/TDM_GeraArquivoTXT.h"
-
-/// The program's writer of each file kind, by box; the kinds whose writers
-/// are not part of the program yet are empty and passed over by the run.
-std::array<TDM_GeraArquivoTXT::Escritor, TTela::quantidadeArquivos> EscritoresPrograma();

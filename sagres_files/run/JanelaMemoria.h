@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sagres_files/run/TTela.h"
+#include "platform/report/Document.h"
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+/// The screen-level services of a generation screen kept in memory (the
+/// headless runner, the tests): it counts repaints and message pumps, keeps
+/// the wait window's caption and the check window's lines, answers the entity
+/// search from `empresaEscolhida` and keeps the last previewed report.
+class JanelaMemoria final : public JanelaTela {
+public:
+    void atualiza() override { ++repinturas; }
+    void processaMensagens() override;
+    void mostraAguarde(const QString &texto) override;
+    void liberaAguarde() override { aguarde.reset(); }
+    MemoTela *criaVerifica() override;
+    void liberaVerifica() override { verificaCriada = false; }
+    std::optional<EmpresaEscolhida> pesquisaEmpresa() override;
+    void visualiza(const report::Document &documento) override { relatorio = documento; }
+
+    /// Runs at each message pump: what the user does meanwhile (a test
+    /// presses "Cancelar" here).
+    std::function<void()> aoProcessarMensagens;
+    int repinturas = 0;
+    int bombeamentos = 0;
+    std::optional<QString> aguarde;   ///< the wait window's caption while shown
+    QStringList aguardesMostrados;    ///< every caption shown
+    bool verificaCriada = false;
+    QStringList linhasVerifica;
+    std::optional<EmpresaEscolhida> empresaEscolhida; ///< the search's answer
+    int pesquisas = 0;
+    std::optional<report::Document> relatorio;
+
+private:
+    class Memo final : public MemoTela {
+    public:
+        explicit Memo(QStringList &linhas) : m_linhas(linhas) {}
+        void adiciona(const QString &linha) override { m_linhas.append(linha); }
+        void limpa() override { m_linhas.clear(); }
+
+    private:
+        QStringList &m_linhas;
+    };
+    Memo m_memo{linhasVerifica};
+    bool m_processando = false;
+};

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "core/db/ComandoSQL.h"
+#include "pcasp/IPCASP.h"
+#include "platform/data/DataSet.h"
+#include "sagres_files/run/ConsultaSQL.h"
+#include "sagres_files/run/TTela.h"
+#include "sagres_files/run/ValoresExecucao.h"
+
+#include <QHash>
+#include <QVariant>
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace fb {
+class Connection;
+class Transaction;
+}
+
+/// The data module of the SAGRES file generation: the screen's rules, the
+/// generation run (`_Gerar`) and what every writer shares (the skeleton, the
+/// status list, the error log, the progress bars and the cancel test). It
+/// reads and drives its screen only through `Tela` and the command words, so
+/// the same run works under the form, under the headless runner and in
+/// tests. It uses the database module `dm`, which must outlive it; its
+/// queries run on the shared connection.
+class TDM_GeraArquivoTXT {
+public:
+    /// A writer of one file kind; throws on failure (the run ends).
+    using Escritor = std::function<void(TDM_GeraArquivoTXT &)>;
+    /// Starts a program with its arguments without a shell; true when it started.
+    using Lancador = std::function<bool(const QString &programa, const QStringList &argumentos)>;
+
+    /// The writer of each box; a kind without one is passed over.
+    using TabelaEscritores = std::array<Escritor, TTela::quantidadeArquivos>;
+
+    /// Creates the module over the screen's controls and the program's
+    /// writers (DataModuleCreate): opens the entity row and builds the
+    /// chart-of-accounts service.
+    TDM_GeraArquivoTXT(const TTela &tela, TabelaEscritores escritores);
+    ~TDM_GeraArquivoTXT();
+    TDM_GeraArquivoTXT(const TDM_GeraArquivoTXT &) = delete;
+    TDM_GeraArquivoTXT &operator=(const TDM_GeraArquivoTXT &) = delete;
+
+    TTela Tela;
+    /// The values of the current run (kept between runs).
+    ValoresExecucao Valores;
+    /// The rejected rows of the run: SEQ, STATUS, TIPO, ID, ERRO, SOLUCAO, CORRIGIR.
+    data::DataSet cdsXML_Erros;
+    std::shared_ptr<IPCASP> PCASP_OBJ;
+    TabelaEscritores Escritores;
+    /// How the editor is started for a listed file (ExecutaComando unless replaced).
+    Lancador Executa;
+    /// Told how long each writer took (the headless runner prints it); may be empty.
+    std::function<void(int caixa, std::chrono::nanoseconds duracao)> AposEscritor;
+
+    // --- screen operations ------------------------------------------------
+    void _Show();
+    void _CboMesChange(const QString &MesCompleto);
+    void _ChDiario(const QString &DataCompleta);
+    /// The date edit changed: in daily mode the period is that day.
+    void _DataChange(const QString &DataCompleta);
+    /// 1 ticks every file box, 2 unticks them, 0 returns how many are ticked.
+    int _CHECKBOX(int OP);
+    /// "AGUARDE", "VERIFICA", "LIBERA_A", "LIBERA_V", "AGUARDE_SALVANDO".
+    void _Create(const QString &OP);
+    void _EmpresaExit(const QString &Empresa);
+    void _Procurar_Entidade();
+    void _Marcar_todos();
+    void _Imprimir();
+    void _SalvarParametros();
+    /// The "Cancelar" button: the run stops after the file in progress.
+    void _Cancelar();
+    /// A double click on the status list: opens the selected file in the editor.
+    void _AbrirArquivo();
+    void LerParametrosTela();
+    static int UltimoDiaDoMes(int mes, int ano);
+
+    // --- the run --------------------------------------------------------------
+    /// The "Gerar Arquivos" button. Refusals are shown and end the run;
+    /// database and file errors end it too and are thrown on to the caller.
+    void _Gerar();
+    /// Whether a run is under way (the screen must not close meanwhile).
+    bool EmExecucao() const { return m_executando; }
+
+    // --- what every writer uses ---------------------------------------------
+    /// The path of a file of this run: the output folder, the run's prefix, the name.
+    QString caminhoArquivo(const QString &nomeBase) const;
+    /// Adds ("2") or completes ("0" rejected, "1" written, "3" no rows,
+    /// "4" not generated) the status row of a file.
+    void AtualizarStatusArquivo(const QString &nome, const QString &status);
+    /// Logs a rejected row once per TIPO and ID; sets the error flag.
+    void RegistrarErro(int SEQ, const QString &TIPO, const QString &ID, const QString &ERRO, const QString &SOLUCAO);
+    /// The 6-character managing-unit code of an entity's records.
+    QString CodigoUnidadeGestora(std::int64_t empresa);
+    /// The empenho number normalised by the entity's format ("D", "M", "P").
+    static QString FormatarNumeroEmpenho(const QString &numero, const QString &formato);
+    /// Lines of a text file (a last line without a line end counts).
+    static int ContarLinhas(const QString &caminho);
+    /// Throws the silent abort when the user asked to cancel.
+    void VerificarCancelamento();
+    /// "INICIAL", "INCREMENTA" or "FINAL" (every row is in) on the per-file bar.
+    void ProgressoArquivo(const QString &OP);
+    /// "INCREMENTA" on the whole-run bar.
+    void ProgressoGeral(const QString &OP);
+    /// Sets a bar: `incrementa` adds one part; otherwise `partes` (-1: full)
+    /// and `total` are applied unless -99.
+    void AjustarBarra(BarraTela *barra, int partes, bool incrementa, int total);
+    void AtualizarTela();
+    /// The module's copy of the shared-transaction routine: "BEGIN", "COMMIT", "ROLLBACK".
+    void Transacao(const QString &palavra);
+
+    /// The shared connection and its open transaction (null when none).
+    fb::Connection &Conexao();
+    fb::Transaction *TransacaoAtiva();
+
+    // --- command words ---------------------------------------------------------
+    QVariant ComandoControle(const QString &Comando, ControleTela *controle, const QVariant &valor = {});
+    QVariant ComandoCheck(const QString &Comando, CheckTela *controle, const QVariant &valor = {});
+    QVariant ComandoCombo(const QString &Comando, ComboTela *controle, const QVariant &valor = {});
+    QVariant ComandoData(const QString &Comando, ControleTela *controle, const QVariant &valor = {});
+    QVariant ComandoGrade(const QString &Comando, GradeTela *controle, const QVariant &valor = {});
+    QVariant ComandoEdit(const QString &Comando, ControleTela *controle, const QVariant &valor = {});
+    QVariant ComandoPainel(const QString &Comando, ControleTela *controle, const QVariant &valor = {});
+    QVariant ComandoRotulo(const QString &Comando, ControleTela *controle, const QVariant &valor = {});
+    QVariant ComandoLista(const QString &Comando, ListaTela *controle, const QVariant &valor = {});
+    QVariant ComandoMemo(const QString &Comando, MemoTela *controle, const QVariant &valor = {});
+    QVariant ComandoDivisor(const QString &Comando, DivisorTela *controle, const QVariant &valor = {});
+
+    /// The error grid's column file: the executable's folder, its name in
+    /// upper case, "_", the grid's name, ".GRD".
+    QString ArquivoColunas();
+    /// Where "LOG_ERROS.XML" of the current run is written.
+    const QString &CaminhoLogErros() const { return m_caminhoLog; }
+
+    /// The memo of the consistency-check window while it exists ("VERIFICA").
+    struct {
+        MemoTela *Memo1 = nullptr;
+    } Verifica;
+
+private:
+    void DataModuleCreate();
+    void montaErros();
+    void recriaLogErros();
+    void salvaLogErros();
+    void moveDivisorErros();
+    void aplicaMarcas(const std::vector<int> &caixas);
+    void avisaRelacionamento(const QString &texto);
+
+    bool preparaExecucao();
+    bool iniciaExecucao();
+    bool verificaBase();
+    bool preparaValores();
+    void executaEscritores();
+    /// A ticked kind without a writer: listed as not generated, with its reason in the error log.
+    void listaNaoGerado(int caixa);
+    void MarcarEnvio();
+    void passosFinais();
+    bool recusa(const QString &mensagem, ControleTela *foco = nullptr);
+
+    std::optional<fb::Value> consultaValor(const ConsultaSQL &consulta);
+
+    ComandoSQL Qr;
+    /// CODAUDESP by EMPRESA, read once while the module lives.
+    std::optional<QHash<std::int64_t, QString>> m_cdsGESTORA;
+    /// TIPO and ID of the logged errors, upper-cased.
+    std::set<QString> m_chavesErro;
+    /// PNLERRO of section TCEPB, read at the start of each run.
+    QString m_divisorErros;
+    QString m_caminhoLog;
+    int m_linhaStatus = -1;
+    bool m_executando = false;
+    /// The per-file bar's count, shown in steps so that a long file does not
+    /// spend its time repainting.
+    int m_feitosArquivo = 0;
+};

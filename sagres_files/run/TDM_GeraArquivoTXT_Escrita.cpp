@@ -1,0 +1,282 @@
+// What every writer shares: the status list, the error log,
+// the managing-unit code, the progress bars and the cancel test.
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
+
+#include "core/config/Configuracao.h"
+#include "core/config/CaminhoSistema.h"
+#include "core/helpers/Formatadores.h"
+#include "platform/data/DatabaseError.h"
+#include "platform/data/FieldText.h"
+#include "platform/fb/Statement.h"
+#include "platform/text/BrazilianFormat.h"
+#include "platform/text/Conversion.h"
+#include "sagres_files/run/ErroArquivo.h"
+#include "sagres_files/run/ParametrosTCEPB.h"
+#include "sagres_files/run/TiposArquivo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString nomeLogErros = u"LOG_ERROS.XML"_s;
+constexpr int larguraChaveErro = 60;
+/// Rows between two repaints of the per-file bar.
+constexpr int passoBarra = 512;
+
+QString chaveErro(const QString &tipo, const QString &id)
+{
+    return tipo.left(larguraChaveErro).toUpper() + QChar(0x1F) + id.left(larguraChaveErro).toUpper();
+}
+
+/// "12,5 Kb": the size in kilobytes with at most two decimals.
+QString tamanhoKb(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    if (!info.exists())
+        return u"1 Kb"_s;
+    const text::Decimal kb =
+        text::Decimal::fromInt(info.size()).divided(text::Decimal::fromInt(1024), 2, text::Rounding::HalfEven);
+    return data::FieldText::plainDecimal(kb) + u" Kb"_s;
+}
+
+} // namespace
+
+// --- the error log ------------------------------------------------------------
+
+void TDM_GeraArquivoTXT::montaErros()
+{
+    using data::FieldDef;
+    using data::FieldType;
+    cdsXML_Erros.close();
+    cdsXML_Erros.clearFields();
+    cdsXML_Erros.addField(FieldDef(u"SEQ"_s, FieldType::Integer));
+    cdsXML_Erros.addField(FieldDef(u"STATUS"_s, FieldType::FixedChar, 1).setDisplayLabel(u"..."_s));
+    cdsXML_Erros.addField(FieldDef(u"TIPO"_s, FieldType::FixedChar, larguraChaveErro));
+    cdsXML_Erros.addField(FieldDef(u"ID"_s, FieldType::FixedChar, larguraChaveErro).setDisplayLabel(u"CHAVE"_s));
+    cdsXML_Erros.addField(FieldDef(u"ERRO"_s, FieldType::FixedChar, 256));
+    cdsXML_Erros.addField(FieldDef(u"SOLUCAO"_s, FieldType::Memo));
+    cdsXML_Erros.addField(
+        FieldDef(u"CORRIGIR"_s, FieldType::String, 250).setCalculated().setDisplayLabel(u"SOLUÇÃO"_s));
+    cdsXML_Erros.onCalcFields = [](data::DataSet &ds) {
+        ds.fieldByName(u"CORRIGIR"_s).setAsString(ds.fieldByName(u"SOLUCAO"_s).asString().left(250));
+    };
+    cdsXML_Erros.createDataSet();
+    m_chavesErro.clear();
+}
+
+void TDM_GeraArquivoTXT::recriaLogErros()
+{
+    m_divisorErros = ParametrosTCEPB::le(ParametrosTCEPB::TCEPB, ParametrosTCEPB::PNLERRO);
+    montaErros();
+    // The executable's folder, as the product has it; a folder the user
+    // cannot write (a system-wide installation) gives the data folder.
+    for (const QString &pasta : {PastaExecutavel(), CaminhoSistema(u"D"_s)}) {
+        const QString caminho = QDir(pasta).filePath(nomeLogErros);
+        if (QFile::exists(caminho) && !QFile::remove(caminho))
+            continue;
+        try {
+            cdsXML_Erros.saveToFile(caminho);
+            m_caminhoLog = caminho;
+            return;
+        } catch (const data::DatabaseError &) {
+            QFile::remove(caminho);
+        }
+    }
+    throw ErroArquivo(u"criar"_s, nomeLogErros, u"nenhuma pasta permite gravar o arquivo"_s);
+}
+
+void TDM_GeraArquivoTXT::salvaLogErros()
+{
+    if (!m_caminhoLog.isEmpty() && cdsXML_Erros.isActive())
+        cdsXML_Erros.saveToFile(m_caminhoLog);
+}
+
+void TDM_GeraArquivoTXT::RegistrarErro(int SEQ, const QString &TIPO, const QString &ID, const QString &ERRO,
+                                       const QString &SOLUCAO)
+{
+    // Only the first error of a kind and key is kept, whatever its text.
+    if (!m_chavesErro.insert(chaveErro(TIPO, ID)).second)
+        return;
+    cdsXML_Erros.append();
+    cdsXML_Erros.fieldByName(u"SEQ"_s).setAsInteger(SEQ);
+    cdsXML_Erros.fieldByName(u"STATUS"_s).setAsString(u"E"_s);
+    cdsXML_Erros.fieldByName(u"TIPO"_s).setAsString(TIPO);
+    cdsXML_Erros.fieldByName(u"ID"_s).setAsString(ID);
+    cdsXML_Erros.fieldByName(u"ERRO"_s).setAsString(ERRO);
+    cdsXML_Erros.fieldByName(u"SOLUCAO"_s).setAsString(SOLUCAO);
+    cdsXML_Erros.post();
+    Valores.erro = true;
+    moveDivisorErros();
+}
+
+void TDM_GeraArquivoTXT::moveDivisorErros()
+{
+    const QString guardado = Apara(m_divisorErros);
+    const std::optional<int> porcentagem = text::tryToInteger(guardado);
+    ComandoDivisor(u"MOSTRAR"_s, Tela.RzSplitter1,
+                   guardado.isEmpty() || guardado == u"99"_s || !porcentagem ? 70 : *porcentagem);
+}
+
+// --- file names and the status list -------------------------------------------
+
+QString TDM_GeraArquivoTXT::caminhoArquivo(const QString &nome) const
+{
+    const QString &pasta = Valores.pastaSaida;
+    if (pasta.endsWith(u'/') || pasta.endsWith(u'\\'))
+        return pasta + Valores.prefixoNome + nome;
+    return pasta + u'/' + Valores.prefixoNome + nome;
+}
+
+void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QString &status)
+{
+    ListaTela *lista = Tela.lststatus;
+    // The file the row stands for is the one being written: its name on
+    // disk may differ in case from the name the row shows.
+    const QString caminho = Valores.caminhoAtual.isEmpty() ? caminhoArquivo(nome.mid(Valores.prefixoNome.size()))
+                                                           : Valores.caminhoAtual;
+    if (status == u"2"_s) {
+        m_linhaStatus = ComandoLista(u"ADD"_s, lista).toInt();
+        lista->defineTextoLinha(m_linhaStatus, ListaTela::Arquivo, nome);
+        lista->defineEstado(m_linhaStatus, 2);
+        lista->mostraLinha(lista->linhas() - 1);
+        Tela.janela->processaMensagens();
+        ComandoLista(u"FOCO"_s, lista);
+        return;
+    }
+    if (status == u"3"_s) {
+        lista->defineEstado(m_linhaStatus, 3);
+        return;
+    }
+    if (status == u"4"_s) {
+        lista->defineEstado(m_linhaStatus, 0);
+        lista->defineTextoLinha(m_linhaStatus, ListaTela::Linhas, u"não gerado"_s);
+        return;
+    }
+    const int linhas = ContarLinhas(caminho);
+    const auto completa = [&](int estado) {
+        lista->defineTextoLinha(m_linhaStatus, ListaTela::Linhas, QString::number(linhas));
+        lista->defineTextoLinha(m_linhaStatus, ListaTela::Data, text::BrazilianFormat::formatDate(QDate::currentDate()));
+        lista->defineTextoLinha(m_linhaStatus, ListaTela::Tamanho, tamanhoKb(caminho));
+        lista->defineTextoLinha(m_linhaStatus, ListaTela::Caminho, caminho);
+        lista->defineEstado(m_linhaStatus, estado);
+    };
+    if (status == u"0"_s) {
+        if (linhas >= 1)
+            completa(0);
+        if (QFile::exists(caminho))
+            QFile::remove(caminho);
+        return;
+    }
+    if (linhas == 0)
+        lista->defineEstado(m_linhaStatus, 3);
+    else
+        completa(status.toInt());
+}
+
+int TDM_GeraArquivoTXT::ContarLinhas(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return 0;
+    int linhas = 0;
+    char anterior = '\n';
+    bool crPendente = false;
+    while (!arquivo.atEnd()) {
+        const QByteArray bloco = arquivo.read(1 << 20);
+        for (char c : bloco) {
+            if (crPendente && c != '\n')
+                ++linhas; // a carriage return alone ends its line
+            crPendente = c == '\r';
+            if (c == '\n')
+                ++linhas;
+            anterior = c;
+        }
+    }
+    if (crPendente || (anterior != '\n' && arquivo.size() > 0))
+        ++linhas;
+    return linhas;
+}
+
+// --- record codes ------------------------------------------------------------------
+
+QString TDM_GeraArquivoTXT::CodigoUnidadeGestora(std::int64_t empresa)
+{
+    if (!m_cdsGESTORA) {
+        m_cdsGESTORA.emplace();
+        fb::Statement consulta(Conexao(), TransacaoAtiva(), u"SELECT D.EMPRESA, D.CODAUDESP FROM TABEMPRESA D"_s);
+        consulta.execute();
+        while (consulta.fetch())
+            m_cdsGESTORA->insert(consulta.value(0).toInt64(), data::FieldText::plain(consulta.value(1)));
+    }
+    const auto achado = m_cdsGESTORA->constFind(empresa);
+    if (achado != m_cdsGESTORA->constEnd())
+        return NumeroTamanhoFixo(*achado, 6);
+    return NumeroTamanhoFixo(ComandoEdit(u"PEGAR_TEXTO"_s, Tela.edunidade).toString(), 6);
+}
+
+QString TDM_GeraArquivoTXT::FormatarNumeroEmpenho(const QString &numero, const QString &formato)
+{
+    if (formato == u"D"_s) {
+        if (numero.size() == 7)
+            return u'0' + numero.mid(0, 3) + numero.mid(4, 3);
+        return numero.mid(0, 4) + numero.mid(5, 3);
+    }
+    if (formato == u"M"_s && numero.size() == 6)
+        return u'0' + numero;
+    return numero;
+}
+
+// --- progress and cancel -------------------------------------------------------------
+
+void TDM_GeraArquivoTXT::VerificarCancelamento()
+{
+    if (Valores.cancelado)
+        throw data::Abort();
+}
+
+void TDM_GeraArquivoTXT::AjustarBarra(BarraTela *barra, int partes, bool incrementa, int total)
+{
+    if (incrementa) {
+        barra->defineFeitos(barra->feitos() + 1);
+        return;
+    }
+    if (partes != -99)
+        barra->defineFeitos(partes == -1 ? barra->total() : partes);
+    if (total != -99)
+        barra->defineTotal(total);
+}
+
+void TDM_GeraArquivoTXT::ProgressoArquivo(const QString &OP)
+{
+    // Rows are streamed, not counted first: the bar shows the rows written
+    // against an open total and is repainted every few hundred rows.
+    if (OP == u"INICIAL"_s) {
+        m_feitosArquivo = 0;
+        AjustarBarra(Tela.gparte, 0, false, 0);
+        AtualizarTela();
+    } else if (OP == u"INCREMENTA"_s && ++m_feitosArquivo % passoBarra == 0) {
+        AjustarBarra(Tela.gparte, m_feitosArquivo, false, -99);
+        AtualizarTela();
+    } else if (OP == u"FINAL"_s) {
+        // Every row is in: the bar's total is known now and the bar full.
+        AjustarBarra(Tela.gparte, m_feitosArquivo, false, m_feitosArquivo);
+        AtualizarTela();
+    }
+}
+
+void TDM_GeraArquivoTXT::ProgressoGeral(const QString &OP)
+{
+    if (OP != u"INCREMENTA"_s)
+        return;
+    AjustarBarra(Tela.gtodos, -99, true, -99);
+    AtualizarTela();
+}
+
+void TDM_GeraArquivoTXT::AtualizarTela()
+{
+    Tela.janela->atualiza();
+}

@@ -1,0 +1,262 @@
+// The generation run: the checks of the user's choices and of the database,
+// the run values, the writers in box order, the closing message and the
+// marks of a monthly run.
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
+#include "sagres_files/run/TiposArquivo.h"
+
+#include "core/config/CaminhoSistema.h"
+#include "core/config/Configuracao.h"
+#include "core/helpers/Formatadores.h"
+#include "core/helpers/Mensagem.h"
+#include "platform/data/DatabaseError.h"
+#include "platform/data/FieldText.h"
+#include "platform/fb/Statement.h"
+#include "sagres_files/run/ParametrosTCEPB.h"
+
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/// The period text's characters from `de` (1-based, as the product counts)
+/// to `ate`, without dots.
+QString trechoSemPontos(const QString &texto, int de, int ate)
+{
+    return texto.mid(de - 1, ate - de + 1).remove(u'.');
+}
+
+const QString desmarcaEmpenhos =
+    u" UPDATE DESPES SET ENVIOU_TCE = 'N'  WHERE PKEMP IN (   SELECT A.PKEMP  FROM DESPES A  INNER JOIN DESDIS B "
+    u"ON B.FICHA = A.FICHA  INNER JOIN DESFOR C ON C.CODIF = A.CODIF  INNER JOIN VINCODIGO V ON V.VINGRUPO = "
+    u"A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO  INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC  LEFT JOIN CADOBRA O ON "
+    u"O.SEQUENCIAL = A.CODOBRA  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO  LEFT JOIN CADLICITACAO L ON "
+    u"L.NLICITACAO = A.NUMLIC  WHERE (A.VADEM > 0)    AND (B.EXTRA = 'N')    AND (A.DATAE = ?)  ORDER BY A.NEMPG   )"_s;
+
+} // namespace
+
+void TDM_GeraArquivoTXT::_Gerar()
+{
+    struct Execucao {
+        bool &executando;
+        explicit Execucao(bool &e) : executando(e) { executando = true; }
+        ~Execucao() { executando = false; }
+    } execucao(m_executando);
+    try {
+        if (preparaExecucao())
+            executaEscritores();
+    } catch (...) {
+        // The closing steps restore the screen; the error itself goes on.
+        try {
+            passosFinais();
+        } catch (...) {
+        }
+        throw;
+    }
+    passosFinais();
+}
+
+bool TDM_GeraArquivoTXT::recusa(const QString &mensagem, ControleTela *foco)
+{
+    Mensagem(mensagem);
+    if (foco)
+        foco->foca();
+    return false;
+}
+
+bool TDM_GeraArquivoTXT::preparaExecucao()
+{
+    if (!iniciaExecucao() || !verificaBase() || !preparaValores())
+        return false;
+    if (_CHECKBOX(0) == 0) {
+        recusa(u"Selecione pelo menos um Arquivo para Gerar!"_s);
+        ComandoControle(u"CLICK"_s, Tela.btnselecionaarq);
+        return false;
+    }
+    return true;
+}
+
+bool TDM_GeraArquivoTXT::iniciaExecucao()
+{
+    if (!DiretorioExiste(ComandoEdit(u"PEGAR_TEXTO"_s, Tela.edcaminho).toString()))
+        return recusa(u"Caminho da pasta onde os arquivos serão salvos é inválido! Verifique!"_s, Tela.edcaminho);
+    LerParametrosTela();
+
+    ComandoLista(u"LIMPAR"_s, Tela.lststatus);
+    AjustarBarra(Tela.gparte, 0, false, 0);
+    AjustarBarra(Tela.gtodos, 0, false, 0);
+    ComandoRotulo(u"TEXTO"_s, Tela.lblstatus, QString());
+    AtualizarTela();
+    ComandoControle(u"ATIVAR"_s, Tela.btnvisualizar, true);
+    Valores.erro = false;
+    Valores.cancelado = false;
+    Valores.encontrouLinhas = false;
+    Valores.arquivoNaoGerado = false;
+
+    if (!Valores.diario && ComandoCombo(u"PEGA_INDEX"_s, Tela.cboMesSAGRES).toInt() == -1)
+        return recusa(u"Escolha o Mês de Referência !"_s, Tela.cboMesSAGRES);
+    ComandoControle(u"CLICK"_s, Tela.BtnFecharSelecao);
+    recriaLogErros();
+    ComandoDivisor(u"MOSTRAR"_s, Tela.RzSplitter1, 100);
+    return true;
+}
+
+bool TDM_GeraArquivoTXT::verificaBase()
+{
+    if (!QFileInfo::exists(localizaArquivo(CaminhoSistema(u"TD"_s), u"TCEPB_SUBELEMDESP_2013.XML"_s)))
+        return recusa(u"Para essa versão do Sagres é necessário um arquivo de parâmetros que não foi encontrado!\r"
+                      u"Atualize o sistema baixando o módulo: \"KOVA - Auxiliares (Tabdef)\""_s);
+    const QDate inicio = Valores.dataInicial();
+    const QDate fim = Valores.dataFinal();
+    if (consultaValor(ConsultaSQL(u" SELECT ORDPAG.ORDPG  FROM ORDPAG  LEFT JOIN RATEIO_PAGAMENTO RP ON "
+                                  u"RP.ORDPG=ORDPAG.ORDPG  WHERE ID IS NULL AND ORDPAG.COMP='S'    AND "
+                                  u"ORDPAG.DTPAG>="_s)
+                          .valor(inicio)
+                          .texto(u"   AND ORDPAG.DTPAG<="_s)
+                          .valor(fim)))
+        return recusa(u"Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo contas, "
+                      u"no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos cheques p/ "
+                      u"empenhos\""_s);
+    if (Valores.exercicio.size() != 4)
+        return recusa(u"O Exercício ("_s + Valores.exercicio + u") não é Válido!"_s);
+    if (Valores.empresa.isEmpty())
+        return recusa(u"Entidade Contábil,\rNão Pode Ficar Vázio!"_s, Tela.edempresa);
+    const auto semCodigo = consultaValor(ConsultaSQL(
+        u" SELECT DISTINCT COUNT(*) AS TOT  FROM TABUNIDADE T  INNER JOIN DESDIS D ON D.CODLO   = T.CODLO  INNER "
+        u"JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA  WHERE (D.EXTRA = 'N') AND ((NOT T.CODLO IS NULL) AND "
+        u"(T.CODLO <> ''))    AND T.CODAUDESP IS NULL"_s));
+    if (semCodigo && semCodigo->toInt64() >= 1)
+        return recusa(u"O Relacionamento de Undiades Orçamentárias Não Está Completo!\rAcesse o Menu "
+                      u"\"RELACIONAMENTO SAGRES\" > \"Relacionamento das Unidades Orçamentárias (KOVA - SAGRES)\""_s);
+    return true;
+}
+
+bool TDM_GeraArquivoTXT::preparaValores()
+{
+    if (Valores.mesPeriodo() == u"01"_s) {
+        const QDate primeiroDia(Valores.exercicio.toInt(), 1, 1);
+        for (const QString &tabela : {u"DESDIS"_s, u"DESCON"_s, u"CONPLA_KOVA"_s}) {
+            Qr.SQL = u"UPDATE "_s + tabela + u" SET DT_INSERIR = ?"_s;
+            Qr.ExecSQL({primeiroDia});
+        }
+    }
+    ComandoControle(u"MOSTRAR"_s, Tela.btngeraarq, false);
+    ComandoControle(u"MOSTRAR"_s, Tela.btnvisualizar, false);
+
+    const auto formato =
+        consultaValor(ConsultaSQL(u"SELECT COALESCE(FORMATO_EMP, 'P') AS \"FORMATO_EMP\" FROM CADCLI"_s));
+    Valores.formatoEmpenho = formato ? data::FieldText::plain(*formato) : u"P"_s;
+    ParametrosTCEPB::grava(ParametrosTCEPB::PCEPB, ParametrosTCEPB::CAMINHO, Valores.pastaSaida);
+    ParametrosTCEPB::grava(ParametrosTCEPB::PCEPB, ParametrosTCEPB::UNIDADE, Valores.unidadeGestora);
+
+    Valores.listaEmpresas.clear();
+    if (Valores.unidadeGestora.isEmpty())
+        return recusa(u"Unidade Gestora,\rNão Pode Ficar Vázio!"_s, Tela.edunidade);
+    {
+        fb::Statement empresas(Conexao(), TransacaoAtiva(), u"SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = ?"_s);
+        empresas.setParameters({fb::Value(Valores.unidadeGestora)});
+        empresas.execute();
+        while (empresas.fetch())
+            Valores.listaEmpresas.push_back(empresas.value(0).toInt64());
+    }
+
+    Valores.terminador = u"000000"_s;
+    AjustarBarra(Tela.gtodos, 0, false, -99);
+    AtualizarTela();
+    Valores.mesAnoPeriodo = trechoSemPontos(Valores.periodoFinal, 4, 11);
+    Valores.rotuloPeriodo = Valores.diario ? trechoSemPontos(Valores.periodoFinal, 2, 11)
+                                           : trechoSemPontos(Valores.periodoFinal, 5, 11);
+    Valores.prefixoNome = Valores.unidadeGestora + Valores.rotuloPeriodo;
+
+    Tela.janela->processaMensagens();
+    if (Valores.cancelado)
+        return recusa(u"Operação Cancelada!!"_s);
+
+    const auto tipo = consultaValor(
+        ConsultaSQL(u"select tipo from tabempresa where empresa = "_s).valor(fb::Value(Valores.empresa)));
+    Valores.empresaTipo1 = tipo && data::FieldText::plain(*tipo) == u"1"_s;
+
+    // The consistency checks are prepared here in the product; their window
+    // is not shown because they are not run (their call site is never reached).
+    _Create(u"AGUARDE"_s);
+    _Create(u"LIBERA_A"_s);
+    return true;
+}
+
+void TDM_GeraArquivoTXT::executaEscritores()
+{
+    AjustarBarra(Tela.gtodos, -99, false, _CHECKBOX(0));
+    AtualizarTela();
+    try {
+        for (int k = 0; k < TTela::quantidadeArquivos; ++k) {
+            if (!ComandoCheck(u"PEGA_CHECK"_s, Tela.ch[k]).toBool())
+                continue;
+            if (!Escritores[k]) {
+                listaNaoGerado(k);
+                continue;
+            }
+            const auto inicio = std::chrono::steady_clock::now();
+            Escritores[k](*this);
+            if (AposEscritor)
+                AposEscritor(k, std::chrono::steady_clock::now() - inicio);
+        }
+        if (Valores.erro) {
+            Mensagem(u"Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"_s);
+            ComandoControle(u"MOSTRAR"_s, Tela.btnvisualizar, true);
+        } else if (Valores.encontrouLinhas) {
+            Mensagem(u"Arquivos Gerados Com Sucesso!"_s);
+            ComandoControle(u"MOSTRAR"_s, Tela.btnvisualizar, false);
+        } else {
+            Mensagem(u"Nenhum Arquivo para Ser Exportado!"_s);
+            ComandoControle(u"MOSTRAR"_s, Tela.btnvisualizar, false);
+        }
+    } catch (const data::Abort &) {
+        Mensagem(u"Operação Cancelada pelo Usuário!"_s);
+    }
+    // A period with a file left out has not been sent whole: it is neither
+    // marked as sent nor locked.
+    if (!Valores.diario && !Valores.arquivoNaoGerado)
+        MarcarEnvio();
+}
+
+void TDM_GeraArquivoTXT::listaNaoGerado(int caixa)
+{
+    const TipoArquivo &tipo = TiposArquivo().at(caixa);
+    const QString nome = Valores.prefixoNome + tipo.nomeStatus();
+    AtualizarStatusArquivo(nome, u"2"_s);
+    AtualizarStatusArquivo(nome, u"4"_s);
+    RegistrarErro(caixa + 1, tipo.nomeStatus(), QString(),
+                  u"Arquivo não gerado: esta versão do módulo ainda não gera este tipo de arquivo."_s,
+                  u"Gere este arquivo por outro meio antes de enviar o período ao TCE."_s);
+    Valores.arquivoNaoGerado = true;
+    ProgressoGeral(u"INCREMENTA"_s);
+}
+
+void TDM_GeraArquivoTXT::MarcarEnvio()
+{
+    const QDate fim = Valores.dataFinal();
+    if (ComandoCheck(u"PEGA_CHECK"_s, Tela.ch[11]).toBool()) {
+        Qr.SQL = desmarcaEmpenhos;
+        Qr.ExecSQL({fim});
+    }
+    if (ComandoCheck(u"PEGA_CHECK"_s, Tela.ch[13]).toBool()) {
+        Qr.SQL = u"UPDATE VIEWLIQ SET ENVIOU_TCE = 'N' WHERE (DATAE = ?) "_s;
+        Qr.ExecSQL({fim});
+    }
+    if (!Valores.empresa.isEmpty() && !Valores.diario) {
+        Qr.SQL = u"UPDATE TABEMPRESA SET TRAVA = ? WHERE EMPRESA = ?"_s;
+        Qr.ExecSQL({fim, fb::Value(Valores.empresa)});
+    }
+}
+
+void TDM_GeraArquivoTXT::passosFinais()
+{
+    AjustarBarra(Tela.gparte, -1, false, -99);
+    AjustarBarra(Tela.gtodos, -1, false, -99);
+    ComandoRotulo(u"TEXTO"_s, Tela.lblstatus, QString());
+    ComandoControle(u"MOSTRAR"_s, Tela.btngeraarq, true);
+    ComandoControle(u"MOSTRAR"_s, Tela.bitparar, true);
+    ComandoControle(u"MOSTRAR"_s, Tela.btnvisualizar, true);
+    AtualizarTela();
+    salvaLogErros();
+}

@@ -1,0 +1,381 @@
+#include "sagres_files/screen/TfrmGeraArquivoTXT.h"
+
+#include "core/config/Ajuda.h"
+#include "core/errors/Aplicacao.h"
+#include "core/helpers/Formatadores.h"
+#include "core/app/FabricaTelas.h"
+#include "core/forms/Grades.h"
+#include "core/forms/MostraModalComFundo.h"
+#include "core/dates/TEvDateEdit.h"
+#include "platform/data/DataSetTableModel.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
+#include "sagres_files/writers/EscritoresPrograma.h"
+#include "sagres_files/screen/TelaWidgets.h"
+#include "sagres_files/screen/TfrmCaminhoNotas.h"
+#include "sagres_files/screen/TfrmOpenDiretorio.h"
+#include "sagres_files/run/TiposArquivo.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/// Connects a signal to a handler that runs under the application's guard.
+template <typename Emissor, typename Sinal, typename Acao>
+void trata(QObject *contexto, Emissor *emissor, Sinal sinal, Acao acao)
+{
+    QObject::connect(emissor, sinal, contexto, [acao] { Protegido(acao); });
+}
+
+template <typename W>
+W *nomeado(W *widget, const QString &nome)
+{
+    widget->setObjectName(nome);
+    return widget;
+}
+
+QPushButton *botao(const QString &nome, const QString &legenda)
+{
+    return nomeado(new QPushButton(legenda), nome);
+}
+
+/// The label in bold, `aumento` points larger.
+QLabel *negrito(QLabel *rotulo, int aumento = 0)
+{
+    QFont fonte = rotulo->font();
+    fonte.setBold(true);
+    fonte.setPointSize(fonte.pointSize() + aumento);
+    rotulo->setFont(fonte);
+    return rotulo;
+}
+
+QGroupBox *grupo(const QString &titulo, QLayout *conteudo)
+{
+    auto *caixa = new QGroupBox(titulo);
+    caixa->setLayout(conteudo);
+    return caixa;
+}
+
+} // namespace
+
+TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(u"frmGeraArquivoTXT"_s);
+    setWindowTitle(u"Gerar Arquivos para o SAGRES"_s);
+
+    auto *meio = new QHBoxLayout;
+    PgGerar = nomeado(new QTabWidget, u"PgGerar"_s);
+    PgGerar->addTab(montaPaginaGerar(), u"Gerar"_s);
+    PgGerar->addTab(montaPaginaSelecionar(), u"Selecionar"_s);
+    PgGerar->setFixedWidth(430);
+    RzSplitter1 = nomeado(new QSplitter(Qt::Vertical), u"RzSplitter1"_s);
+    RzSplitter1->addWidget(montaStatus());
+    RzSplitter1->addWidget(montaErros());
+    RzSplitter1->setCollapsible(1, true);
+    meio->addWidget(PgGerar);
+    meio->addWidget(RzSplitter1, 1);
+
+    auto *principal = new QVBoxLayout(this);
+    principal->addWidget(montaTitulo());
+    principal->addLayout(meio, 1);
+    principal->addWidget(montaBotoes());
+
+    m_tela = std::make_unique<TelaWidgets>(*this);
+    m_modulo = std::make_unique<TDM_GeraArquivoTXT>(m_tela->tela(), EscritoresPrograma());
+    m_modeloErros = std::make_unique<data::DataSetTableModel>(m_modulo->cdsXML_Erros);
+    m_modeloErros->setColumns({u"STATUS"_s, u"SEQ"_s, u"TIPO"_s, u"ID"_s, u"ERRO"_s, u"CORRIGIR"_s});
+    m_modeloErros->setReadOnly(true);
+    DBGridLog->setModel(m_modeloErros.get());
+    const int larguras[] = {30, 40, 170, 170, 330};
+    for (int coluna = 0; coluna < int(std::size(larguras)); ++coluna)
+        DBGridLog->setColumnWidth(coluna, larguras[coluna]);
+    liga();
+}
+
+TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT()
+{
+    DBGridLog->setModel(nullptr);
+}
+
+QWidget *TfrmGeraArquivoTXT::montaTitulo()
+{
+    auto *painel = nomeado(new QFrame, u"pnlTitulo"_s);
+    painel->setStyleSheet(u"#pnlTitulo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1F3F73, "
+                          u"stop:1 #2F5FA8); } #pnlTitulo QLabel, #pnlTitulo QCheckBox { color: white; }"_s);
+    auto *linha = new QHBoxLayout(painel);
+    pTitulo = negrito(nomeado(new QLabel(u"S A G R E S"_s), u"pTitulo"_s), 6);
+    cboMesSAGRES = nomeado(new QComboBox, u"cboMesSAGRES"_s);
+    cboMesSAGRES->addItems(MesesSAGRES());
+    cboMesSAGRES->setCurrentIndex(-1);
+    cboMesSAGRES->setMinimumWidth(160);
+    CHECKDIARIO = nomeado(new QCheckBox(u"DIÁRIO"_s), u"CHECKDIARIO"_s);
+    DATA = nomeado(new TEvDateEdit, u"DATA"_s);
+    DATA->setEnabled(false);
+    auto *versao = new QLabel(u"Vureza 2019 - [25.20]"_s);
+    versao->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    linha->addWidget(pTitulo);
+    linha->addSpacing(20);
+    linha->addWidget(cboMesSAGRES);
+    linha->addWidget(CHECKDIARIO);
+    linha->addWidget(DATA);
+    linha->addStretch(1);
+    linha->addWidget(versao);
+    return painel;
+}
+
+QWidget *TfrmGeraArquivoTXT::montaStatus()
+{
+    auto *painel = new QWidget;
+    auto *coluna = new QVBoxLayout(painel);
+    lstStatus = nomeado(new QTreeWidget, u"lstStatus"_s);
+    lstStatus->setRootIsDecorated(false);
+    lstStatus->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstStatus->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstStatus->setHeaderLabels({u"Arquivo Gerado"_s, u"Linhas"_s, u"Data"_s, u"Tamanho"_s, u"Arquivo Gerado em..."_s});
+    lstStatus->setColumnWidth(0, 330);
+    lstStatus->setContextMenuPolicy(Qt::CustomContextMenu);
+    coluna->addWidget(lstStatus, 1);
+
+    auto *legenda = new QHBoxLayout;
+    const std::pair<int, QString> estados[] = {{4, u"Não Gerado"_s},
+                                               {3, u"Nenhuma Informação"_s},
+                                               {2, u"Sendo Preenchido"_s},
+                                               {0, u"Dados incorretos"_s},
+                                               {1, u"Gerado com Sucesso"_s}};
+    for (const auto &[estado, texto] : estados) {
+        auto *imagem = new QLabel;
+        imagem->setPixmap(ImagemEstadoArquivo(estado).pixmap(16, 16));
+        legenda->addWidget(imagem);
+        legenda->addWidget(new QLabel(texto));
+        legenda->addSpacing(12);
+    }
+    legenda->addStretch(1);
+    coluna->addLayout(legenda);
+    GParte = nomeado(new QProgressBar, u"GParte"_s);
+    GTodos = nomeado(new QProgressBar, u"GTodos"_s);
+    for (QProgressBar *barra : {GParte, GTodos}) {
+        barra->setRange(0, 1);
+        barra->setValue(0);
+        coluna->addWidget(barra);
+    }
+    return painel;
+}
+
+QWidget *TfrmGeraArquivoTXT::montaErros()
+{
+    auto *painel = new QWidget;
+    auto *coluna = new QVBoxLayout(painel);
+    coluna->addWidget(negrito(new QLabel(u"Loq de Erros - Arquivos Exportados"_s)));
+    DBGridLog = nomeado(new QTableView, u"DBGridLog"_s);
+    DBGridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridLog->horizontalHeader()->setSectionsClickable(true);
+    DBGridLog->horizontalHeader()->setStretchLastSection(true);
+    DBGridLog->verticalHeader()->hide();
+    DBGridLog->setWordWrap(false);
+    coluna->addWidget(DBGridLog, 1);
+    return painel;
+}
+
+QWidget *TfrmGeraArquivoTXT::montaBotoes()
+{
+    auto *barra = new QWidget;
+    auto *linha = new QHBoxLayout(barra);
+    BitParar = botao(u"BitParar"_s, u"Cancelar"_s);
+    btnGeraArq = botao(u"btnGeraArq"_s, u"Gerar Arquivos"_s);
+    btnVisualizar = botao(u"btnVisualizar"_s, u"Imprimir Erros"_s);
+    btnVisualizar->hide();
+    BtnSair = botao(u"BtnSair"_s, u"Sair"_s);
+    btnAjuda = botao(u"btnAjuda"_s, u"?"_s);
+    btnAjuda->setToolTip(u"Abrir Arquivo de Ajuda"_s);
+    linha->addWidget(btnAjuda);
+    linha->addStretch(1);
+    for (QPushButton *b : {BitParar, btnGeraArq, btnVisualizar, BtnSair})
+        linha->addWidget(b);
+    return barra;
+}
+
+QWidget *TfrmGeraArquivoTXT::montaPaginaGerar()
+{
+    auto *pagina = new QWidget;
+    auto *coluna = new QVBoxLayout(pagina);
+    lblStatus = negrito(nomeado(new QLabel(u"..."_s), u"lblStatus"_s));
+    coluna->addWidget(lblStatus);
+
+    edCaminho = nomeado(new QLineEdit, u"edCaminho"_s);
+    btnAbrir = botao(u"btnAbrir"_s, u"..."_s);
+    auto *pasta = new QHBoxLayout;
+    pasta->addWidget(edCaminho, 1);
+    pasta->addWidget(btnAbrir);
+    coluna->addWidget(grupo(u"Local onde serão salvos os arquivos gerados:"_s, pasta));
+
+    edUnidade = nomeado(new QLineEdit, u"edUnidade"_s);
+    auto *unidade = new QHBoxLayout;
+    unidade->addWidget(edUnidade);
+    coluna->addWidget(grupo(u" Unidade Gestora: "_s, unidade));
+
+    edEmpresa = nomeado(new QLineEdit, u"edEmpresa"_s);
+    edEmpresa->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edEmpresa));
+    edEmpresa->setMaximumWidth(80);
+    btnEntidade = botao(u"btnEntidade"_s, u"..."_s);
+    lblNome = nomeado(new QLabel, u"lblNome"_s);
+    lblNome->setWordWrap(true);
+    auto *entidade = new QGridLayout;
+    entidade->addWidget(edEmpresa, 0, 0);
+    entidade->addWidget(btnEntidade, 0, 1);
+    entidade->addWidget(lblNome, 1, 0, 1, 3);
+    entidade->setColumnStretch(2, 1);
+    coluna->addWidget(grupo(u" Entidade Contábil: "_s, entidade));
+
+    chConsolidado = nomeado(new QCheckBox(u"Exportar Dados Consolidados"_s), u"chConsolidado"_s);
+    chConsolidado->setEnabled(false);
+    chValidar = nomeado(new QCheckBox(u"Exportar Apenas Registros Válidos"_s), u"chValidar"_s);
+    chValidar->hide();
+    coluna->addWidget(chConsolidado);
+    coluna->addWidget(chValidar);
+    btnselecionaarq = botao(u"btnselecionaarq"_s, u"Selecionar Arquivos"_s);
+    coluna->addWidget(btnselecionaarq);
+    coluna->addStretch(1);
+    return pagina;
+}
+
+QWidget *TfrmGeraArquivoTXT::montaPaginaSelecionar()
+{
+    auto *pagina = new QWidget;
+    auto *coluna = new QVBoxLayout(pagina);
+    btnMarcar = botao(u"btnMarcar"_s, u"Marcar Todos"_s);
+    BtnDesmarcar = botao(u"BtnDesmarcar"_s, u"Desmarcar Todos"_s);
+    BtnFecharSelecao = botao(u"BtnFecharSelecao"_s, u"Fechar Seleção"_s);
+    auto *botoes = new QHBoxLayout;
+    for (QPushButton *b : {btnMarcar, BtnDesmarcar, BtnFecharSelecao})
+        botoes->addWidget(b);
+    coluna->addLayout(botoes);
+    auto *caixas = new QGridLayout;
+    const auto &tipos = TiposArquivo();
+    const int porColuna = (int(tipos.size()) + 1) / 2;
+    for (const TipoArquivo &tipo : tipos) {
+        Ch[tipo.caixa] = nomeado(new QCheckBox(tipo.legendaCaixa), u"Ch"_s + QString::number(tipo.caixa));
+        caixas->addWidget(Ch[tipo.caixa], tipo.caixa % porColuna, tipo.caixa / porColuna);
+    }
+    coluna->addLayout(caixas);
+    coluna->addStretch(1);
+    return pagina;
+}
+
+void TfrmGeraArquivoTXT::mostraSelecao(bool selecao)
+{
+    PgGerar->setTabVisible(0, !selecao);
+    PgGerar->setTabVisible(1, selecao);
+    PgGerar->setCurrentIndex(selecao ? 1 : 0);
+}
+
+void TfrmGeraArquivoTXT::liga()
+{
+    TDM_GeraArquivoTXT &m = *m_modulo;
+    trata(this, cboMesSAGRES, &QComboBox::activated, [this, &m] { m._CboMesChange(Apara(cboMesSAGRES->currentText())); });
+    trata(this, CHECKDIARIO, &QCheckBox::clicked, [this, &m] { m._ChDiario(DATA->Text()); });
+    trata(this, DATA, &TEvDateEdit::changed, [this, &m] { m._DataChange(DATA->Text()); });
+    trata(this, btnEntidade, &QPushButton::clicked, [&m] { m._Procurar_Entidade(); });
+    trata(this, btnAbrir, &QPushButton::clicked, [this] { abrePasta(); });
+    trata(this, btnselecionaarq, &QPushButton::clicked, [this] { mostraSelecao(true); });
+    trata(this, BtnFecharSelecao, &QPushButton::clicked, [this] { mostraSelecao(false); });
+    trata(this, btnMarcar, &QPushButton::clicked, [&m] { m._Marcar_todos(); });
+    trata(this, BtnDesmarcar, &QPushButton::clicked, [&m] { m._CHECKBOX(2); });
+    trata(this, btnGeraArq, &QPushButton::clicked, [&m] { m._Gerar(); });
+    trata(this, btnVisualizar, &QPushButton::clicked, [&m] { m._Imprimir(); });
+    trata(this, BitParar, &QPushButton::clicked, [&m] { m._Cancelar(); });
+    trata(this, BtnSair, &QPushButton::clicked, [this] {
+        // The main window holds the screen in an MDI window: closing that closes both.
+        if (auto *janela = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            janela->close();
+        else
+            close();
+    });
+    trata(this, btnAjuda, &QPushButton::clicked, [] { AbreAjuda(u"::/IDH_Topic1820.htm"_s); });
+    trata(this, lstStatus, &QTreeWidget::itemDoubleClicked, [&m] { m._AbrirArquivo(); });
+    connect(DBGridLog->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        Protegido([this, coluna] {
+            const int campo = m_modeloErros->fieldAt(coluna);
+            if (campo >= 0)
+                OrdenaColunaGrid(&m_modulo->cdsXML_Erros, m_modulo->cdsXML_Erros.field(campo).fieldName());
+        });
+    });
+    connect(lstStatus, &QWidget::customContextMenuRequested, this, [this](const QPoint &ponto) {
+        QMenu menu(this);
+        menu.addAction(u"Selecionar Editor de Texto"_s, this, [this] { Protegido([this] { abreEditor(); }); });
+        menu.exec(lstStatus->viewport()->mapToGlobal(ponto));
+    });
+    edEmpresa->installEventFilter(this);
+}
+
+bool TfrmGeraArquivoTXT::eventFilter(QObject *objeto, QEvent *event)
+{
+    if (objeto == edEmpresa && event->type() == QEvent::FocusOut)
+        Protegido([this] { m_modulo->_EmpresaExit(Apara(edEmpresa->text())); });
+    return QWidget::eventFilter(objeto, event);
+}
+
+void TfrmGeraArquivoTXT::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    Protegido([this] {
+        m_modulo->_Show();
+        mostraSelecao(false);
+        if (!DiretorioExiste(Apara(edCaminho->text())))
+            edCaminho->clear();
+    });
+}
+
+void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *event)
+{
+    // Closing frees the data module: never while its run is on the stack.
+    if (m_modulo->EmExecucao()) {
+        event->ignore();
+        return;
+    }
+    Protegido([this] { m_modulo->_SalvarParametros(); });
+    QWidget::closeEvent(event);
+}
+
+void TfrmGeraArquivoTXT::abrePasta()
+{
+    TfrmOpenDiretorio seletor(this);
+    MostraModalComFundo(seletor);
+    if (DiretorioExiste(seletor.DiretorioSelecionado))
+        edCaminho->setText(seletor.DiretorioSelecionado);
+}
+
+void TfrmGeraArquivoTXT::abreEditor()
+{
+    TfrmCaminhoNotas editor(this);
+    MostraModalComFundo(editor);
+}
+
+namespace {
+
+const FabricaTelas::Registro registroGeracao(u"TfrmGeraArquivoTXT"_s,
+                                             [](QWidget *principal) { return new TfrmGeraArquivoTXT(principal); });
+
+} // namespace

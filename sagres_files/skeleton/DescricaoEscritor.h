@@ -1,0 +1,83 @@
+#pragma once
+
+#include "sagres_files/run/ConsultaSQL.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class LinhaConsulta;
+class TDM_GeraArquivoTXT;
+
+/// How one field of a record is made from the row (every field is finally
+/// cut or padded to its width with blanks on the right):
+enum class FormatoCampo {
+    Numero,         ///< NumeroTamanhoFixo of the column's text to the width
+    Texto,          ///< LimpaTexto of the column's text
+    Valor,          ///< the amount with 2 decimals, NumeroSinalTamanhoFixo to the width
+    Data,           ///< DataDDMMAAAA of the column's date
+    ComoEsta,       ///< the column's text as it is
+    Fixo,           ///< the field's own text (`coluna` holds it)
+    Terminador,     ///< the run's record terminator, "000000"
+    UnidadeGestora, ///< CodigoUnidadeGestora of the column's entity (no column: entity 0)
+    Calculado       ///< what `calculo` returns
+};
+
+/// One field of a record layout.
+struct CampoRegistro {
+    using Calculo = std::function<QString(const LinhaConsulta &, TDM_GeraArquivoTXT &)>;
+
+    CampoRegistro(int largura, FormatoCampo formato, QString coluna = QString(), Calculo calculo = {})
+        : largura(largura), formato(formato), coluna(std::move(coluna)), calculo(std::move(calculo))
+    {
+    }
+    /// A field computed by the writer's own code.
+    CampoRegistro(int largura, Calculo calculo)
+        : largura(largura), formato(FormatoCampo::Calculado), calculo(std::move(calculo))
+    {
+    }
+
+    int largura = 0;
+    FormatoCampo formato = FormatoCampo::ComoEsta;
+    QString coluna;
+    Calculo calculo;
+};
+
+/// One check of a row: when `falha` is true the row is recorded in the error
+/// log (the file then ends rejected) and is still written.
+struct VerificacaoLinha {
+    using Condicao = std::function<bool(const LinhaConsulta &, TDM_GeraArquivoTXT &)>;
+    using Chave = std::function<QString(const LinhaConsulta &, TDM_GeraArquivoTXT &)>;
+
+    VerificacaoLinha(Condicao falha, Chave id, QString erro, QString solucao, bool somenteSeAnteriorPassou = false)
+        : falha(std::move(falha)), id(std::move(id)), erro(std::move(erro)), solucao(std::move(solucao)),
+          somenteSeAnteriorPassou(somenteSeAnteriorPassou)
+    {
+    }
+
+    Condicao falha;
+    Chave id; ///< the key shown as ID; empty: an empty ID
+    QString erro;
+    QString solucao;
+    /// Tried only when the check before it passed (an "else" chain).
+    bool somenteSeAnteriorPassou = false;
+};
+
+/// A writer told as data: which file kind it writes, its error SEQ and TIPO,
+/// its query with the filters of the run, the checks of each row and the
+/// record layout. The writer skeleton (TDM_GeraArquivoTXT::ExecutaEscritor)
+/// runs every description the same way; the hooks hold what a file's own
+/// logic adds.
+struct DescricaoEscritor {
+    int caixa = 0; ///< the file kind: box Ch0 to Ch42
+    int seq = 0;
+    QString tipo;
+    std::function<ConsultaSQL(TDM_GeraArquivoTXT &)> consulta;
+    std::vector<VerificacaoLinha> verificacoes;
+    std::vector<CampoRegistro> campos;
+    /// Runs after the file is created and before the query (the journal's
+    /// entry numbering); may be empty.
+    std::function<void(TDM_GeraArquivoTXT &)> preparacao;
+    /// A row for which it returns true gets no record and no check; may be empty.
+    std::function<bool(const LinhaConsulta &, TDM_GeraArquivoTXT &)> ignora;
+};

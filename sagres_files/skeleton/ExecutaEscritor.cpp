@@ -1,0 +1,112 @@
+#include "sagres_files/skeleton/ExecutaEscritor.h"
+
+#include "core/helpers/Formatadores.h"
+#include "platform/fb/Statement.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
+#include "sagres_files/run/TiposArquivo.h"
+#include "sagres_files/skeleton/ArquivoSagres.h"
+#include "sagres_files/skeleton/DescricaoEscritor.h"
+#include "sagres_files/skeleton/LinhaConsulta.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString textoCampo(const CampoRegistro &campo, int indice, const LinhaConsulta &linha, TDM_GeraArquivoTXT &modulo)
+{
+    switch (campo.formato) {
+    case FormatoCampo::Numero:
+        return NumeroTamanhoFixo(linha.texto(indice), campo.largura);
+    case FormatoCampo::Texto:
+        return LimpaTexto(linha.texto(indice));
+    case FormatoCampo::Valor:
+        return NumeroSinalTamanhoFixo(FormataDecimal(linha.valor(indice).toDecimal(), 2), campo.largura);
+    case FormatoCampo::Data:
+        return DataDDMMAAAA(linha.valor(indice).toDate());
+    case FormatoCampo::ComoEsta:
+        return linha.texto(indice);
+    case FormatoCampo::Fixo:
+        return campo.coluna;
+    case FormatoCampo::Terminador:
+        return modulo.Valores.terminador;
+    case FormatoCampo::UnidadeGestora:
+        return modulo.CodigoUnidadeGestora(indice < 0 ? 0 : linha.valor(indice).toInt64());
+    case FormatoCampo::Calculado:
+        return campo.calculo(linha, modulo);
+    }
+    return QString();
+}
+
+bool usaColuna(FormatoCampo formato)
+{
+    return formato != FormatoCampo::Fixo && formato != FormatoCampo::Terminador
+           && formato != FormatoCampo::Calculado;
+}
+
+void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao, ArquivoSagres &arquivo, QString &status)
+{
+    const ConsultaSQL sql = descricao.consulta(modulo);
+    fb::Statement consulta(modulo.Conexao(), modulo.TransacaoAtiva(), sql.sql());
+    consulta.setParameters(sql.valores());
+    consulta.execute();
+    if (!consulta.fetch()) {
+        status = u"3"_s;
+        return;
+    }
+    modulo.Valores.encontrouLinhas = true;
+    modulo.ProgressoArquivo(u"INICIAL"_s);
+
+    const LinhaConsulta linha(consulta);
+    std::vector<int> indices;
+    for (const CampoRegistro &campo : descricao.campos)
+        indices.push_back(usaColuna(campo.formato) && !campo.coluna.isEmpty() ? linha.indice(campo.coluna) : -1);
+
+    do {
+        if (descricao.ignora && descricao.ignora(linha, modulo)) {
+            modulo.ProgressoArquivo(u"INCREMENTA"_s);
+            continue;
+        }
+        bool anteriorFalhou = false;
+        for (const VerificacaoLinha &verificacao : descricao.verificacoes) {
+            if (verificacao.somenteSeAnteriorPassou && anteriorFalhou)
+                continue;
+            anteriorFalhou = verificacao.falha(linha, modulo);
+            if (!anteriorFalhou)
+                continue;
+            modulo.RegistrarErro(descricao.seq, descricao.tipo, verificacao.id ? verificacao.id(linha, modulo) : QString(),
+                          verificacao.erro, verificacao.solucao);
+            status = u"0"_s;
+        }
+        for (std::size_t i = 0; i < descricao.campos.size(); ++i)
+            arquivo.campo(textoCampo(descricao.campos[i], indices[i], linha, modulo), descricao.campos[i].largura);
+        arquivo.fimLinha();
+        modulo.ProgressoArquivo(u"INCREMENTA"_s);
+    } while (consulta.fetch());
+    modulo.ProgressoArquivo(u"FINAL"_s);
+}
+
+} // namespace
+
+void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao)
+{
+    const TipoArquivo &tipo = TiposArquivo().at(descricao.caixa);
+    const QString nome = modulo.Valores.prefixoNome + tipo.nomeStatus();
+    modulo.Valores.caminhoAtual = modulo.caminhoArquivo(tipo.nomeBase);
+    modulo.AtualizarStatusArquivo(nome, u"2"_s);
+    QString status = u"1"_s;
+
+    ArquivoSagres arquivo(modulo.Valores.caminhoAtual);
+    modulo.ComandoRotulo(u"TEXTO"_s, modulo.Tela.lblstatus, tipo.legendaStatus);
+    modulo.AtualizarTela();
+    if (descricao.preparacao)
+        descricao.preparacao(modulo);
+
+    escreveLinhas(modulo, descricao, arquivo, status);
+
+    modulo.ProgressoGeral(u"INCREMENTA"_s);
+    arquivo.fecha();
+    modulo.AtualizarStatusArquivo(nome, status);
+    modulo.Tela.janela->processaMensagens();
+    modulo.Valores.caminhoAtual.clear();
+    modulo.VerificarCancelamento();
+}

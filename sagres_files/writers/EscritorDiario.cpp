@@ -1,0 +1,125 @@
+#include "sagres_files/writers/EscritorDiario.h"
+
+#include "core/helpers/Formatadores.h"
+#include "core/helpers/Utilitarios.h"
+#include "platform/data/FieldText.h"
+#include "platform/fb/Statement.h"
+#include "sagres_files/run/FiltrosExecucao.h"
+#include "sagres_files/skeleton/LinhaConsulta.h"
+#include "sagres_files/writers/NumeracaoSagres.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
+
+#include <QFile>
+#include <QHash>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+ConsultaSQL FiltroEmpresaDiario(const ValoresExecucao &valores, const QString &alias)
+{
+    if (valores.consolidado)
+        return {};
+    ConsultaSQL filtro(u" AND ("_s);
+    if (valores.empresaTipo1)
+        filtro.texto(u"("_s);
+    filtro.texto(alias + u".UG IN("_s).junta(ListaEmpresas(valores)).texto(u"))"_s);
+    if (valores.empresaTipo1)
+        filtro.texto(u" OR (("_s + alias + u".IE = 2) AND (E.TIPO IN (1,2))) )"_s);
+    return filtro;
+}
+
+QString FiltroEncerramento(const ValoresExecucao &valores, const QString &alias)
+{
+    return valores.mesPeriodo() == u"12"_s ? QString() : u" AND ("_s + alias + u".IE < 32) "_s;
+}
+
+QString UnidadeGestoraDiario(const LinhaConsulta &linha, TDM_GeraArquivoTXT &modulo)
+{
+    const ValoresExecucao &v = modulo.Valores;
+    if (v.empresaTipo1 && !v.consolidado)
+        return modulo.CodigoUnidadeGestora(v.empresa.toLongLong());
+    return modulo.CodigoUnidadeGestora(linha.inteiro(u"UG"_s));
+}
+
+namespace {
+
+/// The first description of each entry number of the period.
+using Historicos = QHash<qint64, QString>;
+
+void leHistoricos(TDM_GeraArquivoTXT &m, Historicos &historicos)
+{
+    historicos.clear();
+    fb::Statement consulta(
+        m.Conexao(), m.TransacaoAtiva(),
+        u" SELECT DISTINCT D.SEQ_SAGRES, D.DISCRI  FROM CONDIA_TCE D  WHERE (NOT D.SEQ_SAGRES IS NULL)   AND (D.DATAE >= ? AND D.DATAE <=  ?)  ORDER BY D.SEQ_SAGRES"_s);
+    consulta.setParameters({m.Valores.dataInicial(), m.Valores.dataFinal()});
+    consulta.execute();
+    while (consulta.fetch()) {
+        // A line without a description gives none: the entry is "not informed"
+        // only when none of its lines has one.
+        const qint64 seq = consulta.value(0).toInt64();
+        const QString texto = data::FieldText::plain(consulta.value(1));
+        if (!texto.isEmpty() && !historicos.contains(seq))
+            historicos.insert(seq, texto);
+    }
+}
+
+QString historico(const Historicos &historicos, qint64 seq)
+{
+    const auto achado = historicos.constFind(seq);
+    if (achado == historicos.constEnd())
+        return u"HISTÓRICO NÃO INFORMADO"_s;
+    return LimpaTexto(TiraQuebras(RemoveAcentos(*achado).left(150)));
+}
+
+/// One of the two halves of the file query: the kind-2 lines, or the others.
+ConsultaSQL metade(const ValoresExecucao &v, const QString &condicaoIE, const QString &encerramento)
+{
+    return ConsultaSQL(
+               u" SELECT DISTINCT    A.SEQ_SAGRES,    COALESCE(A.ESTORNO, 'N') AS ESTORNO,    A.UG,    A.DATAE,    CASE      WHEN (A.IE < 4) THEN '1'      WHEN ((A.IE >=4) AND (A.IE < 32)) THEN '2'      WHEN (A.IE >= 32) THEN '3'    ELSE '0'    END AS \"TIPO\"  FROM CONDIA_TCE A  INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG  WHERE (A.DATAE >= "_s)
+        .valor(v.dataInicial())
+        .texto(u" AND A.DATAE <= "_s)
+        .valor(v.dataFinal())
+        .texto(u")    AND (NOT A.BALCO IS NULL)    AND (NOT A.SEQ_SAGRES IS NULL) AND "_s + condicaoIE + encerramento)
+        .junta(FiltroEmpresaDiario(v, u"A"_s));
+}
+
+} // namespace
+
+DescricaoEscritor EscritorDiarioFinanceiro()
+{
+    auto historicos = std::make_shared<Historicos>();
+    DescricaoEscritor d;
+    d.caixa = 30;
+    d.preparacao = [historicos](TDM_GeraArquivoTXT &m) {
+        try {
+            NumeracaoSagres(m).Numera();
+        } catch (...) {
+            // The run ends here: no file of this period may be left as if written.
+            QFile::remove(m.Valores.caminhoAtual);
+            throw;
+        }
+        m.ComandoRotulo(u"TEXTO"_s, m.Tela.lblstatus, u"35. DIARIOFINANCEIRO"_s);
+        m.AtualizarTela();
+        leHistoricos(m, *historicos);
+    };
+    d.consulta = [](TDM_GeraArquivoTXT &m) {
+        return metade(m.Valores, u"A.IE = 2 "_s, QString())
+            .texto(u"  UNION ALL  "_s)
+            .junta(metade(m.Valores, u"A.IE <> 2 "_s, FiltroEncerramento(m.Valores, u"A"_s)));
+    };
+    d.campos = {{6, FormatoCampo::Calculado, {}, UnidadeGestoraDiario},
+                {8, FormatoCampo::Numero, u"SEQ_SAGRES"_s, {}},
+                {8, FormatoCampo::Data, u"DATAE"_s, {}},
+                {1, FormatoCampo::Calculado, {},
+                 [](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
+                     return l.texto(u"ESTORNO"_s) == u"S"_s ? u"2"_s : u"1"_s;
+                 }},
+                {1, FormatoCampo::ComoEsta, u"TIPO"_s, {}},
+                {150, FormatoCampo::Calculado, {},
+                 [historicos](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
+                     return historico(*historicos, l.inteiro(u"SEQ_SAGRES"_s));
+                 }},
+                {6, FormatoCampo::Terminador, {}, {}}};
+    return d;
+}

@@ -1,0 +1,116 @@
+#include "sagres_files/writers/NumeracaoSagres.h"
+
+#include "platform/fb/Statement.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Every line of the period that takes part is renumbered below, so only the
+// others need their old number cleared: clearing them all first would leave two
+// versions of every line behind for the read to wade through.
+const QString sqlLimpa =
+    u" update CONDIA_TCE set SEQ_SAGRES = Null  WHERE (DATAE >= ? AND DATAE <= ?) AND (BALCO IS NULL) AND (SEQ_SAGRES IS NOT NULL) "_s;
+const QString sqlLinhas =
+    u" SELECT    A.SEQUENCIA,    A.UG,    CASE      WHEN (A.IE < 4) THEN '1'      WHEN ((A.IE >=4) AND (A.IE < 32)) THEN '2'      WHEN (A.IE >= 32) THEN '3'    ELSE '0'    END AS \"TIPO\",    A.DATAE,    A.EVENTO,    A.ESTORNO,    A.CHAVE,    A.SEQ_SAGRES  FROM CONDIA_TCE A  WHERE (A.DATAE >= ? AND A.DATAE <= ?)    AND   (A.BALCO IS NOT NULL)    ORDER BY 2,3,4,5,6,7"_s;
+// One call reserves the numbers of every entry of the period: the generator
+// moves by the count and gives the last one, so the block is ours alone.
+const QString sqlGerador = u"SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, CAST(? AS BIGINT)) AS INTEGER) AS COD FROM RDB$DATABASE"_s;
+const QString sqlGrava = u"UPDATE CONDIA_TCE SET SEQ_SAGRES = ? WHERE SEQUENCIA = ?"_s;
+
+/// The columns whose values make one entry: TIPO, DATAE, EVENTO, ESTORNO, CHAVE.
+constexpr std::array<int, 5> colunasChave{2, 3, 4, 5, 6};
+
+} // namespace
+
+void NumeracaoSagres::limpaPeriodo()
+{
+    const ValoresExecucao &v = m_modulo.Valores;
+    fb::Statement::executeOnce(m_modulo.Conexao(), m_modulo.TransacaoAtiva(), sqlLimpa,
+                               {v.dataInicial(), v.dataFinal()});
+}
+
+std::vector<NumeracaoSagres::Linha> NumeracaoSagres::leLinhas()
+{
+    const ValoresExecucao &v = m_modulo.Valores;
+    fb::Statement consulta(m_modulo.Conexao(), m_modulo.TransacaoAtiva(), sqlLinhas);
+    consulta.setParameters({v.dataInicial(), v.dataFinal()});
+
+    std::vector<Linha> linhas;
+    std::array<fb::Value, colunasChave.size()> anterior;
+    int entradas = 0;
+    consulta.execute();
+    while (consulta.fetch()) {
+        // The entity takes no part: two entities' lines with the same five
+        // values next to each other share a number.
+        bool mesma = entradas > 0;
+        for (std::size_t i = 0; i < colunasChave.size(); ++i) {
+            const fb::Value &valor = consulta.value(colunasChave[i]);
+            if (mesma && !(valor == anterior[i]))
+                mesma = false;
+            anterior[i] = valor;
+        }
+        if (!mesma)
+            ++entradas;
+        linhas.push_back({consulta.value(0).toInt64(), entradas - 1});
+    }
+    if (entradas == 0)
+        return linhas;
+
+    const auto ultimo = fb::Statement::queryScalar(m_modulo.Conexao(), m_modulo.TransacaoAtiva(), sqlGerador,
+                                                   {fb::Value(std::int64_t(entradas))});
+    const int primeiro = static_cast<int>(ultimo->toInt64()) - entradas + 1;
+    for (Linha &linha : linhas)
+        linha.numero += primeiro;
+    return linhas;
+}
+
+void NumeracaoSagres::aplicaLote(const std::vector<Linha> &linhas, std::size_t inicio, std::size_t fim)
+{
+    m_modulo._Create(u"AGUARDE_SALVANDO"_s);
+    try {
+        m_modulo.Transacao(u"BEGIN"_s);
+        if (inicio < fim) {
+            fb::Statement grava(m_modulo.Conexao(), m_modulo.TransacaoAtiva(), sqlGrava);
+            for (std::size_t i = inicio; i < fim; ++i) {
+                grava.setParameters({fb::Value(std::int64_t(linhas[i].numero)), fb::Value(linhas[i].sequencia)});
+                grava.execute();
+            }
+        }
+        m_modulo.Transacao(u"COMMIT"_s);
+    } catch (...) {
+        m_modulo.Transacao(u"ROLLBACK"_s);
+        m_modulo._Create(u"LIBERA_A"_s);
+        throw;
+    }
+    m_modulo._Create(u"LIBERA_A"_s);
+}
+
+std::vector<int> NumeracaoSagres::Numera()
+{
+    limpaPeriodo();
+    const std::vector<Linha> linhas = leLinhas();
+    BarraTela *barra = m_modulo.Tela.gparte;
+    m_modulo.AjustarBarra(barra, 0, false, static_cast<int>(linhas.size()));
+
+    std::vector<int> lotes;
+    std::size_t inicio = 0;
+    while (inicio < linhas.size()) {
+        const std::size_t fim = std::min(linhas.size(), inicio + tamanhoLote);
+        aplicaLote(linhas, inicio, fim);
+        lotes.push_back(static_cast<int>(fim - inicio));
+        inicio = fim;
+        m_modulo.AjustarBarra(barra, static_cast<int>(fim), false, -99);
+        m_modulo.AtualizarTela();
+    }
+    // What is left after the last full batch, possibly nothing.
+    if (lotes.empty() || lotes.back() == tamanhoLote) {
+        aplicaLote(linhas, linhas.size(), linhas.size());
+        lotes.push_back(0);
+    }
+    return lotes;
+}

@@ -1,0 +1,213 @@
+#include "tests/core/support/QtPrinters.h"
+#include "core/dates/TEvDateEdit.h"
+#include "core/dates/TFrmDateEdCal.h"
+#include "tests/support/ScriptedInteraction.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FixedToday {
+public:
+    explicit FixedToday(QDate day) { EvDateText::setClock([day] { return day; }); }
+    ~FixedToday() { EvDateText::setClock({}); }
+};
+
+/// Opens the plain edit's calendar on `date` and hands it to `drive`
+/// while it is shown, as the modal seam would.
+void withCalendar(TEvDateEdit &edit, const std::function<void(TFrmDateEdCal &)> &drive)
+{
+    testsupport::ScriptedInteraction interaction;
+    interaction.onDialog = [&](QDialog &dialog) {
+        auto &calendar = static_cast<TFrmDateEdCal &>(dialog);
+        calendar.show();
+        drive(calendar);
+        calendar.close();
+        return calendar.result();
+    };
+    edit.ShowCalendar();
+}
+
+QPoint cellCentre(QTableWidget *grid, int row, int column)
+{
+    return grid->visualItemRect(grid->item(row, column)).center();
+}
+
+TEST(Calendar, monthStartingOnSundayBeginsWithTheFirstInTheFirstCell)
+{
+    TEvDateEdit edit;
+    edit.setDateValue(QDate(2024, 9, 15));
+    withCalendar(edit, [](TFrmDateEdCal &calendar) {
+        EXPECT_EQ(calendar.cellDate(0, 0), QDate(2024, 9, 1));
+        EXPECT_EQ(calendar.cellDate(5, 6), QDate(2024, 10, 12)) << "day 42 counted from the 1st";
+        EXPECT_EQ(calendar.StrGrid->item(5, 6)->text(), QStringLiteral("12"));
+        EXPECT_EQ(calendar.PanMonth->text(), QStringLiteral("Setembro/2024"));
+        EXPECT_EQ(calendar.StrGrid->currentRow(), 2);
+        EXPECT_EQ(calendar.StrGrid->currentColumn(), 0);
+        EXPECT_EQ(calendar.StrGrid->horizontalHeaderItem(0)->text(), QStringLiteral("dom"));
+        EXPECT_EQ(calendar.StrGrid->horizontalHeaderItem(6)->text(), QStringLiteral("sáb"));
+        EXPECT_NE(calendar.StrGrid->item(5, 6)->foreground().color(), calendar.StrGrid->item(2, 0)->foreground().color())
+            << "days of another month are greyed";
+    });
+}
+
+TEST(Calendar, gridStartsOnTheSundayBeforeTheFirst)
+{
+    TEvDateEdit edit;
+    edit.setDateValue(QDate(2024, 3, 1));
+    withCalendar(edit, [](TFrmDateEdCal &calendar) {
+        EXPECT_EQ(calendar.cellDate(0, 0), QDate(2024, 2, 25));
+        EXPECT_EQ(calendar.StrGrid->currentColumn(), 5);
+        EXPECT_EQ(calendar.PanMonth->text(), QStringLiteral("Março/2024"));
+    });
+}
+
+TEST(Calendar, clickingAGreyDayOfTheNextMonthSwitchesMonth)
+{
+    TEvDateEdit edit;
+    edit.setDateValue(QDate(2024, 9, 15));
+    withCalendar(edit, [](TFrmDateEdCal &calendar) {
+        QTest::mouseClick(calendar.StrGrid->viewport(), Qt::LeftButton, {}, cellCentre(calendar.StrGrid, 5, 6));
+        EXPECT_EQ(calendar.activeDate(), QDate(2024, 10, 12));
+        EXPECT_EQ(calendar.cellDate(0, 0), QDate(2024, 9, 29));
+        EXPECT_EQ(calendar.PanMonth->text(), QStringLiteral("Outubro/2024"));
+        EXPECT_EQ(calendar.cellDate(calendar.StrGrid->currentRow(), calendar.StrGrid->currentColumn()),
+                  QDate(2024, 10, 12));
+    });
+}
+
+struct StepCase {
+    QDate from;
+    bool right;
+    Qt::KeyboardModifiers modifiers;
+    QDate to;
+};
+
+TEST(Calendar, stepperMovesMonthYearOrDecade)
+{
+    const StepCase cases[] = {
+        {QDate(2024, 1, 31), true, Qt::NoModifier, QDate(2024, 2, 29)},
+        {QDate(2023, 1, 31), true, Qt::NoModifier, QDate(2023, 2, 28)},
+        {QDate(2024, 12, 10), true, Qt::NoModifier, QDate(2025, 1, 10)},
+        {QDate(2024, 1, 10), false, Qt::NoModifier, QDate(2023, 12, 10)},
+        {QDate(2024, 5, 10), true, Qt::ShiftModifier, QDate(2025, 5, 10)},
+        {QDate(2024, 2, 29), true, Qt::ShiftModifier, QDate(2025, 2, 28)},
+        {QDate(2024, 5, 10), false, Qt::ControlModifier, QDate(2014, 5, 10)},
+    };
+    for (const StepCase &c : cases) {
+        TEvDateEdit edit;
+        edit.setDateValue(c.from);
+        withCalendar(edit, [&](TFrmDateEdCal &calendar) {
+            auto *arrow = calendar.UpDownMonth->findChild<QToolButton *>(
+                c.right ? QStringLiteral("UpDownMonthRight") : QStringLiteral("UpDownMonthLeft"));
+            ASSERT_TRUE(arrow);
+            QTest::mouseClick(arrow, Qt::LeftButton, c.modifiers);
+            EXPECT_EQ(calendar.activeDate(), c.to) << c.from.toString(Qt::ISODate).toStdString();
+        });
+    }
+}
+
+TEST(Calendar, enterOnTheGridHandsTheDayToTheEdit)
+{
+    TEvDateEdit edit;
+    edit.setDateValue(QDate(2024, 9, 15));
+    bool closed = false;
+    withCalendar(edit, [&](TFrmDateEdCal &calendar) {
+        calendar.StrGrid->setFocus();
+        QTest::keyClick(calendar.StrGrid, Qt::Key_Right);
+        EXPECT_EQ(calendar.activeDate(), QDate(2024, 9, 16));
+        QTest::keyClick(calendar.StrGrid, Qt::Key_Return);
+        closed = !calendar.isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(edit.DateValue(), QDate(2024, 9, 16));
+    EXPECT_EQ(edit.text(), QStringLiteral("16/09/2024"));
+}
+
+TEST(Calendar, doubleClickChoosesAndEscClosesWithoutChoosing)
+{
+    TEvDateEdit edit;
+    edit.setDateValue(QDate(2024, 9, 15));
+    withCalendar(edit, [](TFrmDateEdCal &calendar) {
+        QTest::keyClick(calendar.StrGrid, Qt::Key_Down);
+        QTest::keyClick(calendar.StrGrid, Qt::Key_Escape);
+        EXPECT_FALSE(calendar.isVisible());
+    });
+    EXPECT_EQ(edit.DateValue(), QDate(2024, 9, 15));
+
+    withCalendar(edit, [](TFrmDateEdCal &calendar) {
+        // A double click arrives after the press and release of its first click.
+        const QPoint day = cellCentre(calendar.StrGrid, 0, 3);
+        QTest::mouseClick(calendar.StrGrid->viewport(), Qt::LeftButton, {}, day);
+        EXPECT_TRUE(calendar.isVisible()) << "a single click only highlights";
+        QTest::mouseDClick(calendar.StrGrid->viewport(), Qt::LeftButton, {}, day);
+        EXPECT_FALSE(calendar.isVisible());
+    });
+    EXPECT_EQ(edit.DateValue(), QDate(2024, 9, 4));
+}
+
+TEST(Calendar, anEmptyEditOpensOnToday)
+{
+    const FixedToday today(QDate(2024, 7, 4));
+    TEvDateEdit edit;
+    withCalendar(edit, [](TFrmDateEdCal &calendar) { EXPECT_EQ(calendar.activeDate(), QDate(2024, 7, 4)); });
+    EXPECT_TRUE(edit.DateEmpty());
+}
+
+TEST(Calendar, opensBesideTheEditOrLeftAndAboveItAtTheDesktopEdge)
+{
+    const QRect desktop(0, 0, 800, 600);
+    const QSize edit(100, 21);
+    const QSize calendar(179, 131);
+    EXPECT_EQ(TFrmDateEdCal::placement(QPoint(50, 40), edit, calendar, desktop), QPoint(48, 58));
+    EXPECT_EQ(TFrmDateEdCal::placement(QPoint(700, 40), edit, calendar, desktop), QPoint(700 + 100 - 179 - 2, 58));
+    EXPECT_EQ(TFrmDateEdCal::placement(QPoint(50, 500), edit, calendar, desktop), QPoint(48, 500 - 131 - 2));
+    EXPECT_EQ(TFrmDateEdCal::placement(QPoint(621, 469), edit, calendar, desktop), QPoint(619, 487));
+}
+
+TEST(Calendar, isDraggedByItsMonthCaption)
+{
+    TEvDateEdit edit;
+    withCalendar(edit, [](TFrmDateEdCal &calendar) {
+        const QPoint start = calendar.pos();
+        QTest::mousePress(calendar.PanMonth, Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseMove(calendar.PanMonth, QPoint(30, 15));
+        QTest::mouseRelease(calendar.PanMonth, Qt::LeftButton, {}, QPoint(30, 15));
+        EXPECT_EQ(calendar.pos(), start + QPoint(20, 10));
+    });
+}
+
+TEST(Calendar, closesWhenItLosesActivationUnlessTheEditKeepsIt)
+{
+    for (const bool autoHide : {true, false}) {
+        TEvDateEdit edit;
+        edit.setAutoHideCalendar(autoHide);
+        withCalendar(edit, [&](TFrmDateEdCal &calendar) {
+            // What the window system sends when the user clicks elsewhere.
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QCoreApplication::sendEvent(&calendar, &deactivate);
+            EXPECT_EQ(calendar.isVisible(), !autoHide);
+        });
+    }
+}
+
+TEST(Calendar, oneCalendarServesEveryPlainEdit)
+{
+    TEvDateEdit first;
+    TEvDateEdit second;
+    const TFrmDateEdCal *shown[2] = {};
+    withCalendar(first, [&](TFrmDateEdCal &calendar) { shown[0] = &calendar; });
+    withCalendar(second, [&](TFrmDateEdCal &calendar) {
+        shown[1] = &calendar;
+        EXPECT_EQ(calendar.ownerEdit(), &second);
+        EXPECT_EQ(calendar.size(), QSize(179, 131));
+    });
+    EXPECT_EQ(shown[0], shown[1]);
+}
+
+} // namespace

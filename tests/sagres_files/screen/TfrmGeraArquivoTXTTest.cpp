@@ -1,0 +1,228 @@
+// The generation screen with its widgets, offscreen.
+#include "tests/sagres_files/support/EscritorTeste.h"
+#include "tests/sagres_files/support/InstalacaoGeracao.h"
+
+#include "core/app/FabricaTelas.h"
+#include "core/dates/TEvDateEdit.h"
+#include "core/forms/TFrmFundo.h"
+#include "sagres_files/run/ParametrosTCEPB.h"
+#include "sagres_files/screen/TfrmGeraArquivoTXT.h"
+#include "sagres_files/screen/TfrmOpenDiretorio.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace Qt::Literals::StringLiterals;
+using testsupport::InstalacaoGeracao;
+
+namespace {
+
+std::vector<int> marcadas(const TfrmGeraArquivoTXT &form)
+{
+    std::vector<int> caixas;
+    for (int k = 0; k < int(form.Ch.size()); ++k)
+        if (form.Ch[k]->isChecked())
+            caixas.push_back(k);
+    return caixas;
+}
+
+class TelaGeracaoWidgets : public ::testing::Test {
+protected:
+    void abre()
+    {
+        form = std::make_unique<TfrmGeraArquivoTXT>();
+        form->resize(1200, 800);
+        form->show();
+    }
+    void escolheMes(int indice)
+    {
+        form->cboMesSAGRES->setCurrentIndex(indice);
+        emit form->cboMesSAGRES->activated(indice);
+    }
+
+    InstalacaoGeracao inst;
+    std::unique_ptr<TfrmGeraArquivoTXT> form;
+};
+
+TEST_F(TelaGeracaoWidgets, opensWithTheStoredSettingsAndTheGenerationPage)
+{
+    ParametrosTCEPB::grava(u"PCEPB"_s, u"CAMINHO"_s, inst.saida());
+    ParametrosTCEPB::grava(u"PCEPB"_s, u"UNIDADE"_s, u"201045"_s);
+    abre();
+    EXPECT_EQ(form->pTitulo->text(), u"S A G R E S  -  2019"_s);
+    EXPECT_EQ(form->edCaminho->text(), inst.saida());
+    EXPECT_EQ(form->edUnidade->text(), u"201045"_s);
+    EXPECT_TRUE(form->PgGerar->isTabVisible(0));
+    EXPECT_FALSE(form->PgGerar->isTabVisible(1));
+    EXPECT_EQ(form->cboMesSAGRES->currentIndex(), -1);
+    EXPECT_FALSE(form->DATA->isEnabled());
+    EXPECT_TRUE(form->btnVisualizar->isHidden());
+    EXPECT_TRUE(form->chValidar->isHidden());
+    EXPECT_EQ(form->RzSplitter1->sizes().value(1), 0);
+    EXPECT_TRUE(marcadas(*form).empty());
+}
+
+TEST_F(TelaGeracaoWidgets, aStoredFolderThatNoLongerExistsIsCleared)
+{
+    ParametrosTCEPB::grava(u"PCEPB"_s, u"CAMINHO"_s, inst.saida() + u"sumiu"_s);
+    abre();
+    EXPECT_EQ(form->edCaminho->text(), QString());
+}
+
+TEST_F(TelaGeracaoWidgets, theMonthAndDailyModeTickTheirBoxes)
+{
+    abre();
+    escolheMes(0);
+    EXPECT_EQ(marcadas(*form), (std::vector<int>{0, 1, 2, 3}));
+    escolheMes(3);
+    EXPECT_EQ(marcadas(*form).size(), 32u);
+    form->DATA->setDateText(u"15/01/2019"_s);
+    QTest::mouseClick(form->CHECKDIARIO, Qt::LeftButton);
+    EXPECT_TRUE(form->DATA->isEnabled());
+    EXPECT_FALSE(form->cboMesSAGRES->isEnabled());
+    EXPECT_EQ(marcadas(*form).size(), 21u);
+    EXPECT_EQ(form->modulo().Valores.periodoInicial, u"'15.01.2019'"_s);
+}
+
+TEST_F(TelaGeracaoWidgets, theEntityEditTakesDigitsOnly)
+{
+    abre();
+    form->edEmpresa->setFocus();
+    QTest::keyClicks(form->edEmpresa, u"1a-2 3"_s);
+    EXPECT_EQ(form->edEmpresa->text(), u"123"_s);
+    QTest::keyClick(form->edEmpresa, Qt::Key_Backspace);
+    EXPECT_EQ(form->edEmpresa->text(), u"12"_s);
+}
+
+TEST_F(TelaGeracaoWidgets, leavingTheEntityEditLooksTheEntityUp)
+{
+    abre();
+    form->edEmpresa->setText(u"2"_s);
+    QFocusEvent saida(QEvent::FocusOut);
+    QCoreApplication::sendEvent(form->edEmpresa, &saida);
+    EXPECT_EQ(form->lblNome->text(), u"FUNDO MUNICIPAL DE SAÚDE DE AÇUDE NOVO"_s);
+    EXPECT_EQ(form->edUnidade->text(), u"201046"_s);
+}
+
+TEST_F(TelaGeracaoWidgets, theSelectionPageOpensAndCloses)
+{
+    abre();
+    form->btnselecionaarq->click();
+    EXPECT_EQ(form->PgGerar->currentIndex(), 1);
+    EXPECT_FALSE(form->PgGerar->isTabVisible(0));
+    form->btnMarcar->click();
+    EXPECT_EQ(marcadas(*form).size(), 43u - 3u); // no month chosen: not January
+    form->BtnDesmarcar->click();
+    EXPECT_TRUE(marcadas(*form).empty());
+    form->BtnFecharSelecao->click();
+    EXPECT_EQ(form->PgGerar->currentIndex(), 0);
+}
+
+TEST_F(TelaGeracaoWidgets, printingAnEmptyErrorListSaysSo)
+{
+    abre();
+    form->btnVisualizar->click();
+    EXPECT_EQ(inst.interacao.lastText(), u"Nenhuma informação para imprimir!"_s);
+}
+
+TEST_F(TelaGeracaoWidgets, aRunFillsTheStatusListTheBarsAndTheErrorGrid)
+{
+    inst.executa(u"UPDATE TABEMPRESA SET CODAUDESP = 201045 WHERE EMPRESA = 2"_s);
+    abre();
+    testsupport::RegistraEscritorTeste(form->modulo(), {1, 2});
+    testsupport::RegistraEscritorVazio(form->modulo(), 3);
+    escolheMes(3);
+    form->edCaminho->setText(inst.saida());
+    form->edEmpresa->setText(u"1"_s);
+    form->edUnidade->setText(u"201045"_s);
+    for (QCheckBox *caixa : form->Ch)
+        caixa->setChecked(false);
+    for (int k : {1, 2, 3})
+        form->Ch[k]->setChecked(true);
+    form->btnGeraArq->click();
+
+    ASSERT_EQ(form->lstStatus->topLevelItemCount(), 3);
+    const QTreeWidgetItem *programas = form->lstStatus->topLevelItem(0);
+    EXPECT_EQ(programas->text(0), u"201045032019Programas.txt"_s);
+    EXPECT_EQ(programas->text(1), u"2"_s);
+    EXPECT_EQ(programas->data(0, Qt::UserRole).toInt(), 0);
+    EXPECT_EQ(form->lstStatus->topLevelItem(2)->data(0, Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(form->GTodos->value(), form->GTodos->maximum());
+    EXPECT_EQ(form->GTodos->maximum(), 3);
+    EXPECT_EQ(form->DBGridLog->model()->rowCount(), 1);
+    EXPECT_EQ(form->DBGridLog->model()->headerData(3, Qt::Horizontal).toString(), u"CHAVE"_s);
+    EXPECT_EQ(form->DBGridLog->model()->headerData(5, Qt::Horizontal).toString(), u"SOLUÇÃO"_s);
+    EXPECT_GT(form->RzSplitter1->sizes().value(1), 0);
+    EXPECT_FALSE(form->btnVisualizar->isHidden());
+    EXPECT_FALSE(form->btnGeraArq->isHidden());
+}
+
+TEST_F(TelaGeracaoWidgets, aDoubleClickOnAListedFileStartsTheEditorWithIt)
+{
+    abre();
+    const QString editor = inst.pastaBin() + u"editor"_s;
+    testsupport::InstalacaoKova::escreve(editor, "#!/bin/sh\n");
+    ParametrosTCEPB::grava(u"PCEPB"_s, u"BLOCO_NOTAS"_s, editor);
+    std::vector<std::pair<QString, QStringList>> iniciados;
+    form->modulo().Executa = [&](const QString &programa, const QStringList &argumentos) {
+        iniciados.emplace_back(programa, argumentos);
+        return true;
+    };
+    testsupport::RegistraEscritorTeste(form->modulo(), {2});
+    escolheMes(3);
+    form->edCaminho->setText(inst.saida());
+    form->edEmpresa->setText(u"1"_s);
+    form->edUnidade->setText(u"201045"_s);
+    for (QCheckBox *caixa : form->Ch)
+        caixa->setChecked(caixa == form->Ch[2]);
+    form->btnGeraArq->click();
+    ASSERT_EQ(form->lstStatus->topLevelItemCount(), 1);
+
+    QTreeWidgetItem *item = form->lstStatus->topLevelItem(0);
+    form->lstStatus->setCurrentItem(item);
+    emit form->lstStatus->itemDoubleClicked(item, 0);
+    ASSERT_EQ(iniciados.size(), 1u);
+    EXPECT_EQ(iniciados[0].first, editor);
+    EXPECT_EQ(iniciados[0].second, QStringList{inst.saida() + u"201045032019Acao.txt"_s});
+}
+
+TEST_F(TelaGeracaoWidgets, theFolderButtonTakesTheChosenFolder)
+{
+    abre();
+    inst.interacao.onDialog = [&](QDialog &fundo) {
+        auto *seletor = qobject_cast<TfrmOpenDiretorio *>(static_cast<TFrmFundo &>(fundo).X);
+        seletor->escolhe(inst.saida());
+        seletor->BitOkClick();
+        return 1;
+    };
+    form->btnAbrir->click();
+    EXPECT_EQ(form->edCaminho->text(), inst.saida());
+}
+
+TEST_F(TelaGeracaoWidgets, closingKeepsTheDividerAndTheColumns)
+{
+    abre();
+    form->close();
+    EXPECT_FALSE(ParametrosTCEPB::le(u"TCEPB_2014"_s, u"PNLERRO"_s).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(inst.pastaBin() + u"PRAVOLT2019_DBGridLog.GRD"_s));
+}
+
+TEST_F(TelaGeracaoWidgets, theMainWindowCanOpenTheScreenAndTheEditorSetting)
+{
+    const FabricaTelas &fabrica = FabricaTelas::Programa();
+    ASSERT_TRUE(fabrica.Registrada(u"TfrmGeraArquivoTXT"_s));
+    ASSERT_TRUE(fabrica.Registrada(u"TfrmCaminhoNotas"_s));
+    EXPECT_NE(qobject_cast<TfrmGeraArquivoTXT *>(fabrica.Cria(u"TfrmGeraArquivoTXT"_s, nullptr).get()), nullptr);
+    EXPECT_NE(qobject_cast<QDialog *>(fabrica.Cria(u"TfrmCaminhoNotas"_s, nullptr).get()), nullptr);
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "core/app/TAplicacao.h"
 
 #include "core/errors/Aplicacao.h"
+#include "core/look/Aparencia.h"
 
 #include <QIcon>
 #include <QLibraryInfo>
@@ -45,6 +46,7 @@ TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv)
     if (carregaTraducoesQt(m_traducoesQt))
         installTranslator(&m_traducoesQt);
     setWindowIcon(iconePrograma());
+    look::InstalaAparencia(*this, TrataExcecao);
 }
 
 bool TAplicacao::carregaTraducoesQt(QTranslator &tradutor)

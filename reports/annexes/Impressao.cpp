@@ -1,6 +1,6 @@
 #include "reports/annexes/Impressao.h"
 
-#include "core/Mensagem.h"
+#include "core/helpers/Mensagem.h"
 
 void ImprimirSeHouverDados(std::optional<report::Document> documento, const Visualizador &visualiza,
                            const QString &aviso)

@@ -1,6 +1,6 @@
 #include "reports/annexes/PeriodoAnexos.h"
 
-#include "core/Formatadores.h"
+#include "core/helpers/Formatadores.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "reports/annexes/TextoDecreto.h"
 
-#include "core/Utilitarios.h"
+#include "core/helpers/Utilitarios.h"
 #include "platform/report/ValueText.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "reports/screens/PainelReferencia.h"
 
-#include "core/TEvDateEdit.h"
+#include "core/dates/TEvDateEdit.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "reports/screens/SaidaRelatorios.h"
 
-#include "core/Aplicacao.h"
-#include "core/Tdm.h"
+#include "core/errors/Aplicacao.h"
+#include "core/db/Tdm.h"
 #include "platform/report/PreviewDialog.h"
 
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 #include "reports/screens/TFrmRelatoriosAdicionais.h"
 
-#include "core/Aplicacao.h"
-#include "core/FabricaTelas.h"
-#include "core/Mensagem.h"
-#include "core/TfrmAguardeVista.h"
+#include "core/errors/Aplicacao.h"
+#include "core/app/FabricaTelas.h"
+#include "core/helpers/Mensagem.h"
+#include "core/lookup/TfrmAguardeVista.h"
 #include "reports/annexes/TDMQuadro.h"
 #include "reports/screens/PainelReferencia.h"
 

@@ -3,8 +3,8 @@
 
 #include "BancoDemo.h"
 
-#include "core/FabricaTelas.h"
-#include "core/TEvDateEdit.h"
+#include "core/app/FabricaTelas.h"
+#include "core/dates/TEvDateEdit.h"
 #include "reports/screens/PainelReferencia.h"
 #include "reports/screens/TFrmRelatoriosAdicionais.h"
 #include "reports/screens/TfrmAnexosTCE.h"

@@ -1,6 +1,7 @@
 // The accounting-entries file of municipalities whose chart of accounts is
 // that of another state: Pernambuco, whose part "G" builds codes, and Minas
 // Gerais, which offers no code expression for types 0 to 10.
+#include "sagres_files/skeleton/ExecutaEscritor.h"
 #include "tests/sagres_files/support/ExecucaoEscritores.h"
 
 #include "core/db/Tdm.h"
@@ -44,7 +45,7 @@ protected:
     void roda()
     {
         Registra(inst, EscritorDiarioFinanceiro);
-        inst.modulo->Escritores[31] = [](TDM_GeraArquivoTXT &m) { m.ExecutaEscritor(EscritorLancamentoContabil(false)); };
+        inst.modulo->Escritores[31] = [](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, EscritorLancamentoContabil(false)); };
         inst.escolheMes(3);
         inst.preenche({30, 31});
         inst.modulo->_Gerar();

@@ -6,11 +6,13 @@
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/FiltrosExecucao.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
+#include "sagres_files/writers/LinhasRejeitadas.h"
 #include "sagres_files/writers/NumeracaoSagres.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,6 +45,8 @@ QString UnidadeGestoraDiario(const LinhaConsulta &linha, TDM_GeraArquivoTXT &mod
 
 namespace {
 
+constexpr int larguraHistorico = 150;
+
 /// The first description of each entry number of the period.
 using Historicos = QHash<qint64, QString>;
 
@@ -69,19 +73,51 @@ QString historico(const Historicos &historicos, qint64 seq)
     const auto achado = historicos.constFind(seq);
     if (achado == historicos.constEnd())
         return u"HISTÓRICO NÃO INFORMADO"_s;
-    return LimpaTexto(TiraQuebras(RemoveAcentos(*achado).left(150)));
+    // Cleaned before it is cut, so that a long text fills the field.
+    return LimpaTexto(TiraQuebras(RemoveAcentos(*achado))).left(larguraHistorico);
+}
+
+const QString colunasRegistro =
+    u" SELECT DISTINCT    A.SEQ_SAGRES,    COALESCE(A.ESTORNO, 'N') AS ESTORNO,    A.UG,    A.DATAE,    CASE      WHEN (A.IE < 4) THEN '1'      WHEN ((A.IE >=4) AND (A.IE < 32)) THEN '2'      WHEN (A.IE >= 32) THEN '3'    ELSE '0'    END AS \"TIPO\" "_s;
+
+ConsultaSQL periodo(const ValoresExecucao &v)
+{
+    return ConsultaSQL(u"  WHERE (A.DATAE >= "_s)
+        .valor(v.dataInicial())
+        .texto(u" AND A.DATAE <= "_s)
+        .valor(v.dataFinal())
+        .texto(u")    AND (NOT A.BALCO IS NULL)    AND (NOT A.SEQ_SAGRES IS NULL) AND "_s);
 }
 
 /// One of the two halves of the file query: the kind-2 lines, or the others.
 ConsultaSQL metade(const ValoresExecucao &v, const QString &condicaoIE, const QString &encerramento)
 {
-    return ConsultaSQL(
-               u" SELECT DISTINCT    A.SEQ_SAGRES,    COALESCE(A.ESTORNO, 'N') AS ESTORNO,    A.UG,    A.DATAE,    CASE      WHEN (A.IE < 4) THEN '1'      WHEN ((A.IE >=4) AND (A.IE < 32)) THEN '2'      WHEN (A.IE >= 32) THEN '3'    ELSE '0'    END AS \"TIPO\"  FROM CONDIA_TCE A  INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG  WHERE (A.DATAE >= "_s)
-        .valor(v.dataInicial())
-        .texto(u" AND A.DATAE <= "_s)
-        .valor(v.dataFinal())
-        .texto(u")    AND (NOT A.BALCO IS NULL)    AND (NOT A.SEQ_SAGRES IS NULL) AND "_s + condicaoIE + encerramento)
+    return ConsultaSQL(colunasRegistro
+                       + u", CAST(NULL AS VARCHAR(20)) AS REJEICAO  FROM CONDIA_TCE A  INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG"_s)
+        .junta(periodo(v))
+        .texto(condicaoIE + encerramento)
         .junta(FiltroEmpresaDiario(v, u"A"_s));
+}
+
+/// The lines the file cannot carry, with their reason: a line of an entity
+/// missing from TABEMPRESA (sent in its month like the others), a line
+/// without a kind (in every month: the halves above take it in none).
+ConsultaSQL rejeitadas(const ValoresExecucao &v)
+{
+    return ConsultaSQL(colunasRegistro + u", CASE"_s + rejeicao::CasosComuns(u"A"_s)
+                       + u"END AS REJEICAO  FROM CONDIA_TCE A  LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.UG"_s)
+        .junta(periodo(v))
+        .texto(u"((A.IE IS NULL) OR ((E.EMPRESA IS NULL) "_s + FiltroEncerramento(v, u"A"_s) + u")) "_s)
+        .junta(FiltroEmpresaDiario(v, u"A"_s));
+}
+
+/// What makes one record: an entry whose lines fall into both halves is written once.
+QString chaveRegistro(const LinhaConsulta &l)
+{
+    QString chave;
+    for (const QString &coluna : {u"SEQ_SAGRES"_s, u"ESTORNO"_s, u"UG"_s, u"DATAE"_s, u"TIPO"_s})
+        chave += l.texto(coluna) + u'|';
+    return chave;
 }
 
 } // namespace
@@ -89,9 +125,13 @@ ConsultaSQL metade(const ValoresExecucao &v, const QString &condicaoIE, const QS
 DescricaoEscritor EscritorDiarioFinanceiro()
 {
     auto historicos = std::make_shared<Historicos>();
+    auto escritos = std::make_shared<QSet<QString>>();
     DescricaoEscritor d;
     d.caixa = 30;
-    d.preparacao = [historicos](TDM_GeraArquivoTXT &m) {
+    d.seq = 31;
+    d.tipo = u"DIARIO FINANCEIRO"_s;
+    d.preparacao = [historicos, escritos](TDM_GeraArquivoTXT &m) {
+        escritos->clear();
         try {
             NumeracaoSagres(m).Numera();
         } catch (...) {
@@ -106,8 +146,18 @@ DescricaoEscritor EscritorDiarioFinanceiro()
     d.consulta = [](TDM_GeraArquivoTXT &m) {
         return metade(m.Valores, u"A.IE = 2 "_s, QString())
             .texto(u"  UNION ALL  "_s)
-            .junta(metade(m.Valores, u"A.IE <> 2 "_s, FiltroEncerramento(m.Valores, u"A"_s)));
+            .junta(metade(m.Valores, u"A.IE <> 2 "_s, FiltroEncerramento(m.Valores, u"A"_s)))
+            .texto(u"  UNION ALL  "_s)
+            .junta(rejeitadas(m.Valores));
     };
+    d.ignora = [escritos](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
+        const QString chave = chaveRegistro(l);
+        if (escritos->contains(chave))
+            return true;
+        escritos->insert(chave);
+        return false;
+    };
+    d.verificacoes = {rejeicao::EntidadeInexistente(), rejeicao::SemTipo()};
     d.campos = {{6, FormatoCampo::Calculado, {}, UnidadeGestoraDiario},
                 {8, FormatoCampo::Numero, u"SEQ_SAGRES"_s, {}},
                 {8, FormatoCampo::Data, u"DATAE"_s, {}},
@@ -116,7 +166,7 @@ DescricaoEscritor EscritorDiarioFinanceiro()
                      return l.texto(u"ESTORNO"_s) == u"S"_s ? u"2"_s : u"1"_s;
                  }},
                 {1, FormatoCampo::ComoEsta, u"TIPO"_s, {}},
-                {150, FormatoCampo::Calculado, {},
+                {larguraHistorico, FormatoCampo::Calculado, {},
                  [historicos](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
                      return historico(*historicos, l.inteiro(u"SEQ_SAGRES"_s));
                  }},

@@ -5,7 +5,8 @@
 
 /// "DiarioFinanceiro.txt", 180 characters a record: the period's journal
 /// entries are numbered first (NumeracaoSagres), then one record is written
-/// per numbered entry with its first description.
+/// per numbered entry with its first description. A line of an unknown
+/// entity or without a kind is rejected.
 DescricaoEscritor EscritorDiarioFinanceiro();
 
 /// The entity filter of the journal queries over `alias` (the journal

@@ -8,11 +8,13 @@
 #include "platform/fb/Statement.h"
 #include "sagres_files/skeleton/ArquivoSagres.h"
 #include "sagres_files/writers/EscritorDiario.h"
+#include "sagres_files/writers/LinhasRejeitadas.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,29 +25,70 @@ using Linha = const LinhaConsulta &;
 using Modulo = TDM_GeraArquivoTXT &;
 
 constexpr int ultimoTipo = 10;
+constexpr int larguraContaCorrente = 30;
 
 const QString colunasDocumento =
     u"   CASE      WHEN TRIM(CONPLA_TCE.ESPECIFIC) = '' THEN '(0)'      ELSE TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4))    END AS TIPO,    COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF,    RIGHT('0000'||CONDIA_TCE.ANO_DOC,4) AS ANO_DOC,    LEFT(CONDIA_TCE.CODLO||'00000',5) AS CODLO,    RIGHT('0000000'||CONDIA_TCE.NDOC,7) AS NDOC, "_s;
 const QString juncaoFonte =
     u" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA_TCE.VINGRUPO AND VINCODIGO.VINCODIGO = CONDIA_TCE.VINCODIGO "_s;
+/// The lines that are written carry no reason for a rejection.
+const QString semRejeicao = u", CAST(NULL AS VARCHAR(20)) AS REJEICAO "_s;
+
+// The account's conta-corrente marker, and the accounts that have none: a
+// blank or missing specification, or the marker "(0)". An account marked
+// "(1)" to "(10)" belongs to its own part only, even when its specification
+// begins with a blank.
+const QString marcador = u"COALESCE(TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)), '')"_s;
+const QString marcadoresNumerados = u"('(1)', '(2)', '(3)', '(4)', '(5)', '(6)', '(7)', '(8)', '(9)', '(10)')"_s;
+const QString marcadorVazio = u"(substring(CONPLA_TCE.ESPECIFIC from 1 for 1) = '' or CONPLA_TCE.ESPECIFIC is null or "_s
+                              + marcador + u" = '(0)')"_s;
+
+// Reasons of the lines this file cannot carry, besides those the journal shares.
+const QString semPlano = u"SEM_PLANO"_s;
+const QString outroMarcador = u"MARCADOR"_s;
+const QString semContaBancaria = u"SEM_CONTA_BANCARIA"_s;
+const QString detalhesDivergentes = u"DETALHES_DIVERGENTES"_s;
+
+/// Corrections of the catalogue's expressions where they cut a code before
+/// cleaning it: a revenue code loses its dots before it is cut to 8, and a
+/// CPF or CNPJ its punctuation before it is filled to 14.
+struct Emenda {
+    int tipo;
+    QString de;
+    QString para;
+};
+const Emenda emendas[] = {
+    {4, u"(replace(left(CONDIA_TCE.CODRE, 8), '.', ''))"_s, u"(left(replace(CONDIA_TCE.CODRE, '.', ''), 8))"_s},
+    {7, u"RIGHT('00000000000000'||CONDIA_TCE.FORN_IDENT,14)"_s,
+     u"RIGHT('00000000000000'||REPLACE(REPLACE(REPLACE(CONDIA_TCE.FORN_IDENT,'.',''),'-',''),'/',''),14)"_s},
+};
 
 /// The code of a type's lines. Where the plan state gives no code expression
 /// the code is NULL: the marked lines are then rejected with their reason
 /// instead of the query failing on an empty or multi-column expression.
 QString expressaoG(Modulo m, int tipo)
 {
-    return ExpressaoCodigo(m.PCASP_OBJ->GetContaCorrente(tipo, u"G"_s));
+    QString texto = ExpressaoCodigo(m.PCASP_OBJ->GetContaCorrente(tipo, u"G"_s));
+    for (const Emenda &emenda : emendas)
+        if (emenda.tipo == tipo)
+            texto.replace(emenda.de, emenda.para);
+    return texto;
 }
 
 /// The period, the number, the closing filter and the entity filter every part shares.
-ConsultaSQL condicoes(const ValoresExecucao &v)
+ConsultaSQL condicoes(const ValoresExecucao &v, const QString &encerramento)
 {
     return ConsultaSQL(u" WHERE (CONDIA_TCE.DATAE >= "_s)
         .valor(v.dataInicial())
         .texto(u" AND CONDIA_TCE.DATAE <= "_s)
         .valor(v.dataFinal())
-        .texto(u")    AND (NOT CONDIA_TCE.SEQ_SAGRES IS NULL) "_s + FiltroEncerramento(v, u"CONDIA_TCE"_s))
+        .texto(u")    AND (NOT CONDIA_TCE.SEQ_SAGRES IS NULL) "_s + encerramento)
         .junta(FiltroEmpresaDiario(v, u"CONDIA_TCE"_s));
+}
+
+ConsultaSQL condicoes(const ValoresExecucao &v)
+{
+    return condicoes(v, FiltroEncerramento(v, u"CONDIA_TCE"_s));
 }
 
 /// Accounts without a conta-corrente marker.
@@ -53,10 +96,12 @@ ConsultaSQL parteSemMarcador(Modulo m)
 {
     return ConsultaSQL(u" SELECT    CONDIA_TCE.UG,    CONDIA_TCE.SEQ_SAGRES,    CONDIA_TCE.BALCO,    CONDIA_TCE.NDOC_TIPO,    ("_s
                        + expressaoG(m, 0) + u") AS CONTACORRENTE, "_s + colunasDocumento
-                       + u"   SUM(CONDIA_TCE.CREDI-CONDIA_TCE.DEBIT) AS VALOR  FROM CONDIA_TCE  INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO  INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG "_s
+                       + u"   SUM(COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0)) AS VALOR "_s + semRejeicao
+                       + u" FROM CONDIA_TCE  INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO  INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG "_s
                        + juncaoFonte)
         .junta(condicoes(m.Valores))
-        .texto(u"   AND (substring(CONPLA_TCE.ESPECIFIC from 1 for 1) = '' or CONPLA_TCE.ESPECIFIC is null) GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING CAST(SUM(CONDIA_TCE.CREDI-CONDIA_TCE.DEBIT) AS NUMERIC(14,2)) <> 0 "_s);
+        .texto(u"   AND ("_s + marcadorVazio + u" and "_s + marcador + u" not in "_s + marcadoresNumerados
+               + u") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING CAST(SUM(COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0)) AS NUMERIC(14,2)) <> 0 "_s);
 }
 
 /// Accounts marked "(tipo)": the journal lines grouped so that identical
@@ -66,13 +111,13 @@ ConsultaSQL parteMarcada(Modulo m, int tipo)
 {
     const QString colunas = u"CONDIA_TCE.SEQUENCIA, CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, ("_s
                             + expressaoG(m, tipo) + u") AS CONTACORRENTE, "_s + colunasDocumento
-                            + u"     CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT  "_s;
+                            + u"     COALESCE(CONDIA_TCE.CREDI,0) AS CREDI, COALESCE(CONDIA_TCE.DEBIT,0) AS DEBIT  "_s;
     QString fontes = u"   FROM CONDIA_TCE    INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG    INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "_s;
     if (tipo == 5)
         fontes += u"   INNER JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA    INNER JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = DESCON.CONTA "_s;
     fontes += u"  "_s + juncaoFonte;
-    ConsultaSQL parte(u" SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO,NDOC,  SUM(CREDI - DEBIT) AS VALOR  FROM ( SELECT "_s
-                      + colunas + fontes);
+    ConsultaSQL parte(u" SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO,NDOC,  SUM(CREDI - DEBIT) AS VALOR "_s
+                      + semRejeicao + u" FROM ( SELECT "_s + colunas + fontes);
     parte.junta(condicoes(m.Valores))
         .texto(u"      AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '("_s + QString::number(tipo) + u")') "_s);
     if (tipo != 4)
@@ -80,12 +125,45 @@ ConsultaSQL parteMarcada(Modulo m, int tipo)
     return parte.texto(u" )  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10  HAVING CAST(SUM(CREDI-DEBIT) AS NUMERIC(14,2)) <> 0 "_s);
 }
 
+/// Why a journal line of the period cannot be carried by this file, or NULL.
+QString motivoRejeicao(Modulo m)
+{
+    const QString e = u"' WHEN "_s;
+    return u" CASE "_s + rejeicao::CasosComuns(u"CONDIA_TCE"_s) + u" WHEN CONPLA_TCE.BALCO IS NULL THEN '"_s + semPlano + e
+           + u"NOT "_s + marcadorVazio + u" AND "_s + marcador + u" NOT IN "_s + marcadoresNumerados + u" THEN '"_s
+           + outroMarcador + e + marcador
+           + u" = '(5)' AND (DESCON.CONTA IS NULL OR NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = DESCON.CONTA)) THEN '"_s
+           + semContaBancaria + e + marcador
+           // The detail rows whose court accounts give different codes would
+           // each carry the whole amount.
+           + u" = '(5)' AND (SELECT COUNT(DISTINCT "_s + expressaoG(m, 5)
+           + u") FROM DESCON_DETALHE WHERE DESCON_DETALHE.CONTA = DESCON.CONTA) > 1 THEN '"_s + detalhesDivergentes
+           + u"' END "_s;
+}
+
+/// The journal lines this file cannot carry, one row each with its reason;
+/// the bank account takes the place of the conta-corrente code. A line
+/// without a kind is rejected in every month: the journal rejects it too.
+ConsultaSQL parteRejeitadas(Modulo m)
+{
+    const ValoresExecucao &v = m.Valores;
+    const QString encerramento =
+        v.mesPeriodo() == u"12"_s ? QString() : u" AND ((CONDIA_TCE.IE IS NULL) OR (CONDIA_TCE.IE < 32)) "_s;
+    return ConsultaSQL(u" SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO, NDOC, VALOR, REJEICAO FROM ( SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, CONDIA_TCE.CONTA AS CONTACORRENTE, "_s
+                       + colunasDocumento + u" COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0) AS VALOR, "_s
+                       + motivoRejeicao(m)
+                       + u" AS REJEICAO  FROM CONDIA_TCE  LEFT JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG  LEFT JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO  LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA "_s
+                       + juncaoFonte)
+        .junta(condicoes(v, encerramento))
+        .texto(u" ) WHERE REJEICAO IS NOT NULL "_s);
+}
+
 ConsultaSQL consultaLancamentos(Modulo m)
 {
     ConsultaSQL consulta = parteSemMarcador(m);
     for (int tipo = 1; tipo <= ultimoTipo; ++tipo)
         consulta.texto(u" UNION "_s).junta(parteMarcada(m, tipo));
-    return consulta;
+    return consulta.texto(u" UNION "_s).junta(parteRejeitadas(m));
 }
 
 QString digitosTipo(Linha l)
@@ -93,23 +171,55 @@ QString digitosTipo(Linha l)
     return SoNumeros(l.texto(u"TIPO"_s));
 }
 
-/// The row's conta-corrente code: for type 4 the revenue's court code when
-/// it has one; otherwise "XXXXX" stands for the entity's unit code.
-QString contaCorrente(Linha l, Modulo m, const QString &unidade)
+/// What the conta-corrente codes of a run look up, read once per entity and
+/// per revenue code.
+struct Consultas {
+    /// The first budget unit of each entity, for the codes whose line has none.
+    QHash<qint64, QString> unidades;
+    /// The court code of each revenue code, as stored.
+    QHash<QString, QString> codigosTribunal;
+};
+
+QString unidadeDaEntidade(Modulo m, Consultas &consultas, qint64 empresa)
 {
-    QString codigo = l.texto(u"CONTACORRENTE"_s);
-    if (digitosTipo(l) == u"4"_s) {
-        const auto courtCode = fb::Statement::queryScalar(
+    auto achada = consultas.unidades.constFind(empresa);
+    if (achada == consultas.unidades.constEnd()) {
+        const auto codlo = fb::Statement::queryScalar(
+            m.Conexao(), m.TransacaoAtiva(),
+            u"SELECT FIRST 1 DESDIS.CODLO FROM DESDIS WHERE DESDIS.EMPRESA = ? ORDER BY DESDIS.FICHA"_s,
+            {fb::Value(std::int64_t(empresa))});
+        achada = consultas.unidades.insert(empresa, NumeroComZeros(codlo ? data::FieldText::plain(*codlo) : QString(), 5));
+    }
+    return *achada;
+}
+
+QString codigoTribunal(Modulo m, Consultas &consultas, const QString &codigo)
+{
+    auto achado = consultas.codigosTribunal.constFind(codigo);
+    if (achado == consultas.codigosTribunal.constEnd()) {
+        const auto cod = fb::Statement::queryScalar(
             m.Conexao(), m.TransacaoAtiva(),
             // Cast so that a code longer than the column simply matches nothing,
             // as a literal would, instead of failing with a truncation error.
             u"select first 1 RECDIS.COD_TCE from RECDIS where replace(RECDIS.CODRE, '.', '') = cast(? as varchar(100))"_s,
-            {fb::Value(Apara(codigo))});
-        const QString cod = courtCode ? data::FieldText::plain(*courtCode) : QString();
+            {fb::Value(codigo)});
+        achado = consultas.codigosTribunal.insert(codigo, cod ? data::FieldText::plain(*cod) : QString());
+    }
+    return *achado;
+}
+
+/// The row's conta-corrente code: for type 4 the revenue's court code when
+/// it has one; otherwise "XXXXX" stands for the first budget unit of the
+/// line's own entity.
+QString contaCorrente(Linha l, Modulo m, Consultas &consultas)
+{
+    QString codigo = l.texto(u"CONTACORRENTE"_s);
+    if (digitosTipo(l) == u"4"_s) {
+        const QString cod = codigoTribunal(m, consultas, Apara(codigo));
         if (!Apara(cod).isEmpty())
             codigo = cod;
-    } else {
-        codigo.replace(u"XXXXX"_s, unidade);
+    } else if (codigo.contains(u"XXXXX"_s)) {
+        codigo.replace(u"XXXXX"_s, unidadeDaEntidade(m, consultas, l.inteiro(u"UG"_s)));
     }
     return codigo.remove(u'.').remove(u'-');
 }
@@ -122,12 +232,44 @@ QString superavit(Linha l)
     return u"2"_s;
 }
 
-/// A document field, or its zeros when the line has no document year.
+/// A document field, or its zeros when the line has no document year or
+/// the field has no value: a numeric field is never left blank.
 CampoRegistro documento(int largura, const QString &coluna)
 {
     return {largura, FormatoCampo::Calculado, {}, [largura, coluna](Linha l, Modulo) {
-                return l.vazio(u"ANO_DOC"_s) ? QString(largura, u'0') : l.texto(coluna);
+                return l.vazio(u"ANO_DOC"_s) || l.vazio(coluna) ? QString(largura, u'0') : l.texto(coluna);
             }};
+}
+
+QString idConta(Linha l, Modulo)
+{
+    return u"CONTA: "_s + l.texto(u"BALCO"_s);
+}
+
+QString idContaBancaria(Linha l, Modulo)
+{
+    return u"CONTA BANCÁRIA: "_s + l.texto(u"CONTACORRENTE"_s);
+}
+
+const QString solucaoPlano = u"VERIFIQUE A CONTA NO PLANO DE CONTAS DO TCE (CONPLA_TCE)"_s;
+const QString solucaoContaBancaria = u"INFORME NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO"_s;
+const QString solucaoLancamento = u" VERIFIQUE O LANÇAMENTO CONTÁBIL"_s;
+
+/// The lines the query marked as not carried by this file.
+std::vector<VerificacaoLinha> rejeicoes()
+{
+    using rejeicao::Rejeicao;
+    return {rejeicao::EntidadeInexistente(),
+            rejeicao::SemTipo(),
+            Rejeicao(semPlano, idConta, u"CONTA CONTABIL INEXISTENTE NO PLANO DE CONTAS DO TCE"_s, solucaoPlano),
+            Rejeicao(outroMarcador,
+                     [](Linha l, Modulo m) { return idConta(l, m) + u" MARCADOR: "_s + l.texto(u"TIPO"_s); },
+                     u"MARCADOR DE CONTA CORRENTE DA CONTA CONTABIL INVALIDO"_s, solucaoPlano),
+            Rejeicao(semContaBancaria, idContaBancaria,
+                     u"CONTA BANCARIA DO LANÇAMENTO NÃO CADASTRADA OU SEM DETALHAMENTO"_s, solucaoContaBancaria),
+            Rejeicao(detalhesDivergentes, idContaBancaria,
+                     u"DETALHAMENTOS DA CONTA BANCARIA COM CONTAS DO TCE DE TIPOS DIFERENTES"_s,
+                     solucaoContaBancaria)};
 }
 
 void gravaDesign(const ConsultaSQL &consulta)
@@ -154,30 +296,34 @@ QString CaminhoSQLContaCorrente()
 
 DescricaoEscritor EscritorLancamentoContabil(bool design)
 {
-    auto unidade = std::make_shared<QString>();
+    auto consultas = std::make_shared<Consultas>();
     DescricaoEscritor d;
     d.caixa = 31;
     d.seq = 1;
     d.tipo = u"LANÇAMENTO CONTABIL"_s;
-    d.preparacao = [unidade](Modulo m) {
-        const auto codlo = fb::Statement::queryScalar(m.Conexao(), m.TransacaoAtiva(),
-                                                      u"SELECT FIRST 1 DESDIS.CODLO FROM DESDIS WHERE DESDIS.EMPRESA = ?"_s,
-                                                      {fb::Value(m.Valores.empresa.toLongLong())});
-        *unidade = NumeroComZeros(codlo ? data::FieldText::plain(*codlo) : QString(), 5);
-    };
+    d.preparacao = [consultas](Modulo) { *consultas = {}; };
     d.consulta = [design](Modulo m) {
         ConsultaSQL consulta = consultaLancamentos(m);
         if (design)
             gravaDesign(consulta);
         return consulta;
     };
-    d.ignora = [](Linha l, Modulo) { return l.decimal(u"VALOR"_s).isZero(); };
-    d.verificacoes = {{[](Linha l, Modulo) {
-                           const int tipo = digitosTipo(l).toInt();
-                           return tipo >= 1 && tipo <= ultimoTipo && Apara(l.texto(u"CONTACORRENTE"_s)).isEmpty();
-                       },
-                       [](Linha l, Modulo) { return u"SEQ. SAGRES: "_s + l.texto(u"SEQ_SAGRES"_s); },
-                       u"DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO"_s, u" VERIFIQUE O LANÇAMENTO CONTÁBIL"_s}};
+    d.ignora = [](Linha l, Modulo) { return !rejeicao::Rejeitada(l) && l.decimal(u"VALOR"_s).isZero(); };
+    d.verificacoes = rejeicoes();
+    d.verificacoes.push_back({[](Linha l, Modulo) {
+                                  const int tipo = digitosTipo(l).toInt();
+                                  return !rejeicao::Rejeitada(l) && tipo >= 1 && tipo <= ultimoTipo
+                                         && Apara(l.texto(u"CONTACORRENTE"_s)).isEmpty();
+                              },
+                              [](Linha l, Modulo) { return u"SEQ. SAGRES: "_s + l.texto(u"SEQ_SAGRES"_s); },
+                              u"DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO"_s, solucaoLancamento});
+    // A code longer than its field would reach the court cut, as another code.
+    d.verificacoes.push_back(
+        {[consultas](Linha l, Modulo m) {
+             return !rejeicao::Rejeitada(l) && contaCorrente(l, m, *consultas).size() > larguraContaCorrente;
+         },
+         [](Linha l, Modulo m) { return u"SEQ. SAGRES: "_s + l.texto(u"SEQ_SAGRES"_s) + u" "_s + idConta(l, m); },
+         u"CÓDIGO DA CONTA CORRENTE COM MAIS DE 30 CARACTERES"_s, solucaoLancamento});
     d.campos = {
         {6, FormatoCampo::Calculado, {}, UnidadeGestoraDiario},
         {8, FormatoCampo::Numero, u"SEQ_SAGRES"_s, {}},
@@ -185,7 +331,8 @@ DescricaoEscritor EscritorLancamentoContabil(bool design)
         {1, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return l.decimal(u"VALOR"_s).isNegative() ? u"1"_s : u"2"_s; }},
         {16, FormatoCampo::Calculado, {},
          [](Linha l, Modulo) { return NumeroSinalTamanhoFixo(FormataDecimal(l.decimal(u"VALOR"_s).abs(), 2), 16); }},
-        {30, FormatoCampo::Calculado, {}, [unidade](Linha l, Modulo m) { return contaCorrente(l, m, *unidade); }},
+        {larguraContaCorrente, FormatoCampo::Calculado, {},
+         [consultas](Linha l, Modulo m) { return contaCorrente(l, m, *consultas); }},
         {2, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return NumeroComZeros(digitosTipo(l), 2); }},
         {1, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return superavit(l); }},
         documento(4, u"ANO_DOC"_s),

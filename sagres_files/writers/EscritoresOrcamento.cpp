@@ -170,14 +170,21 @@ DescricaoEscritor EscritorDotacao()
 {
     DescricaoEscritor d;
     d.caixa = 3;
+    d.seq = 5;
+    d.tipo = u"DOTACAO"_s;
     d.consulta = [](Modulo m) {
         return ConsultaSQL(
-                   u" SELECT D.EMPRESA, T.CODLO AS UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV,    D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO,    SUM(COALESCE(D.DOTAC,0)) AS DOTAC, COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE FROM DESDIS D  LEFT JOIN TABUNIDADE T ON T.CODLO = D.CODLO  LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA  LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = D.VINGRUPO AND VINCODIGO.VINCODIGO = D.VINCODIGO  WHERE D.EMPRESA IS NOT NULL "_s)
+                   u" SELECT D.EMPRESA, T.CODLO AS UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV,    D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO,    SUM(COALESCE(D.DOTAC,0)) AS DOTAC, COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, D.CODLO AS CODLO_DOTACAO FROM DESDIS D  LEFT JOIN TABUNIDADE T ON T.CODLO = D.CODLO  LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA  LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = D.VINGRUPO AND VINCODIGO.VINCODIGO = D.VINCODIGO  WHERE D.EMPRESA IS NOT NULL "_s)
             .junta(FiltroEmpresa(m.Valores, u"D.EMPRESA"_s, u" AND E.TIPO IN (1,2) "_s))
             .junta(regraMes(m.Valores))
             .texto(u" GROUP BY "_s u"   D.EMPRESA, T.CODLO, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, "_s
-                   u"   D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, FONTE"_s);
+                   u"   D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, FONTE, D.CODLO"_s);
     };
+    // Without its unit in the register the record would carry the unit "00000".
+    d.verificacoes = {{[](Linha l, Modulo) { return l.vazio(u"UNIDADE"_s); },
+                       [](Linha l, Modulo) { return u"UNIDADE ORÇAMENTÁRIA: "_s + l.texto(u"CODLO_DOTACAO"_s); },
+                       u"UNIDADE ORÇAMENTÁRIA DA DOTAÇÃO INEXISTENTE NO CADASTRO DE UNIDADES"_s,
+                       u"INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s}};
     d.campos = {{6, FormatoCampo::UnidadeGestora, {}, {}},
                 {4, FormatoCampo::Calculado, {}, [](Linha, Modulo m) { return m.Valores.exercicio; }},
                 {5, FormatoCampo::Numero, u"UNIDADE"_s, {}},

@@ -13,5 +13,6 @@ DescricaoEscritor EscritorUnidadeOrcamentaria();
 DescricaoEscritor EscritorProgramas();
 /// "Acao.txt", 287 characters a record.
 DescricaoEscritor EscritorAcao();
-/// "Dotacao.txt", 66 characters a record.
+/// "Dotacao.txt", 66 characters a record; an allocation whose budget unit is
+/// not in the register is rejected.
 DescricaoEscritor EscritorDotacao();

@@ -146,7 +146,7 @@ TEST_F(Diario, accountingEntriesCarryTheNetAmountItsSideAndTheConta)
                                              {u"0000000"_s, 7}, {u"000000"_s, 6}})));
     QFile dump(CaminhoSQLContaCorrente());
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
-    EXPECT_EQ(dump.readAll().count(" UNION "), 10);
+    EXPECT_EQ(dump.readAll().count(" UNION "), 11) << "a part per conta-corrente type and one for the rejected lines";
 }
 
 TEST_F(Diario, aMarkedEntryWithoutItsCodeIsOneErrorAndTheFileIsDeleted)

@@ -1,0 +1,47 @@
+#include "sagres_files/writers/LinhasRejeitadas.h"
+
+#include "sagres_files/skeleton/LinhaConsulta.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rejeicao {
+
+bool Rejeitada(const LinhaConsulta &linha)
+{
+    return linha.temColuna(coluna) && !linha.vazio(coluna);
+}
+
+VerificacaoLinha Rejeicao(const QString &codigo, VerificacaoLinha::Chave id, const QString &erro,
+                          const QString &solucao)
+{
+    // The reasons come as the database's fixed texts, filled with blanks.
+    return {[codigo](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
+                return Rejeitada(l) && l.texto(coluna).trimmed() == codigo;
+            },
+            std::move(id), erro, solucao};
+}
+
+QString CasosComuns(const QString &alias)
+{
+    return u" WHEN E.EMPRESA IS NULL THEN '"_s + semEntidade + u"' WHEN "_s + alias + u".IE IS NULL THEN '"_s + semTipo
+           + u"' "_s;
+}
+
+VerificacaoLinha EntidadeInexistente()
+{
+    return Rejeicao(
+        semEntidade, [](const LinhaConsulta &l, TDM_GeraArquivoTXT &) { return u"ENTIDADE: "_s + l.texto(u"UG"_s); },
+        u"ENTIDADE DO LANÇAMENTO INEXISTENTE NO CADASTRO DE ENTIDADES"_s,
+        u"CADASTRE A ENTIDADE E INFORME SEU CÓDIGO SAGRES NESSE MÓDULO, NO MENU RELACIONAMENTO SAGRES, "
+        u"RELACIONAMENTO DAS ENTIDADES CONTÁBEIS (KOVA - SAGRES)"_s);
+}
+
+VerificacaoLinha SemTipo()
+{
+    return Rejeicao(
+        semTipo,
+        [](const LinhaConsulta &l, TDM_GeraArquivoTXT &) { return u"SEQ. SAGRES: "_s + l.texto(u"SEQ_SAGRES"_s); },
+        u"TIPO DO LANÇAMENTO NÃO INFORMADO"_s, u" VERIFIQUE O LANÇAMENTO CONTÁBIL"_s);
+}
+
+} // namespace rejeicao

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sagres_files/skeleton/DescricaoEscritor.h"
+
+#include <QString>
+
+// The journal files give each line the file cannot carry (a line of an
+// unknown entity, a line without a kind, an account the court chart lacks ...)
+// a row of its own in their query, with the reason's code in the column
+// REJEICAO (NULL on the lines that are written): the row then becomes a
+// rejected row of the error log, so nothing is dropped without a word.
+
+namespace rejeicao {
+
+inline const QString coluna = QStringLiteral("REJEICAO");
+inline const QString semEntidade = QStringLiteral("SEM_ENTIDADE");
+inline const QString semTipo = QStringLiteral("SEM_TIPO");
+
+/// Whether the row is one the file cannot carry.
+bool Rejeitada(const LinhaConsulta &linha);
+
+/// The check that rejects the rows of one reason.
+VerificacaoLinha Rejeicao(const QString &codigo, VerificacaoLinha::Chave id, const QString &erro,
+                          const QString &solucao);
+
+/// The SQL of the reasons both journal files share, for a journal line
+/// `alias` joined (LEFT) with its entity as E: a line of an entity missing from
+/// TABEMPRESA, then a line without a kind (IE NULL). Ends without a closing ELSE.
+QString CasosComuns(const QString &alias);
+
+/// The checks of those two reasons.
+VerificacaoLinha EntidadeInexistente();
+VerificacaoLinha SemTipo();
+
+} // namespace rejeicao

@@ -129,16 +129,20 @@ ConsultaSQL parteMarcada(Modulo m, int tipo)
 QString motivoRejeicao(Modulo m)
 {
     const QString e = u"' WHEN "_s;
-    return u" CASE "_s + rejeicao::CasosComuns(u"CONDIA_TCE"_s) + u" WHEN CONPLA_TCE.BALCO IS NULL THEN '"_s + semPlano + e
-           + u"NOT "_s + marcadorVazio + u" AND "_s + marcador + u" NOT IN "_s + marcadoresNumerados + u" THEN '"_s
-           + outroMarcador + e + marcador
-           + u" = '(5)' AND (DESCON.CONTA IS NULL OR NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = DESCON.CONTA)) THEN '"_s
-           + semContaBancaria + e + marcador
-           // The detail rows whose court accounts give different codes would
-           // each carry the whole amount.
-           + u" = '(5)' AND (SELECT COUNT(DISTINCT "_s + expressaoG(m, 5)
-           + u") FROM DESCON_DETALHE WHERE DESCON_DETALHE.CONTA = DESCON.CONTA) > 1 THEN '"_s + detalhesDivergentes
-           + u"' END "_s;
+    QString casos = u" CASE "_s + rejeicao::CasosComuns(u"CONDIA_TCE"_s) + u" WHEN CONPLA_TCE.BALCO IS NULL THEN '"_s
+                    + semPlano + e + u"NOT "_s + marcadorVazio + u" AND "_s + marcador + u" NOT IN "_s
+                    + marcadoresNumerados + u" THEN '"_s + outroMarcador + e + marcador
+                    + u" = '(5)' AND (DESCON.CONTA IS NULL OR NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = DESCON.CONTA)) THEN '"_s
+                    + semContaBancaria;
+    // The detail rows whose court accounts give different codes would each
+    // carry the whole amount. A state whose code does not read the detail
+    // rows gives every row the same code: there is nothing to compare (and
+    // counting an expression of the outer row alone is not valid SQL).
+    const QString g5 = expressaoG(m, 5);
+    if (g5.contains(u"DESCON_DETALHE"_s, Qt::CaseInsensitive))
+        casos += e + marcador + u" = '(5)' AND (SELECT COUNT(DISTINCT "_s + g5
+                 + u") FROM DESCON_DETALHE WHERE DESCON_DETALHE.CONTA = DESCON.CONTA) > 1 THEN '"_s + detalhesDivergentes;
+    return casos + u"' END "_s;
 }
 
 /// The journal lines this file cannot carry, one row each with its reason;

@@ -2,6 +2,9 @@
 
 #include "sagres_files/writers/EscritorDiario.h"
 #include "sagres_files/writers/EscritorLancamentos.h"
+#include "sagres_files/writers/EscritoresEmpenho.h"
+#include "sagres_files/writers/EscritoresLiquidacao.h"
+#include "sagres_files/writers/EscritoresPagamento.h"
 #include "sagres_files/writers/EscritoresOrcamento.h"
 #include "sagres_files/skeleton/ExecutaEscritor.h"
 
@@ -11,6 +14,11 @@ TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
     const DescricaoEscritor descricoes[] = {
         EscritorUnidadeOrcamentaria(), EscritorProgramas(), EscritorAcao(), EscritorDotacao(),
         EscritorDiarioFinanceiro(), EscritorLancamentoContabil(ArgumentoDesign()),
+        EscritorEmpenhos(), EscritorEstornos(), EscritorRelacionamentoEmpenhoObra(),
+        EscritorRelacionamentoEmpenhoLicitacao(), EscritorLiquidacao(), EscritorEstornoLiquidacao(),
+        EscritorCodigoAgrupamentoFolha(), EscritorLiquidacaoRestos(), EscritorEstornoLiquidacaoRestos(),
+        EscritorRelacionamentoLiquidacaoFolha(), EscritorPagamentos(), EscritorEstornoPagamento(),
+        EscritorPagamentosRestos(), EscritorEstornoPagamentoRestos(),
     };
     for (const DescricaoEscritor &descricao : descricoes)
         escritores[descricao.caixa] = [descricao](TDM_GeraArquivoTXT &modulo) { ExecutaEscritor(modulo, descricao); };

@@ -5,6 +5,7 @@
 #include "sagres_files/writers/EscritoresEmpenho.h"
 #include "sagres_files/writers/EscritoresLiquidacao.h"
 #include "sagres_files/writers/EscritoresPagamento.h"
+#include "sagres_files/writers/EscritoresRetencao.h"
 #include "sagres_files/writers/EscritoresOrcamento.h"
 #include "sagres_files/skeleton/ExecutaEscritor.h"
 
@@ -18,7 +19,8 @@ TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
         EscritorRelacionamentoEmpenhoLicitacao(), EscritorLiquidacao(), EscritorEstornoLiquidacao(),
         EscritorCodigoAgrupamentoFolha(), EscritorLiquidacaoRestos(), EscritorEstornoLiquidacaoRestos(),
         EscritorRelacionamentoLiquidacaoFolha(), EscritorPagamentos(), EscritorEstornoPagamento(),
-        EscritorPagamentosRestos(), EscritorEstornoPagamentoRestos(),
+        EscritorPagamentosRestos(), EscritorEstornoPagamentoRestos(), EscritorRetencao(), EscritorRetencaoRestos(),
+        EscritorEstornoRetencao(), EscritorEstornoRetencaoRestos(),
     };
     for (const DescricaoEscritor &descricao : descricoes)
         escritores[descricao.caixa] = [descricao](TDM_GeraArquivoTXT &modulo) { ExecutaEscritor(modulo, descricao); };

@@ -10,18 +10,15 @@
 // times their writing against `isql-fb -q -i script` fetching the same
 // queries to /dev/null. The ratio is printed; the exit code is 0 whatever it is.
 
-#include "bench/common/Stopwatch.h"
+#include "bench/common/Isql.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
 #include "platform/fb/ScriptRunner.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/run/TelaMemoria.h"
 #include "sagres_files/skeleton/ExecutaEscritor.h"
-#include "sagres_files/writers/EscritoresEmpenho.h"
-#include "sagres_files/writers/EscritoresLiquidacao.h"
-#include "sagres_files/writers/EscritoresPagamento.h"
+#include "sagres_files/writers/EscritoresDespesa.h"
 #include "sagres_files/writers/EscritoresPrograma.h"
-#include "sagres_files/writers/EscritoresRetencao.h"
 #include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/KovaGenerators.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
@@ -29,7 +26,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -83,12 +79,7 @@ QString instala(const QTemporaryDir &pasta, int empenhos)
     return banco;
 }
 
-const std::vector<DescricaoEscritor (*)()> escritores = {
-    EscritorEmpenhos, EscritorEstornos, EscritorRelacionamentoEmpenhoObra, EscritorRelacionamentoEmpenhoLicitacao,
-    EscritorLiquidacao, EscritorEstornoLiquidacao, EscritorCodigoAgrupamentoFolha, EscritorLiquidacaoRestos,
-    EscritorEstornoLiquidacaoRestos, EscritorRelacionamentoLiquidacaoFolha, EscritorPagamentos,
-    EscritorEstornoPagamento, EscritorPagamentosRestos, EscritorEstornoPagamentoRestos, EscritorRetencao,
-    EscritorRetencaoRestos, EscritorEstornoRetencao, EscritorEstornoRetencaoRestos};
+
 
 struct Medidas {
     double escrita = 0;
@@ -111,7 +102,7 @@ Medidas geraArquivos(const QString &ini, const QString &saida)
     tela.edempresa.defineTexto(u"1"_s);
     tela.edunidade.defineTexto(u"201045"_s);
     std::vector<int> caixas;
-    for (auto escritor : escritores)
+    for (auto escritor : EscritoresDespesa())
         caixas.push_back(escritor().caixa);
     tela.marca(caixas);
     modulo._Gerar();
@@ -121,20 +112,9 @@ Medidas geraArquivos(const QString &ini, const QString &saida)
         m.arquivos << tela.lststatus.textoLinha(linha, ListaTela::Arquivo) + u": "_s
                           + tela.lststatus.textoLinha(linha, ListaTela::Linhas) + u" lines"_s;
     m.escrita = std::chrono::duration<double>(tempo).count();
-    for (auto escritor : escritores)
+    for (auto escritor : EscritoresDespesa())
         m.consultas += escritor().consulta(modulo).textoDiagnostico() + u";\n"_s;
     return m;
-}
-
-double buscaIsql(const QString &isql, const QString &script, const QString &banco)
-{
-    const benchsupport::Stopwatch relogio;
-    QProcess processo;
-    processo.setStandardOutputFile(QProcess::nullDevice());
-    processo.start(isql, {u"-q"_s, u"-user"_s, fb::ConnectionOptions().user(), u"-i"_s, script, banco});
-    if (!processo.waitForFinished(-1) || processo.exitCode() != 0)
-        throw std::runtime_error("isql-fb failed: " + processo.readAllStandardError().toStdString());
-    return relogio.seconds();
 }
 
 } // namespace
@@ -164,11 +144,10 @@ int main(int argc, char *argv[])
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(medidas.consultas.toUtf8()) < 0)
             throw std::runtime_error("cannot write the isql script");
         arquivo.close();
-        const double referencia = std::min(buscaIsql(isql, script, banco), buscaIsql(isql, script, banco));
-        const double razao = medidas.escrita / referencia;
-        std::printf("%-40s %8.3f s\n%-40s %8.3f s\nratio: %.2f (goal: at most %.1f) %s\n",
-                    "expense files written:", medidas.escrita, "isql-fb fetch of their queries:", referencia, razao,
-                    meta, razao <= meta ? "met" : "missed");
+        const double referencia = std::min(benchsupport::BuscaIsql(isql, script, banco),
+                                           benchsupport::BuscaIsql(isql, script, banco));
+        benchsupport::ImprimeRazao("expense files written:", medidas.escrita, "isql-fb fetch of their queries:",
+                                   referencia, meta);
     } catch (const fb::Exception &e) {
         std::fprintf(stderr, "%s\n%s\n", e.what(), qPrintable(e.context()));
         return 1;

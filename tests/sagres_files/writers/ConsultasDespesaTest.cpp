@@ -4,22 +4,14 @@
 #include "tests/sagres_files/support/ExecucaoEscritores.h"
 
 #include "platform/fb/Statement.h"
-#include "sagres_files/writers/EscritoresEmpenho.h"
-#include "sagres_files/writers/EscritoresLiquidacao.h"
-#include "sagres_files/writers/EscritoresPagamento.h"
-#include "sagres_files/writers/EscritoresRetencao.h"
+#include "sagres_files/writers/EscritoresDespesa.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace testsupport;
 
 namespace {
 
-const std::vector<DescricaoEscritor (*)()> escritores = {
-    EscritorEmpenhos, EscritorEstornos, EscritorRelacionamentoEmpenhoObra, EscritorRelacionamentoEmpenhoLicitacao,
-    EscritorLiquidacao, EscritorEstornoLiquidacao, EscritorCodigoAgrupamentoFolha, EscritorLiquidacaoRestos,
-    EscritorEstornoLiquidacaoRestos, EscritorRelacionamentoLiquidacaoFolha, EscritorPagamentos,
-    EscritorEstornoPagamento, EscritorPagamentosRestos, EscritorEstornoPagamentoRestos, EscritorRetencao,
-    EscritorRetencaoRestos, EscritorEstornoRetencao, EscritorEstornoRetencaoRestos};
+
 
 TEST(ConsultasDespesa, everyQueryPreparesInEachFormWithItsValuesBound)
 {
@@ -32,7 +24,7 @@ TEST(ConsultasDespesa, everyQueryPreparesInEachFormWithItsValuesBound)
     for (const bool consolidado : {false, true}) {
         v.consolidado = consolidado;
         v.somenteValidos = !consolidado;
-        for (auto escritor : escritores) {
+        for (auto escritor : EscritoresDespesa()) {
             const DescricaoEscritor d = escritor();
             const ConsultaSQL c = d.consulta(*inst.modulo);
             SCOPED_TRACE(c.sql().toStdString());

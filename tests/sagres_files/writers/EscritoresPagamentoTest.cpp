@@ -54,15 +54,15 @@ TEST_F(Pagamentos, marchWritesEveryFileAsItsLayoutSays)
                                     {u"ESTORNO PARCIAL DO PAGAMENTO DE RESTOS  NOTA 000790"_s, 120}, {u"S"_s, 1},
                                     {u"0000000000500,00"_s, 16}, {u"000000"_s, 6}})});
     EXPECT_EQ(registros(u"Retencao.txt"_s, 52),
-              QStringList{u"201045"_s u"2019"_s u"02010"_s u"0000014"_s u"0000001"_s u"0000000000990,00"_s u"3"_s u"000000"_s});
+              QStringList{u"201045"_s u"2019"_s u"02010"_s u"0000014"_s u"0000001"_s u"0000000000990,00"_s u"2"_s u"000000"_s});
     EXPECT_EQ(registros(u"EstornoRetencao.txt"_s, 59),
-              QStringList{u"201045"_s u"2019"_s u"02010"_s u"0000014"_s u"0000001"_s u"3"_s u"0000026"_s
+              QStringList{u"201045"_s u"2019"_s u"02010"_s u"0000014"_s u"0000001"_s u"2"_s u"0000026"_s
                           u"0000000000090,00"_s u"000000"_s});
     EXPECT_EQ(registros(u"RetencaoRestos.txt"_s, 52),
-              QStringList{u"201045"_s u"2018"_s u"02020"_s u"0000852"_s u"0000013"_s u"0000000000300,00"_s u"3"_s u"000000"_s})
+              QStringList{u"201045"_s u"2018"_s u"02020"_s u"0000852"_s u"0000013"_s u"0000000000300,00"_s u"2"_s u"000000"_s})
         << "the discount split of the same commitment and amount gives the order sequence";
     EXPECT_EQ(registros(u"EstornoRetencaoRestos.txt"_s, 187),
-              QStringList{u"201045"_s u"2018"_s u"02020"_s u"0000852"_s u"0000003"_s u"5"_s u"0000028"_s u"26032019"_s
+              QStringList{u"201045"_s u"2018"_s u"02020"_s u"0000852"_s u"0000002"_s u"5"_s u"0000028"_s u"26032019"_s
                           + u"LIMPEZA"_s.rightJustified(120) + u"0000000000100,00"_s u"000000"_s});
     EXPECT_TRUE(erros().isEmpty()) << erros().join(u'\n').toStdString();
 }

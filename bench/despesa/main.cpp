@@ -10,10 +10,10 @@
 // times their writing against `isql-fb -q -i script` fetching the same
 // queries to /dev/null. The ratio is printed; the exit code is 0 whatever it is.
 
+#include "bench/common/InstalacaoDemo.h"
 #include "bench/common/Isql.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
-#include "platform/fb/ScriptRunner.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/run/TelaMemoria.h"
 #include "sagres_files/skeleton/ExecutaEscritor.h"
@@ -24,7 +24,6 @@
 #include "tools/gerasagres/InstalacaoAberta.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -38,38 +37,12 @@ namespace {
 constexpr int mes = 5;
 constexpr double meta = 1.3;
 
-fb::ConnectionOptions opcoes(const QString &arquivo, const QString &charSet)
-{
-    return fb::ConnectionOptions().setDatabase(arquivo).setCharSet(charSet).setForcedWrites(false);
-}
-
-void criaBanco(const QString &arquivo, const QString &charSet, const QStringList &scripts)
-{
-    fb::Connection conexao = fb::Connection::create(opcoes(arquivo, charSet));
-    fb::ScriptRunner executor(conexao);
-    for (const QString &script : scripts)
-        executor.runFile(QStringLiteral(PRAVOLT_SOURCE_DIR "/fixtures/") + script);
-}
-
-/// The demo installation with the demo's court tables; returns the
-/// accounting database.
+/// The demo installation with May 2019 filled with generated expense rows;
+/// returns the accounting database.
 QString instala(const QTemporaryDir &pasta, int empenhos)
 {
-    const QString raiz = pasta.filePath(u"KOVA_8/Cidades/DEMO/"_s);
-    const QString tabdef = pasta.filePath(u"KOVA_8/TABDEF/"_s);
-    for (const QString &p : {raiz + u"ARQ2019"_s, tabdef, pasta.filePath(u"bin"_s), pasta.filePath(u"saida"_s)})
-        QDir().mkpath(p);
-    const QString banco = raiz + u"ARQ2019/KOVA2019.FDB"_s;
-    criaBanco(banco, u"NONE"_s, {u"kova_schema.sql"_s, u"kova_demo.sql"_s});
-    criaBanco(tabdef + u"TCE_PCASP.FDB"_s, u"WIN1252"_s, {u"pcasp_schema.sql"_s, u"pcasp_demo.sql"_s});
-    for (const QString &t : {u"TCEPB_ELEMDESP_2013.XML"_s, u"TCEPB_SUBELEMDESP_2013.XML"_s})
-        QFile::copy(QStringLiteral(PRAVOLT_SOURCE_DIR "/fixtures/court/") + t, tabdef + t);
-    QFile ini(pasta.filePath(u"bin/KOVA.INI"_s));
-    if (!ini.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write the installation's files");
-    ini.write("[KOVA]\r\nAno=2019\r\nCaminho_Base_Dados=" + raiz.toUtf8() + "\r\n");
-
-    fb::Connection conexao(opcoes(banco, u"NONE"_s));
+    const QString banco = benchsupport::InstalaDemo(pasta);
+    fb::Connection conexao(benchsupport::OpcoesBanco(banco, u"NONE"_s));
     datagen::GenerationSettings ajustes;
     ajustes.month = mes;
     ajustes.units = 1;
@@ -78,8 +51,6 @@ QString instala(const QTemporaryDir &pasta, int empenhos)
     datagen::DataGenerator(conexao).run(datagen::kovaGenerators(), ajustes);
     return banco;
 }
-
-
 
 struct Medidas {
     double escrita = 0;

@@ -13,10 +13,10 @@
 //    transaction through platform/fb.
 // Both ratios are printed; the exit code is 0 whatever they are.
 
+#include "bench/common/InstalacaoDemo.h"
 #include "bench/common/Isql.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
-#include "platform/fb/ScriptRunner.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 #include "sagres_files/writers/EscritorDiario.h"
@@ -31,7 +31,6 @@
 #include "tools/gerasagres/InstalacaoAberta.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -52,42 +51,9 @@ double segundos(std::chrono::nanoseconds d)
     return std::chrono::duration<double>(d).count();
 }
 
-fb::ConnectionOptions opcoes(const QString &arquivo, const QString &charSet)
-{
-    return fb::ConnectionOptions().setDatabase(arquivo).setCharSet(charSet).setForcedWrites(false);
-}
-
-void criaBanco(const QString &arquivo, const QString &charSet, const QStringList &scripts)
-{
-    fb::Connection conexao = fb::Connection::create(opcoes(arquivo, charSet));
-    fb::ScriptRunner executor(conexao);
-    for (const QString &script : scripts)
-        executor.runFile(QStringLiteral(PRAVOLT_SOURCE_DIR "/fixtures/") + script);
-}
-
-/// The demo installation (as the generation tests lay it out); returns the
-/// accounting database.
-QString instala(const QTemporaryDir &pasta)
-{
-    const QString raiz = pasta.filePath(u"KOVA_8/Cidades/DEMO/"_s);
-    const QString tabdef = pasta.filePath(u"KOVA_8/TABDEF/"_s);
-    for (const QString &p : {raiz + u"ARQ2019"_s, tabdef, pasta.filePath(u"bin"_s), pasta.filePath(u"saida"_s)})
-        QDir().mkpath(p);
-    const QString banco = raiz + u"ARQ2019/KOVA2019.FDB"_s;
-    criaBanco(banco, u"NONE"_s, {u"kova_schema.sql"_s, u"kova_demo.sql"_s});
-    criaBanco(tabdef + u"TCE_PCASP.FDB"_s, u"WIN1252"_s, {u"pcasp_schema.sql"_s, u"pcasp_demo.sql"_s});
-    QFile tabela(tabdef + u"TCEPB_SUBELEMDESP_2013.XML"_s);
-    QFile ini(pasta.filePath(u"bin/KOVA.INI"_s));
-    if (!tabela.open(QIODevice::WriteOnly) || !ini.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write the installation's files");
-    tabela.write("<DATAPACKET/>");
-    ini.write("[KOVA]\r\nAno=2019\r\nCaminho_Base_Dados=" + raiz.toUtf8() + "\r\n");
-    return banco;
-}
-
 void preencheMes(const QString &banco, int linhas)
 {
-    fb::Connection conexao(opcoes(banco, u"NONE"_s));
+    fb::Connection conexao(benchsupport::OpcoesBanco(banco, u"NONE"_s));
     datagen::GenerationSettings ajustes;
     ajustes.year = 2019;
     ajustes.month = mes;
@@ -158,7 +124,7 @@ Medidas geraArquivos(const QString &ini, const QString &saida)
 /// the period cleared, then each numbered line given its number again.
 double atualizacoesPreparadas(const QString &banco)
 {
-    fb::Connection conexao(opcoes(banco, u"NONE"_s));
+    fb::Connection conexao(benchsupport::OpcoesBanco(banco, u"NONE"_s));
     const std::vector<fb::Value> periodo = {fb::Value(QDate(2019, mes, 1)), fb::Value(QDate(2019, mes, 28))};
     std::vector<std::pair<fb::Value, fb::Value>> numeros;
     {
@@ -200,7 +166,7 @@ int main(int argc, char *argv[])
     try {
         QTemporaryDir pasta;
         const benchsupport::Stopwatch preparo;
-        const QString banco = instala(pasta);
+        const QString banco = benchsupport::InstalaDemo(pasta);
         preencheMes(banco, linhas);
         std::printf("installation with %d journal lines in February 2019: %.1f s\n", linhas, preparo.seconds());
 

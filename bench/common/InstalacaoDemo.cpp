@@ -37,11 +37,12 @@ QString InstalaDemo(const QTemporaryDir &pasta)
     const QString banco = raiz + u"ARQ2019/KOVA2019.FDB"_s;
     criaBanco(banco, u"NONE"_s, {u"kova_schema.sql"_s, u"kova_demo.sql"_s});
     criaBanco(tabdef + u"TCE_PCASP.FDB"_s, u"WIN1252"_s, {u"pcasp_schema.sql"_s, u"pcasp_demo.sql"_s});
-    QFile tabela(tabdef + u"TCEPB_SUBELEMDESP_2013.XML"_s);
+    // The demo's court tables, which the expense writers look codes up in.
+    for (const QString &tabela : {u"TCEPB_ELEMDESP_2013.XML"_s, u"TCEPB_SUBELEMDESP_2013.XML"_s})
+        QFile::copy(QStringLiteral(PRAVOLT_SOURCE_DIR "/fixtures/court/") + tabela, tabdef + tabela);
     QFile ini(pasta.filePath(u"bin/KOVA.INI"_s));
-    if (!tabela.open(QIODevice::WriteOnly) || !ini.open(QIODevice::WriteOnly))
+    if (!ini.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write the installation's files");
-    tabela.write("<DATAPACKET/>");
     ini.write("[KOVA]\r\nAno=2019\r\nCaminho_Base_Dados=" + raiz.toUtf8() + "\r\n");
     return banco;
 }

@@ -15,6 +15,7 @@
 
 #include "bench/common/InstalacaoDemo.h"
 #include "bench/common/Stopwatch.h"
+#include "bench/common/Isql.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
 #include "platform/fb/Statement.h"
@@ -31,7 +32,6 @@
 #include "tools/gerasagres/InstalacaoAberta.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -121,17 +121,6 @@ Medidas geraArquivos(const QString &ini, const QString &saida)
     return m;
 }
 
-double buscaIsql(const QString &isql, const QString &script, const QString &banco)
-{
-    const benchsupport::Stopwatch relogio;
-    QProcess processo;
-    processo.setStandardOutputFile(QProcess::nullDevice());
-    processo.start(isql, {u"-q"_s, u"-user"_s, fb::ConnectionOptions().user(), u"-i"_s, script, banco});
-    if (!processo.waitForFinished(-1) || processo.exitCode() != 0)
-        throw std::runtime_error("isql-fb failed: " + processo.readAllStandardError().toStdString());
-    return relogio.seconds();
-}
-
 /// The numbering's own updates, one prepared statement in one transaction:
 /// the period cleared, then each numbered line given its number again.
 double atualizacoesPreparadas(const QString &banco)
@@ -163,13 +152,6 @@ double atualizacoesPreparadas(const QString &banco)
     return relogio.seconds();
 }
 
-void imprimeRazao(const char *nome, double nosso, const char *base, double referencia, double meta)
-{
-    const double razao = nosso / referencia;
-    std::printf("%-36s %8.3f s\n%-36s %8.3f s\nratio: %.2f (goal: at most %.1f) %s\n", nome, nosso, base, referencia,
-                razao, meta, razao <= meta ? "met" : "missed");
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -199,10 +181,10 @@ int main(int argc, char *argv[])
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(medidas.consultas.toUtf8()) < 0)
             throw std::runtime_error("cannot write the isql script");
         arquivo.close();
-        const double isqlTempo = std::min(buscaIsql(isql, script, banco), buscaIsql(isql, script, banco));
-        imprimeRazao("journal + entries files written:", medidas.escrita, "isql-fb fetch of their queries:", isqlTempo,
+        const double isqlTempo = std::min(benchsupport::BuscaIsql(isql, script, banco), benchsupport::BuscaIsql(isql, script, banco));
+        benchsupport::ImprimeRazao("journal + entries files written:", medidas.escrita, "isql-fb fetch of their queries:", isqlTempo,
                      metaEscrita);
-        imprimeRazao("entry numbering (NumeracaoSagres):", medidas.numeracao, "one prepared UPDATE, one transaction:",
+        benchsupport::ImprimeRazao("entry numbering (NumeracaoSagres):", medidas.numeracao, "one prepared UPDATE, one transaction:",
                      atualizacoesPreparadas(banco), metaNumeracao);
     } catch (const fb::Exception &e) {
         std::fprintf(stderr, "%s\n%s\n", e.what(), qPrintable(e.context()));

@@ -12,6 +12,7 @@
 #include "platform/data/FieldText.h"
 #include "platform/fb/Statement.h"
 #include "core/config/ParametrosTCEPB.h"
+#include "sagres_files/run/FiltrosExecucao.h"
 
 #include <QFileInfo>
 
@@ -31,7 +32,7 @@ const QString desmarcaEmpenhos =
     u"ON B.FICHA = A.FICHA  INNER JOIN DESFOR C ON C.CODIF = A.CODIF  INNER JOIN VINCODIGO V ON V.VINGRUPO = "
     u"A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO  INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC  LEFT JOIN CADOBRA O ON "
     u"O.SEQUENCIAL = A.CODOBRA  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO  LEFT JOIN CADLICITACAO L ON "
-    u"L.NLICITACAO = A.NUMLIC  WHERE (A.VADEM > 0)    AND (B.EXTRA = 'N')    AND (A.DATAE = ?)  ORDER BY A.NEMPG   )"_s;
+    u"L.NLICITACAO = A.NUMLIC  WHERE (A.VADEM > 0)    AND (B.EXTRA = 'N')    AND (A.DATAE = "_s;
 
 } // namespace
 
@@ -235,13 +236,24 @@ void TDM_GeraArquivoTXT::listaNaoGerado(int caixa)
 void TDM_GeraArquivoTXT::MarcarEnvio()
 {
     const QDate fim = Valores.dataFinal();
+    // Only the run's entities: another entity's commitments and liquidations
+    // of the day were not in these files.
+    const ConsultaSQL empresas = FiltroEmpresa(Valores, u"B.EMPRESA"_s);
     if (ComandoCheck(u"PEGA_CHECK"_s, Tela.ch[11]).toBool()) {
-        Qr.SQL = desmarcaEmpenhos;
-        Qr.ExecSQL({fim});
+        const ConsultaSQL c =
+            ConsultaSQL(desmarcaEmpenhos).valor(fim).texto(u") "_s).junta(empresas).texto(u" ORDER BY A.NEMPG   )"_s);
+        Qr.SQL = c.sql();
+        Qr.ExecSQL(c.valores());
     }
     if (ComandoCheck(u"PEGA_CHECK"_s, Tela.ch[13]).toBool()) {
-        Qr.SQL = u"UPDATE VIEWLIQ SET ENVIOU_TCE = 'N' WHERE (DATAE = ?) "_s;
-        Qr.ExecSQL({fim});
+        const ConsultaSQL c = ConsultaSQL(u"UPDATE VIEWLIQ SET ENVIOU_TCE = 'N' WHERE (DATAE = "_s)
+                                  .valor(fim)
+                                  .texto(u") AND PKEMP IN (SELECT A.PKEMP FROM DESPES A INNER JOIN DESDIS B ON "
+                                         u"B.FICHA = A.FICHA WHERE A.PKEMP IS NOT NULL "_s)
+                                  .junta(empresas)
+                                  .texto(u")"_s);
+        Qr.SQL = c.sql();
+        Qr.ExecSQL(c.valores());
     }
     if (!Valores.empresa.isEmpty() && !Valores.diario) {
         Qr.SQL = u"UPDATE TABEMPRESA SET TRAVA = ? WHERE EMPRESA = ?"_s;

@@ -59,6 +59,9 @@ struct VerificacaoLinha {
     Chave id; ///< the key shown as ID; empty: an empty ID
     QString erro;
     QString solucao;
+    /// When set, builds the error text from the row (texts that name the
+    /// row's own values); `erro` is then unused.
+    Chave textoErro;
     /// Tried only when the check before it passed (an "else" chain).
     bool somenteSeAnteriorPassou = false;
 };

@@ -74,7 +74,8 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
             if (!anteriorFalhou)
                 continue;
             modulo.RegistrarErro(descricao.seq, descricao.tipo, verificacao.id ? verificacao.id(linha, modulo) : QString(),
-                          verificacao.erro, verificacao.solucao);
+                          verificacao.textoErro ? verificacao.textoErro(linha, modulo) : verificacao.erro,
+                          verificacao.solucao);
             status = u"0"_s;
         }
         for (std::size_t i = 0; i < descricao.campos.size(); ++i)

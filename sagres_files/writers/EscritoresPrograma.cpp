@@ -2,6 +2,7 @@
 
 #include "sagres_files/writers/EscritorDiario.h"
 #include "sagres_files/writers/EscritorLancamentos.h"
+#include "sagres_files/writers/EscritoresDespesa.h"
 #include "sagres_files/writers/EscritoresOrcamento.h"
 #include "sagres_files/skeleton/ExecutaEscritor.h"
 
@@ -14,5 +15,9 @@ TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
     };
     for (const DescricaoEscritor &descricao : descricoes)
         escritores[descricao.caixa] = [descricao](TDM_GeraArquivoTXT &modulo) { ExecutaEscritor(modulo, descricao); };
+    for (auto escritor : EscritoresDespesa())
+        escritores[escritor().caixa] = [descricao = escritor()](TDM_GeraArquivoTXT &modulo) {
+            ExecutaEscritor(modulo, descricao);
+        };
     return escritores;
 }

@@ -1,6 +1,7 @@
 #include "tools/datagen/KovaGenerators.h"
 
 #include <QDate>
+#include <algorithm>
 #include <array>
 
 namespace datagen {
@@ -92,32 +93,103 @@ std::vector<ColumnGenerator> journalColumns()
     };
 }
 
-// Commitments of the month on the demo's budget allocations (fichas 1 to 9),
-// each on one of the demo's creditors and with an expense nature of its
-// allocation's group, so that the annexes group them as they would a real
-// municipality's.
+// Expense rows of the month for the town hall (entity 1): commitments on the
+// demo's payroll allocations, one liquidation each, payment splits and
+// retentions spread over them. Their keys are fixed from 10,000,000 up so the
+// later tables can name the commitments; generate them once per database.
+constexpr std::int64_t firstCommitment = 10'000'000;
+
+std::int64_t commitmentOf(const RowContext &r)
+{
+    return firstCommitment + r.row % std::max(1, r.settings.rows.value(QStringLiteral("commitments"), 1));
+}
+
+QDate dayOfMonth(const RowContext &r)
+{
+    const QDate first(r.settings.year, r.settings.month, 1);
+    return first.addDays(r.row % first.daysInMonth());
+}
+
+Decimal expenseAmount(const RowContext &r)
+{
+    return Decimal(r.between(1'000, 10'000'000), 2);
+}
+
 std::vector<ColumnGenerator> commitmentColumns()
 {
-    static const std::array natures{"3.1.90.11.01", "3.3.90.30.01", "3.3.90.36.06", "3.3.90.39.05", "4.4.90.51.01"};
-    static const std::array texts{"Aquisição de material de consumo – pedido %1", "Serviços de manutenção, ordem %1",
-                                  "Folha de pagamento – competência, lote %1", "Obra de pavimentação, medição %1"};
+    static const std::array fichas{"1", "4"};
+    static const std::array kinds{"OR", "ES", "GL"};
+    auto fixed = [](const char *value) { return [value](const RowContext &) { return fb::Value(value); }; };
     return {
-        {"PKEMP", [](const RowContext &r) { return fb::Value(r.key); }},
-        {"NEMPG", [](const RowContext &r) { return fb::Value(r.key); }},
-        {"FICHA", [](const RowContext &r) { return fb::Value(r.between(1, 9)); }},
+        {"PKEMP", [](const RowContext &r) { return fb::Value(firstCommitment + r.row); }},
+        {"NEMPG", [](const RowContext &r) { return fb::Value(100'000 + r.row); }},
+        {"FICHA", [](const RowContext &r) { return fb::Value(pick(r, fichas).toInt()); }},
         {"CODIF", [](const RowContext &r) { return fb::Value(r.between(1, 6)); }},
-        {"DATAE", [](const RowContext &r) {
-             const QDate first(r.settings.year, r.settings.month, 1);
-             return fb::Value(first.addDays(r.between(0, first.daysInMonth() - 1)));
+        {"DATAE", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
+        {"VADEM", [](const RowContext &r) { return fb::Value(expenseAmount(r)); }},
+        {"TPEM", [](const RowContext &r) { return fb::Value(pick(r, kinds)); }},
+        {"CATEC", fixed("3.1.90.11.01")}, {"CATEGORIA", fixed("3")}, {"GRUPO", fixed("1")},
+        {"MODALIDADE", fixed("90")}, {"ELEMENTO", fixed("11")}, {"DESDOBRO", fixed("01")},
+        {"VINGRUPO", fixed("001")}, {"VINCODIGO", fixed("001")}, {"ENVIOU_TCE", fixed("N")},
+        {"PRODU", [](const RowContext &r) { return fb::Value(QStringLiteral("Folha de pagamento, parcela nº %1").arg(r.row)); }},
+        {"DT_INSERIR", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
+    };
+}
+
+std::vector<ColumnGenerator> liquidationColumns()
+{
+    return {
+        {"PKEMP", [](const RowContext &r) { return fb::Value(firstCommitment + r.row); }},
+        {"NUMSUB", [](const RowContext &) { return fb::Value(1); }},
+        {"NUMLIQ", [](const RowContext &) { return fb::Value(1); }},
+        {"DATAE", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
+        {"VADEM", [](const RowContext &r) { return fb::Value(expenseAmount(r)); }},
+        {"DOC", [](const RowContext &r) { return fb::Value(QStringLiteral("FOLHA %1").arg(r.row)); }},
+        {"PRODU", [](const RowContext &r) { return fb::Value(QStringLiteral("Liquidação da folha nº %1").arg(r.row)); }},
+        {"TCMCE_TIPOFOLHA", [](const RowContext &) { return fb::Value("0000000001"); }},
+    };
+}
+
+std::vector<ColumnGenerator> paymentColumns()
+{
+    return {
+        {"ID", [](const RowContext &r) { return fb::Value(r.key); }},
+        {"ORDPG", [](const RowContext &r) { return fb::Value(r.between(1, 14)); }},
+        {"ORDPGSEQ", [](const RowContext &r) { return fb::Value(r.between(1, 99)); }},
+        {"ITEM", [](const RowContext &) { return fb::Value(1); }},
+        {"PKEMP", [](const RowContext &r) { return fb::Value(commitmentOf(r)); }},
+        {"NEMPG", [](const RowContext &r) { return fb::Value(100'000 + commitmentOf(r) - firstCommitment); }},
+        {"NUMSUB", [](const RowContext &) { return fb::Value(1); }},
+        {"EMPRESA", [](const RowContext &) { return fb::Value(1); }},
+        {"CONTA", [](const RowContext &) { return fb::Value("12345-6"); }},
+        {"CONTAD", [](const RowContext &) { return fb::Value(1); }},
+        {"CHEQN", [](const RowContext &r) { return fb::Value(r.between(0, 9) == 0 ? QStringLiteral("DESCONTO") : digits(r, 6)); }},
+        {"DTLAN", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
+        {"VALOR", [](const RowContext &r) {
+             const Decimal v = expenseAmount(r);
+             return fb::Value(r.between(0, 19) == 0 ? Decimal(0, 2) - v : v);
          }},
-        {"VADEM", [](const RowContext &r) { return fb::Value(Decimal(r.between(1000, 50'000'000), 2)); }},
-        {"TPEM", [](const RowContext &) { return fb::Value("OR"); }},
-        {"REFORCO", [](const RowContext &) { return fb::Value("N"); }},
-        {"CATEC", [](const RowContext &r) { return fb::Value(pick(r, natures)); }},
-        {"VINGRUPO", [](const RowContext &) { return fb::Value("001"); }},
-        {"VINCODIGO", [](const RowContext &) { return fb::Value("001"); }},
-        {"HISTO", [](const RowContext &r) { return fb::Value(pick(r, texts).arg(r.key)); }},
-        {"PRODU", [](const RowContext &r) { return fb::Value(pick(r, texts).arg(r.key)); }},
+        {"DESCO", [](const RowContext &) { return fb::Value(Decimal(0, 2)); }},
+        {"ANULA", [](const RowContext &) { return fb::Value("N"); }},
+    };
+}
+
+std::vector<ColumnGenerator> retentionColumns()
+{
+    return {
+        {"NLANC", [](const RowContext &r) { return fb::Value(r.key); }},
+        {"FICHA", [](const RowContext &) { return fb::Value(9101); }},
+        {"DTLAN", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
+        {"VAREC", [](const RowContext &r) {
+             const Decimal v = expenseAmount(r);
+             return fb::Value(r.between(0, 9) == 0 ? Decimal(0, 2) - v : v);
+         }},
+        {"HISTO", [](const RowContext &r) { return fb::Value(QStringLiteral("INSS retido, guia %1").arg(r.row)); }},
+        {"CONTA", [](const RowContext &) { return fb::Value("12345-6"); }},
+        {"CODIF", [](const RowContext &) { return fb::Value(5); }},
+        {"PKEMP", [](const RowContext &r) { return fb::Value(commitmentOf(r)); }},
+        {"NUMSUB", [](const RowContext &) { return fb::Value(1); }},
+        {"TIPOLANC", [](const RowContext &) { return fb::Value(1); }},
     };
 }
 
@@ -128,8 +200,13 @@ const std::vector<TableGenerator> &kovaGenerators()
     static const std::vector<TableGenerator> generators{
         {"CONDIA_TCE", "journal-lines", "Journal lines of the month (pairs of debit and credit).", "SEQUENCIA",
          journalColumns()},
-        {"DESPES", "commitments", "Commitments of the month on the demo's allocations and creditors.", "PKEMP",
+        {"DESPES", "commitments", "Commitments of the month (keys from 10,000,000; once per database).", "PKEMP",
          commitmentColumns()},
+        {"DESSUB", "liquidations", "Liquidations, one per commitment (at most --commitments).", "PKEMP",
+         liquidationColumns()},
+        {"RATEIO_PAGAMENTO", "payments", "Payment splits over the commitments (some withheld, some reversed).", "ID",
+         paymentColumns()},
+        {"RECEIT", "retentions", "Retentions over the commitments (some reversed).", "NLANC", retentionColumns()},
     };
     return generators;
 }

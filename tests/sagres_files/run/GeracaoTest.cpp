@@ -163,7 +163,7 @@ protected:
     {
         inst.executa(u"UPDATE DESPES SET ENVIOU_TCE = 'S'"_s);
         inst.executa(u"UPDATE DESSUB SET ENVIOU_TCE = 'S'"_s);
-        inst.executa(u"UPDATE DESPES SET DATAE = '28.02.2019' WHERE PKEMP = 10"_s);
+        inst.executa(u"UPDATE DESPES SET DATAE = '28.02.2019' WHERE PKEMP IN (7, 10)"_s);
         inst.preenche({11, 13});
         // The marks follow the boxes, whatever their writers write.
         testsupport::RegistraEscritorVazio(*inst.modulo, 11);
@@ -182,10 +182,10 @@ TEST_F(Marcas, aMonthlyRunMarksTheLastDaysEntriesAndLocksTheEntity)
     inst.escolheMes(2);
     inst.tela->marca({11, 13});
     inst.modulo->_Gerar();
-    EXPECT_EQ(enviou(u"DESPES"_s, u"PKEMP = 10"_s), u"N"_s);
-    EXPECT_EQ(enviou(u"DESPES"_s, u"PKEMP <> 10"_s), u"S"_s);
-    EXPECT_EQ(enviou(u"DESSUB"_s, u"DATAE = '28.02.2019'"_s), u"N"_s);
-    EXPECT_EQ(enviou(u"DESSUB"_s, u"DATAE <> '28.02.2019'"_s), u"S"_s);
+    EXPECT_EQ(enviou(u"DESPES"_s, u"PKEMP = 7"_s), u"N"_s);
+    EXPECT_EQ(enviou(u"DESPES"_s, u"PKEMP <> 7"_s), u"S"_s) << "commitment 10 is the health fund's, not in the run";
+    EXPECT_EQ(enviou(u"DESSUB"_s, u"DATAE = '28.02.2019' AND PKEMP <> 9"_s), u"N"_s);
+    EXPECT_EQ(enviou(u"DESSUB"_s, u"DATAE <> '28.02.2019' OR PKEMP = 9"_s), u"S"_s);
     EXPECT_EQ(inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).toDate(), QDate(2019, 2, 28));
     EXPECT_TRUE(inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 2"_s).isNull());
 }
@@ -208,7 +208,7 @@ TEST_F(Marcas, anUntickedBoxLeavesItsMarks)
     inst.tela->marca({13});
     inst.modulo->_Gerar();
     EXPECT_EQ(enviou(u"DESPES"_s, u"1 = 1"_s), u"S"_s);
-    EXPECT_EQ(enviou(u"DESSUB"_s, u"DATAE = '28.02.2019'"_s), u"N"_s);
+    EXPECT_EQ(enviou(u"DESSUB"_s, u"DATAE = '28.02.2019' AND PKEMP <> 9"_s), u"N"_s);
 }
 
 TEST_F(Marcas, aTickedKindWithoutAWriterIsListedAsNotGeneratedAndThePeriodIsNeitherMarkedNorLocked)

@@ -1,0 +1,103 @@
+#include "sagres_files/writers/CamposDespesa.h"
+
+#include "core/helpers/Formatadores.h"
+#include "core/helpers/Utilitarios.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
+#include "sagres_files/skeleton/LinhaConsulta.h"
+
+namespace campos {
+
+namespace {
+using Linha = const LinhaConsulta &;
+using Modulo = TDM_GeraArquivoTXT &;
+} // namespace
+
+CampoRegistro UnidadeGestora(const QString &coluna)
+{
+    return {6, FormatoCampo::UnidadeGestora, coluna};
+}
+
+CampoRegistro Exercicio()
+{
+    return {4, [](Linha, Modulo m) { return m.Valores.exercicio; }};
+}
+
+CampoRegistro Ano(const QString &coluna)
+{
+    return {4, [coluna](Linha l, Modulo) {
+                const QDate data = l.data(coluna);
+                return data.isValid() ? QString::number(data.year()).rightJustified(4, u'0') : QString();
+            }};
+}
+
+CampoRegistro Numero(const QString &coluna, int largura)
+{
+    return {largura, FormatoCampo::Numero, coluna};
+}
+
+QString TextoEmpenho(const QString &numero, Modulo modulo)
+{
+    return NumeroTamanhoFixo(TDM_GeraArquivoTXT::FormatarNumeroEmpenho(numero, modulo.Valores.formatoEmpenho), 7);
+}
+
+CampoRegistro Empenho(const QString &coluna)
+{
+    return {7, [coluna](Linha l, Modulo m) { return TextoEmpenho(l.texto(coluna), m); }};
+}
+
+CampoRegistro Valor(const QString &coluna, int largura)
+{
+    return {largura, FormatoCampo::Valor, coluna};
+}
+
+QString TextoValorSemSinal(const text::Decimal &valor, int largura)
+{
+    return NumeroTamanhoFixo(FormataDecimal(valor, 2), largura);
+}
+
+CampoRegistro ValorSemSinal(const QString &coluna, int largura)
+{
+    return {largura, [coluna, largura](Linha l, Modulo) { return TextoValorSemSinal(l.decimal(coluna), largura); }};
+}
+
+CampoRegistro Data(const QString &coluna)
+{
+    return {8, FormatoCampo::Data, coluna};
+}
+
+CampoRegistro Texto(const QString &coluna, int largura)
+{
+    return {largura, FormatoCampo::Texto, coluna};
+}
+
+CampoRegistro Fixo(const QString &texto)
+{
+    return {int(texto.size()), FormatoCampo::Fixo, texto};
+}
+
+CampoRegistro Terminador()
+{
+    return {6, FormatoCampo::Terminador};
+}
+
+QString TextoLimpo(const QString &texto)
+{
+    return LimpaTexto(TiraQuebras(RemoveAcentos(texto)));
+}
+
+} // namespace campos
+
+#include "sagres_files/run/ValoresExecucao.h"
+
+namespace campos {
+
+ConsultaSQL FiltroPeriodo(const ValoresExecucao &valores, const QString &coluna, const QString &abertura)
+{
+    return ConsultaSQL(abertura + QStringLiteral("(") + coluna + QStringLiteral(" >= "))
+        .valor(valores.dataInicial())
+        .texto(QStringLiteral(" AND ") + coluna + QStringLiteral(" <= "))
+        .valor(valores.dataFinal())
+        .texto(QStringLiteral(")"));
+}
+
+} // namespace campos

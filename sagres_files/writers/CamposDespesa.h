@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sagres_files/skeleton/DescricaoEscritor.h"
+
+#include <QString>
+
+// Fields shared by the expense files (commitments, liquidations, payments,
+// retentions), each cut or padded to its width by the skeleton.
+namespace campos {
+
+/// The managing-unit code of the row's entity (column "EMPRESA").
+CampoRegistro UnidadeGestora(const QString &coluna = QStringLiteral("EMPRESA"));
+/// The run's exercise year, 4 characters.
+CampoRegistro Exercicio();
+/// The year of a date column, 4 characters.
+CampoRegistro Ano(const QString &coluna);
+/// A number or code, zero-padded on the left.
+CampoRegistro Numero(const QString &coluna, int largura);
+/// A commitment number in the run's format, then zero-padded to 7.
+CampoRegistro Empenho(const QString &coluna = QStringLiteral("NEMPG"));
+/// An amount with its sign kept.
+CampoRegistro Valor(const QString &coluna, int largura = 16);
+/// An amount written without sign.
+CampoRegistro ValorSemSinal(const QString &coluna, int largura = 16);
+CampoRegistro Data(const QString &coluna);
+CampoRegistro Texto(const QString &coluna, int largura);
+CampoRegistro Fixo(const QString &texto);
+CampoRegistro Terminador();
+
+/// The commitment number as the run's format writes it (7 characters).
+QString TextoEmpenho(const QString &numero, TDM_GeraArquivoTXT &modulo);
+/// An amount without sign, zero-padded to the width.
+QString TextoValorSemSinal(const text::Decimal &valor, int largura);
+/// A free text without accents and line breaks, cleaned.
+QString TextoLimpo(const QString &texto);
+
+} // namespace campos
+
+class ConsultaSQL;
+struct ValoresExecucao;
+
+namespace campos {
+/// "<abertura>(<coluna> >= start AND <coluna> <= end)" with the run's period
+/// dates bound.
+ConsultaSQL FiltroPeriodo(const ValoresExecucao &valores, const QString &coluna,
+                          const QString &abertura = QStringLiteral("   AND "));
+} // namespace campos

@@ -1,0 +1,150 @@
+#include "sagres_files/writers/EscritoresRetencao.h"
+
+#include "core/helpers/Formatadores.h"
+#include "sagres_files/run/FiltrosExecucao.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
+#include "sagres_files/skeleton/LinhaConsulta.h"
+#include "sagres_files/writers/CamposDespesa.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace campos;
+
+namespace {
+
+using Linha = const LinhaConsulta &;
+using Modulo = TDM_GeraArquivoTXT &;
+
+/// The retention type of the revenue allocation's court account; the
+/// carried-over retentions also look at the revenue code.
+QString tipoRetencao(bool porReceita)
+{
+    return u"    case      when upper(d.balco_tce)  like '218810108' then 1      when upper(d.balco_tce)  like '218810104' then 2      when upper(d.balco_tce)  like '218810102' then 3 "_s
+           + QString(porReceita ? u"     when upper(E.CODRE) like '1118.02.3%' then 1      when upper(E.CODRE) like '1113.03.%' then 2 "_s
+                                : QString())
+           + u"     else 5    end as TIPO_RET "_s;
+}
+
+/// The liquidation column, or "1" when the retention has none.
+CampoRegistro liquidacaoOuUm(const QString &coluna)
+{
+    return {7, [coluna](Linha l, Modulo) {
+                return NumeroTamanhoFixo(l.vazio(coluna) ? u"1"_s : l.texto(coluna), 7);
+            }};
+}
+
+/// The year's retentions (`estorno` false) or their reversals, summed by
+/// commitment, liquidation and type.
+ConsultaSQL consultaRetencao(Modulo m, bool estorno)
+{
+    const QString liquidacao = estorno ? u"S.NUMSUBA, A.NLANC AS NUMRETENCAO"_s : u"A.NUMSUB"_s;
+    const QString grupo = estorno ? u"NUMSUBA, NUMRETENCAO"_s : u"NUMSUB"_s;
+    // The creditor and the revenue nature are not read: left joins, so that
+    // a retention missing them is not left out.
+    return ConsultaSQL(u" SELECT EMPRESA, UNIDADE, NEMPG, "_s + grupo + u", TIPO_RET, "_s
+                       + (estorno ? u"SUM(VAREC)* -1 AS VAREC"_s : u"SUM(VAREC) AS VAREC"_s)
+                       + u"  FROM (    SELECT      C.EMPRESA, T.CODLO AS UNIDADE, B.NEMPG, "_s + liquidacao + u", "_s
+                       + tipoRetencao(false)
+                       + u",      A.VAREC    FROM RECEIT A    INNER JOIN DESPES B ON B.PKEMP = A.PKEMP    LEFT JOIN DESFOR E ON E.CODIF = B.CODIF    INNER JOIN DESDIS C ON C.FICHA = B.FICHA    INNER JOIN RECDIS D ON D.FICHA = A.FICHA    LEFT JOIN RECTAB F on F.CODRE = D.CODRE    LEFT  JOIN TABUNIDADE T ON T.CODLO = C.CODLO    LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
+        .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u"    WHERE "_s))
+        .texto(estorno ? u"     AND A.VAREC < 0 "_s : u"     AND A.VAREC > 0 "_s)
+        .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
+        .texto(u"     AND (C.EXTRA = 'N') "_s u" ) "_s u" GROUP BY EMPRESA, UNIDADE, NEMPG, "_s + grupo
+               + u", TIPO_RET "_s u" ORDER by 1, 2, 3, 4, 5"_s);
+}
+
+} // namespace
+
+DescricaoEscritor EscritorRetencao()
+{
+    DescricaoEscritor d;
+    d.caixa = 17;
+    d.consulta = [](Modulo m) { return consultaRetencao(m, false); };
+    d.campos = {UnidadeGestora(), Exercicio(), Numero(u"UNIDADE"_s, 5), Empenho(), liquidacaoOuUm(u"NUMSUB"_s),
+                ValorSemSinal(u"VAREC"_s), {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s}, Terminador()};
+    return d;
+}
+
+DescricaoEscritor EscritorEstornoRetencao()
+{
+    DescricaoEscritor d;
+    d.caixa = 37;
+    d.consulta = [](Modulo m) { return consultaRetencao(m, true); };
+    d.campos = {UnidadeGestora(),
+                Exercicio(),
+                Numero(u"UNIDADE"_s, 5),
+                Empenho(),
+                liquidacaoOuUm(u"NUMSUBA"_s),
+                {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s},
+                Empenho(u"NUMRETENCAO"_s),
+                ValorSemSinal(u"VAREC"_s),
+                Terminador()};
+    return d;
+}
+
+DescricaoEscritor EscritorRetencaoRestos()
+{
+    DescricaoEscritor d;
+    d.caixa = 26;
+    d.consulta = [](Modulo m) {
+        // The order sequence of the discount split of the same commitment and
+        // amount is read with the row, the amount compared as a number.
+        return ConsultaSQL(u" SELECT A.FICHA, C.EMPRESA, T.CODLO AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE, A.NLANC, A.VAREC AS VAREC, E.NOMRE, "_s
+                           + tipoRetencao(true)
+                           + u",   (SELECT FIRST 1 R.ORDPGSEQ FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = A.PKEMP "_s)
+            .junta(FiltroPeriodo(m.Valores, u"R.DTLAN"_s))
+            .texto(u"   AND R.VALOR = A.VAREC    AND R.CHEQN = 'DESCONTO' ORDER BY R.ID) AS ID "_s
+                   u" FROM RECEIT A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO_ANT  INNER JOIN RECTAB E ON E.CODRE = D.CODRE "_s)
+            .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
+            .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
+            .texto(u"   AND (C.BALCO LIKE  '3211%') AND A.VAREC > 0 "_s);
+    };
+    d.campos = {UnidadeGestora(), Ano(u"DATAE"_s), Numero(u"UNIDADE"_s, 5), Empenho(), Numero(u"ID"_s, 7),
+                ValorSemSinal(u"VAREC"_s), {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s}, Terminador()};
+    return d;
+}
+
+namespace {
+
+/// "1", "2", "4" or "5" from the first seven characters of the revenue code.
+QString tipoCodigoReceita(const QString &codre)
+{
+    const QString inicio = codre.left(7);
+    if (inicio == u"1113.05"_s)
+        return u"1"_s;
+    if (inicio == u"1112.04"_s)
+        return u"2"_s;
+    return inicio == u"1210.29"_s ? u"4"_s : u"5"_s;
+}
+
+} // namespace
+
+DescricaoEscritor EscritorEstornoRetencaoRestos()
+{
+    DescricaoEscritor d;
+    d.caixa = 38;
+    d.consulta = [](Modulo m) {
+        // The revenue code is the reversal entry's own (the product took the
+        // first entry of the commitment, whatever its revenue); the entry
+        // number and its date feed the record's last fields.
+        return ConsultaSQL(u" SELECT C.EMPRESA, T.CODLO AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE,    B.HISTO AS HISTORICO, A.NLANC, A.DTLAN AS DTESTORNO, D.CODRE, "_s
+                           + tipoRetencao(false)
+                           + u",    SUM(A.VAREC) AS VAREC  FROM RECEIT A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO_ANT "_s)
+            .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
+            .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
+            .texto(u"   AND (C.BALCO LIKE  '3211%') "_s
+                   u" GROUP BY C.EMPRESA, T.CODLO, B.NEMPG, A.PKEMP, B.DATAE, A.NLANC, A.DTLAN, D.CODRE, B.HISTO, D.BALCO_TCE"_s
+                   u" HAVING SUM(A.VAREC) < 0"_s);
+    };
+    d.campos = {UnidadeGestora(),
+                Ano(u"DATAE"_s),
+                Numero(u"UNIDADE"_s, 5),
+                Empenho(),
+                Numero(u"TIPO_RET"_s, 7),
+                {1, [](Linha l, Modulo) { return tipoCodigoReceita(l.texto(u"CODRE"_s)); }},
+                Empenho(u"NLANC"_s),
+                {8, [](Linha l, Modulo) { return ZerosEsquerdaCorta(8, DataDDMMAAAA(l.data(u"DTESTORNO"_s))); }},
+                {120, [](Linha l, Modulo) { return EspacosEsquerda(120, LimpaTexto(l.texto(u"HISTORICO"_s))); }},
+                ValorSemSinal(u"VAREC"_s),
+                Terminador()};
+    return d;
+}

@@ -63,7 +63,7 @@ TEST_F(PaginasAnexos, annexFiveGroupTotalsStandInTheGroupHeader)
     const QStringList total = depoisDe(*documento, documento->pageCount() - 1, u"TOTAL"_s, 4);
     ASSERT_EQ(poder.size(), 4);
     EXPECT_EQ(poder, total);
-    EXPECT_EQ(poder[3], u"556.500,00"_s);
+    EXPECT_EQ(poder[3], u"568.500,00"_s);
     // A project's amount under "Projeto" only, the other columns of its row empty.
     EXPECT_EQ(depoisDe(*documento, 0, u"OBRAS DE EDIFICAÇÕES"_s, 2), (QStringList{u"120.000,00"_s, u"120.000,00"_s}));
 }

@@ -32,7 +32,7 @@ TEST_F(Empenhos, marchWritesEveryFileAsItsLayoutSays)
 {
     rodaMarco();
     const QStringList empenhos = registros(u"Empenhos.txt"_s, 639);
-    EXPECT_EQ(empenhos.size(), 5) << "the town hall's five commitments of March";
+    EXPECT_EQ(empenhos.size(), 6) << "the town hall's five commitments of March and a reinforcement";
     EXPECT_EQ(empenho(u"0000013"_s),
               Registro({{u"201045"_s, 6}, {u"2019"_s, 4}, {u"02020"_s, 5}, {u"15"_s, 2}, {u"452"_s, 3},
                         {u"0004"_s, 4}, {u"2030"_s, 4}, {u"000000"_s, 6}, {u"3"_s, 1}, {u"3"_s, 1}, {u"90"_s, 2},
@@ -136,10 +136,11 @@ TEST_F(Empenhos, theWorkNumberIsOneNumberInBothFilesAndNeverCut)
     tabela("TCEPB_SUBELEMDESP_2013.XML", {u"ELEMENTO"_s, u"SUB"_s},
            {{u"39"_s, u"44"_s}, {u"39"_s, u"05"_s}, {u"11"_s, u"01"_s}});
     inst.executa(u"UPDATE TABCATEC SET COD_TCE = '3.3.90.39.44' WHERE CATEC = '3.3.90.39.05'"_s);
-    inst.executa(u"UPDATE DESPES SET CODOBRA = 1 WHERE PKEMP = 14"_s);
+    // The demo's reinforcement (60) is of the same kind: it names the work too.
+    inst.executa(u"UPDATE DESPES SET CODOBRA = 1 WHERE PKEMP IN (14, 60)"_s);
     inst.executa(u"UPDATE CADOBRA SET NUMERO = '7/2019', NUMEROTCE = '00000020190007'"_s);
     rodaMarco();
-    EXPECT_EQ(empenho(u"0000013"_s).mid(610, 8), u"20190007"_s);
+    EXPECT_EQ(empenho(u"0000013"_s).mid(610, 8), u"20190007"_s) << erros().join(u'\n').toStdString();
     EXPECT_EQ(linhas(u"RelacionamentoEmpenhoObra.txt"_s).value(0).mid(24, 8), u"20190007"_s);
 
     inst.executa(u"UPDATE DESPES SET CODOBRA = NULL WHERE PKEMP = 14"_s);

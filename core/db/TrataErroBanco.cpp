@@ -1,6 +1,7 @@
 #include "core/db/TrataErroBanco.h"
 
 #include "core/errors/Aplicacao.h"
+#include "core/errors/CodigosSaida.h"
 #include "core/config/CaminhoSistema.h"
 #include "core/config/Configuracao.h"
 #include "core/helpers/TextoDelphi.h"
@@ -219,7 +220,7 @@ bool TrataErroBanco(const QString &erro)
         mostraCaixa(regra.tipo, *texto);
         mostrou = true;
         if (regra.encerra)
-            PedeTerminoAplicacao();
+            PedeTerminoAplicacao(CodigoSaida::Erro);
     }
     if (!mostrou) {
         ProcessaMensagens();

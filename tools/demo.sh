@@ -43,17 +43,13 @@ mkdir -p "$data" "$tabdef"
 # its work: refuse while any process runs the demo's program or holds one of
 # its databases open.
 demo_in_use() {
-  local proc target
-  for proc in /proc/[0-9]*; do
-    target="$(readlink "$proc/exe" 2>/dev/null || true)"
-    if [ "${target% (deleted)}" = "$DEMO/pravolt2019" ]; then echo "${proc#/proc/}"; return 0; fi
-    for target in "$proc"/fd/*; do
-      case "$(readlink "$target" 2>/dev/null || true)" in
-        "$data/KOVA$YEAR.FDB" | "$tabdef/TCE_PCASP.FDB") echo "${proc#/proc/}"; return 0 ;;
-      esac
-    done
-  done
-  return 1
+  local found
+  found="$( (find /proc/[0-9]*/exe -maxdepth 0 -lname "$DEMO/pravolt2019*"
+             find /proc/[0-9]*/fd -maxdepth 1 \( -lname "$data/KOVA$YEAR.FDB" -o -lname "$tabdef/TCE_PCASP.FDB" \)
+            ) 2>/dev/null | head -n 1)"
+  [ -n "$found" ] || return 1
+  found="${found#/proc/}"
+  echo "${found%%/*}"
 }
 if pid="$(demo_in_use)"; then
   echo "demo: the program is running on the demo installation (process $pid)." >&2

@@ -46,7 +46,7 @@ demo_in_use() {
   local found
   found="$( (find /proc/[0-9]*/exe -maxdepth 0 -lname "$DEMO/pravolt2019*"
              find /proc/[0-9]*/fd -maxdepth 1 \( -lname "$data/KOVA$YEAR.FDB" -o -lname "$tabdef/TCE_PCASP.FDB" \)
-            ) 2>/dev/null | head -n 1)"
+            ) 2>/dev/null | head -n 1 || true)"
   [ -n "$found" ] || return 1
   found="${found#/proc/}"
   echo "${found%%/*}"

@@ -1,5 +1,8 @@
 #include "core/app/InstanciaUnica.h"
 
+#include "core/config/Configuracao.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLocalSocket>
 
@@ -10,6 +13,11 @@ namespace {
 const QByteArray pedido = "ATIVAR\n";
 const QByteArray resposta = "ATIVADA\n";
 constexpr int espera = 2000; // milliseconds a start waits for the running one
+
+QString prefixoNome()
+{
+    return QStringLiteral("pravolt2019-%1-").arg(::getuid());
+}
 
 } // namespace
 
@@ -24,7 +32,20 @@ InstanciaUnica::InstanciaUnica(const QString &nome, QObject *parent)
 
 QString InstanciaUnica::NomePadrao()
 {
-    return QStringLiteral("pravolt2019-%1").arg(::getuid());
+    const QByteArray pasta = QCryptographicHash::hash(PastaExecutavel().toUtf8(), QCryptographicHash::Sha1);
+    return prefixoNome() + QString::fromLatin1(pasta.toHex().left(8));
+}
+
+QList<qint64> InstanciaUnica::DonosTravas()
+{
+    QList<qint64> donos;
+    const QDir pasta(QDir::tempPath());
+    for (const QString &arquivo : pasta.entryList({prefixoNome() + QStringLiteral("*.lock")}, QDir::Files)) {
+        const QString nome = pasta.filePath(arquivo.chopped(5));
+        if (const qint64 dono = DonoTrava(nome))
+            donos << dono;
+    }
+    return donos;
 }
 
 QString InstanciaUnica::ArquivoTrava(const QString &nome)

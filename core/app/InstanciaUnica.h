@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-/// One running program per user. The copy that runs holds a lock file for
+/// One running program per user and installation. The copy that runs holds a lock file for
 /// its whole life (`Trava`); the lock alone decides who runs, so a second
 /// start never runs beside a working first one, however long that one takes
 /// to answer. The first copy also listens on a local socket named after the
@@ -27,13 +27,16 @@ public:
     /// front. Needs the lock (Trava); false without it or when listening fails.
     bool Escuta(std::function<void()> ativa);
 
-    /// "pravolt2019-" + the user's id.
+    /// "pravolt2019-" + the user's id + "-" + a short digest of the
+    /// executable's folder: copies of other installations run on their own.
     static QString NomePadrao();
     /// The lock file of an instance name: a path beside it when the name is
     /// a path, otherwise in the temporary folder.
     static QString ArquivoTrava(const QString &nome);
     /// The process holding the lock of `nome`, 0 when none holds it.
     static qint64 DonoTrava(const QString &nome = NomePadrao());
+    /// The processes holding the instance lock of any installation of this user.
+    static QList<qint64> DonosTravas();
 
 private:
     void atende();

@@ -97,7 +97,7 @@ private:
 TFrmPrincipalPB2019::TFrmPrincipalPB2019(DependenciasPrincipal dependencias)
     : m_fabrica(dependencias.fabrica ? *dependencias.fabrica : FabricaTelas::Programa()),
       m_aoDestruir(dependencias.aoDestruir ? std::move(dependencias.aoDestruir)
-                                           : [] { FinalizaProcesso(QStringLiteral("PRAVOLT2019.EXE"), InstanciaUnica::DonoTrava()); }),
+                                           : [] { FinalizaProcesso(QStringLiteral("PRAVOLT2019.EXE"), InstanciaUnica::DonosTravas()); }),
       m_criaModulos(std::move(dependencias.criaModulos))
 {
     FrmPrincipalPB2019 = this;
@@ -498,8 +498,12 @@ void TFrmPrincipalPB2019::FechaPorSinal()
 {
     // A screen whose run is under way refuses to close; the signal stops
     // that run within a few hundred rows, so the close is tried again.
-    if (!close())
+    if (!close()) {
         QTimer::singleShot(200, this, &TFrmPrincipalPB2019::FechaPorSinal);
+        return;
+    }
+    // Closed as by "Sair": the event loop ends even if a hidden window is left.
+    PedeTerminoAplicacao();
 }
 
 void TFrmPrincipalPB2019::FormShow()

@@ -77,10 +77,10 @@ TEST(FinalizaProcesso, poupaOProcessoIndicado)
     const QString nome = nomeUnico("pravolt_poupado");
     ProcessoDeTeste poupado(pastaA.path(), nome);
     ProcessoDeTeste outro(pastaB.path(), nome);
-    EXPECT_TRUE(FinalizaProcesso(nome, poupado.pid()));
+    EXPECT_TRUE(FinalizaProcesso(nome, {poupado.pid()}));
     EXPECT_TRUE(outro.terminouPorSinal());
     EXPECT_TRUE(poupado.rodando());
-    EXPECT_FALSE(FinalizaProcesso(nome, poupado.pid()));
+    EXPECT_FALSE(FinalizaProcesso(nome, {poupado.pid()}));
 }
 
 TEST(FinalizaProcesso, semProcessoDoNomeDevolveFalso)

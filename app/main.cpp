@@ -3,13 +3,16 @@
 #include "core/app/TAplicacao.h"
 
 // The program block: a second start brings the running instance to the front
-// and ends; the first one runs the main window.
+// and ends (whether or not that one answers in time); the first one, holding
+// the instance lock, runs the main window.
 int main(int argc, char *argv[])
 {
     TAplicacao aplicacao(argc, argv);
     InstanciaUnica instancia;
-    if (instancia.AtivaOutra())
+    if (!instancia.Trava()) {
+        instancia.AtivaOutra();
         return 0;
+    }
     TAplicacao::setApplicationName(QStringLiteral("TCE-PB"));
     return ExecutaPrograma(instancia);
 }

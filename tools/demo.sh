@@ -3,7 +3,8 @@
 # installation of the accounting product under demo/ and starts the program on
 # it. Safe to run again: the demo databases are rebuilt fresh from fixtures/
 # each time (edits made in the demo are lost), the INI file and the program
-# are written anew. Works as root or through sudo.
+# are written anew. Refuses (exit 3) while the program or another process runs
+# on the demo databases. Works as root or through sudo.
 #
 #     tools/demo.sh [--no-start] [program arguments...]
 #
@@ -38,6 +39,24 @@ makedb="$BUILD_DIR/tools/makedb/kova_makedb"
 data="$DEMO/KOVA_8/ARQ$YEAR"
 tabdef="$DEMO/KOVA_8/TABDEF"
 mkdir -p "$data" "$tabdef"
+
+# Rebuilding the databases under a running program would pull them from under
+# its work: refuse while any process runs the demo's program or holds one of
+# its databases open.
+demo_in_use() {
+  local found
+  found="$( (find /proc/[0-9]*/exe -maxdepth 0 -lname "$DEMO/pravolt2019*"
+             find /proc/[0-9]*/fd -maxdepth 1 \( -lname "$data/KOVA$YEAR.FDB" -o -lname "$tabdef/TCE_PCASP.FDB" \)
+            ) 2>/dev/null | head -n 1 || true)"
+  [ -n "$found" ] || return 1
+  found="${found#/proc/}"
+  echo "${found%%/*}"
+}
+if pid="$(demo_in_use)"; then
+  echo "demo: the program is running on the demo installation (process $pid)." >&2
+  echo "demo: close it first; its databases are not rebuilt while in use." >&2
+  exit 3
+fi
 
 echo "Building the demo databases in $DEMO/KOVA_8"
 "$makedb" --replace "$data/KOVA$YEAR.FDB" NONE \

@@ -1,5 +1,9 @@
 #include "core/app/InstanciaUnica.h"
 
+#include "core/config/Configuracao.h"
+
+#include <QCryptographicHash>
+#include <QDir>
 #include <QLocalSocket>
 
 #include <unistd.h>
@@ -10,17 +14,63 @@ const QByteArray pedido = "ATIVAR\n";
 const QByteArray resposta = "ATIVADA\n";
 constexpr int espera = 2000; // milliseconds a start waits for the running one
 
+QString prefixoNome()
+{
+    return QStringLiteral("pravolt2019-%1-").arg(::getuid());
+}
+
 } // namespace
 
-InstanciaUnica::InstanciaUnica(const QString &nome, QObject *parent) : QObject(parent), m_nome(nome)
+InstanciaUnica::InstanciaUnica(const QString &nome, QObject *parent)
+    : QObject(parent), m_nome(nome), m_trava(ArquivoTrava(nome))
 {
+    // Only a dead holder makes a lock stale, never its age: a run may last hours.
+    m_trava.setStaleLockTime(0);
     m_servidor.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_servidor, &QLocalServer::newConnection, this, &InstanciaUnica::atende);
 }
 
 QString InstanciaUnica::NomePadrao()
 {
-    return QStringLiteral("pravolt2019-%1").arg(::getuid());
+    const QByteArray pasta = QCryptographicHash::hash(PastaExecutavel().toUtf8(), QCryptographicHash::Sha1);
+    return prefixoNome() + QString::fromLatin1(pasta.toHex().left(8));
+}
+
+QList<qint64> InstanciaUnica::DonosTravas()
+{
+    QList<qint64> donos;
+    const QDir pasta(QDir::tempPath());
+    for (const QString &arquivo : pasta.entryList({prefixoNome() + QStringLiteral("*.lock")}, QDir::Files)) {
+        const QString nome = pasta.filePath(arquivo.chopped(5));
+        if (const qint64 dono = DonoTrava(nome))
+            donos << dono;
+    }
+    return donos;
+}
+
+QString InstanciaUnica::ArquivoTrava(const QString &nome)
+{
+    const QString arquivo = nome + QStringLiteral(".lock");
+    return QDir::isAbsolutePath(nome) ? arquivo : QDir(QDir::tempPath()).filePath(arquivo);
+}
+
+qint64 InstanciaUnica::DonoTrava(const QString &nome)
+{
+    QLockFile trava(ArquivoTrava(nome));
+    trava.setStaleLockTime(0);
+    if (trava.tryLock(0)) {
+        trava.unlock();
+        return 0;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString aplicacao;
+    return trava.getLockInfo(&pid, &host, &aplicacao) ? pid : 0;
+}
+
+bool InstanciaUnica::Trava()
+{
+    return m_trava.isLocked() || m_trava.tryLock(0);
 }
 
 bool InstanciaUnica::AtivaOutra()
@@ -40,10 +90,12 @@ bool InstanciaUnica::AtivaOutra()
 bool InstanciaUnica::Escuta(std::function<void()> ativa)
 {
     m_ativa = std::move(ativa);
+    if (!Trava())
+        return false;
     if (m_servidor.listen(m_nome))
         return true;
-    // A name left behind by a program that crashed answers nobody: take it.
-    if (m_servidor.serverError() != QAbstractSocket::AddressInUseError || AtivaOutra())
+    // The lock is ours: a name still bound was left by a copy that died.
+    if (m_servidor.serverError() != QAbstractSocket::AddressInUseError)
         return false;
     QLocalServer::removeServer(m_nome);
     return m_servidor.listen(m_nome);

@@ -1,32 +1,48 @@
 #pragma once
 
 #include <QLocalServer>
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <functional>
 
-/// One running program per user: the first start listens on a local socket
-/// named after the user (only that user may connect); a later start asks it
-/// to restore and raise its main window, and ends.
+/// One running program per user and installation. The copy that runs holds a lock file for
+/// its whole life (`Trava`); the lock alone decides who runs, so a second
+/// start never runs beside a working first one, however long that one takes
+/// to answer. The first copy also listens on a local socket named after the
+/// user (only that user may connect), through which a later start asks it
+/// to restore and raise its main window before ending.
 class InstanciaUnica : public QObject {
     Q_OBJECT
 public:
     explicit InstanciaUnica(const QString &nome = NomePadrao(), QObject *parent = nullptr);
 
+    /// Takes the lock file; false when another live copy holds it (this start
+    /// must then end). A lock left by a copy that died is taken over.
+    bool Trava();
     /// Asks the running instance, if any, to come to the front; true when it
-    /// answered that it did (this start should then end at once).
+    /// answered that it did.
     bool AtivaOutra();
     /// Starts answering later starts: `ativa` brings this instance to the
-    /// front. False when the name is held by another live instance.
+    /// front. Needs the lock (Trava); false without it or when listening fails.
     bool Escuta(std::function<void()> ativa);
 
-    /// "pravolt2019-" + the user's id.
+    /// "pravolt2019-" + the user's id + "-" + a short digest of the
+    /// executable's folder: copies of other installations run on their own.
     static QString NomePadrao();
+    /// The lock file of an instance name: a path beside it when the name is
+    /// a path, otherwise in the temporary folder.
+    static QString ArquivoTrava(const QString &nome);
+    /// The process holding the lock of `nome`, 0 when none holds it.
+    static qint64 DonoTrava(const QString &nome = NomePadrao());
+    /// The processes holding the instance lock of any installation of this user.
+    static QList<qint64> DonosTravas();
 
 private:
     void atende();
 
     QString m_nome;
+    QLockFile m_trava;
     QLocalServer m_servidor;
     std::function<void()> m_ativa;
 };

@@ -1,8 +1,13 @@
 #include "core/app/Programa.h"
 
 #include "core/app/InstanciaUnica.h"
+#include "core/errors/Aplicacao.h"
+#include "core/errors/CodigosSaida.h"
+#include "core/errors/SinaisTermino.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 void TrazParaFrente(QWidget &janela)
 {
@@ -16,8 +21,14 @@ void TrazParaFrente(QWidget &janela)
 
 int ExecutaPrograma(InstanciaUnica &instancia, DependenciasPrincipal dependencias)
 {
-    TFrmPrincipalPB2019 janela(std::move(dependencias));
-    instancia.Escuta([&janela] { TrazParaFrente(janela); });
-    janela.showMaximized();
-    return QApplication::exec();
+    int codigo = CodigoSaida::Sucesso;
+    {
+        TFrmPrincipalPB2019 janela(std::move(dependencias));
+        instancia.Escuta([&janela] { TrazParaFrente(janela); });
+        janela.showMaximized();
+        codigo = QApplication::exec();
+    }
+    if (SinalRecebido() != 0)
+        return CodigoSaida::Interrompida;
+    return std::max(codigo, CodigoTermino());
 }

@@ -4,8 +4,10 @@
 
 #include "core/config/Ajuda.h"
 #include "core/errors/Aplicacao.h"
+#include "core/errors/SinaisTermino.h"
 #include "core/config/Configuracao.h"
 #include "core/app/FabricaTelas.h"
+#include "core/app/InstanciaUnica.h"
 #include "core/forms/MostraModalComFundo.h"
 #include "core/db/MoveCodigosTCE.h"
 #include "core/forms/Processos.h"
@@ -22,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QTimer>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
@@ -94,7 +97,7 @@ private:
 TFrmPrincipalPB2019::TFrmPrincipalPB2019(DependenciasPrincipal dependencias)
     : m_fabrica(dependencias.fabrica ? *dependencias.fabrica : FabricaTelas::Programa()),
       m_aoDestruir(dependencias.aoDestruir ? std::move(dependencias.aoDestruir)
-                                           : [] { FinalizaProcesso(QStringLiteral("PRAVOLT2019.EXE")); }),
+                                           : [] { FinalizaProcesso(QStringLiteral("PRAVOLT2019.EXE"), InstanciaUnica::DonosTravas()); }),
       m_criaModulos(std::move(dependencias.criaModulos))
 {
     FrmPrincipalPB2019 = this;
@@ -485,8 +488,22 @@ void TFrmPrincipalPB2019::Inicia()
         m_criaModulos();
     else
         m_modulo = std::make_unique<Tdm>();
+    // The engine took SIGTERM and SIGINT when it loaded: they become a close.
+    InstalaSinaisTermino([this] { FechaPorSinal(); });
     if (!TerminoPedido())
         Protegido([this] { FormShow(); });
+}
+
+void TFrmPrincipalPB2019::FechaPorSinal()
+{
+    // A screen whose run is under way refuses to close; the signal stops
+    // that run within a few hundred rows, so the close is tried again.
+    if (!close()) {
+        QTimer::singleShot(200, this, &TFrmPrincipalPB2019::FechaPorSinal);
+        return;
+    }
+    // Closed as by "Sair": the event loop ends even if a hidden window is left.
+    PedeTerminoAplicacao();
 }
 
 void TFrmPrincipalPB2019::FormShow()

@@ -79,6 +79,8 @@ private:
     void ajustaTabelas(QWidget &tela, const ComandoPrincipal &comando) const;
     void mostraMenu(const ComandoPrincipal &comando);
     void sair();
+    /// A termination signal arrived: closes as the user would.
+    void FechaPorSinal();
     bool fechaFilhaAtiva();
     void FormCreate();
     void FormShow();

@@ -2,16 +2,21 @@
 
 #include "core/config/CredenciaisBanco.h"
 #include "core/errors/Aplicacao.h"
+#include "core/errors/CodigosSaida.h"
 #include "core/config/CaminhoSistema.h"
 #include "core/config/Configuracao.h"
+#include "core/config/VerificaIniProduto.h"
 #include "core/db/TestaBaseDados.h"
 #include "core/errors/TfrmAppException.h"
 #include "core/db/TrataErroBanco.h"
 #include "pcasp/TPCASP.h"
 #include "pcasp/TPCASPDataKOVA.h"
+#include "platform/data/DatabaseError.h"
 #include "platform/fb/Connection.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Interaction.h"
+
+#include <QFileInfo>
 
 Tdm *dm = nullptr;
 
@@ -24,7 +29,26 @@ const QString tituloErroBanco = QStringLiteral("Erro na Base de Dados");
 void erroNaBase(const QString &texto)
 {
     ui::Interaction::current().message(ui::MessageKind::Error, tituloErroBanco, texto);
-    PedeTerminoAplicacao();
+    PedeTerminoAplicacao(CodigoSaida::InicioFalhou);
+}
+
+/// The message for a database that did not open: `naoEncontrada` when the
+/// file is not there, otherwise what kept it closed, naming the file (held
+/// by another program, damaged...).
+QString textoBaseIndisponivel(const QString &caminho, const QString &codigo, const QString &arquivo,
+                              const QString &naoEncontrada)
+{
+    if (!QFileInfo(caminho).isFile())
+        return naoEncontrada;
+    const QString motivo = MotivoFalhaBaseDados(arquivo, codigo);
+    const QString emUso = QStringLiteral(u"A Base de Dados \"%1\" está em uso por outro programa.\rFeche o outro "
+                                         u"programa e entre novamente no sistema.\r\rO Sistema será finalizado.")
+                              .arg(caminho);
+    if (motivo.contains(QStringLiteral("lock"), Qt::CaseInsensitive)
+        || motivo.contains(QStringLiteral("in use"), Qt::CaseInsensitive))
+        return emUso;
+    return QStringLiteral(u"A Base de Dados \"%1\" não pôde ser aberta:\r%2\r\rO Sistema será finalizado.")
+        .arg(caminho, motivo);
 }
 
 } // namespace
@@ -113,29 +137,41 @@ void Tdm::DataModuleCreate()
 
 void Tdm::ConexaoBeforeConnect()
 {
+    // Without a usable INI there is no year, hence no database: one message
+    // naming the file, and the program ends.
+    if (const std::optional<QString> problema = ProblemaIniProduto(ArquivoIniProduto())) {
+        erroNaBase(*problema);
+        throw data::Abort();
+    }
     const ini::IniFile ini(ArquivoIniProduto());
     const QString ano = ini.readString(kova, QStringLiteral("ano"));
     const QString arquivo = kova + ano + QStringLiteral(".FDB");
-    if (!TestaBaseDados(arquivo, QStringLiteral("D")))
-        erroNaBase(QStringLiteral(u"Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
     // The INI's client-library name (key DLL) names a Windows library; here
     // the Firebird client the program is linked with is the one used.
     Conexao.Params.setDatabase(localizaArquivo(CaminhoSistema(QStringLiteral("B")), arquivo))
         .setCredentials(CredenciaisBanco());
+    if (!TestaBaseDados(arquivo, QStringLiteral("D"))) {
+        erroNaBase(textoBaseIndisponivel(Conexao.Params.database(), QStringLiteral("D"), arquivo,
+                                         QStringLiteral(u"Base de Dados do sistema não encontrada !!! O Sistema "
+                                                        u"será finalizado.")));
+        throw data::Abort();
+    }
 }
 
 void Tdm::ConexaoPCASPBeforeConnect()
 {
     // The client library is linked into the program: unlike a library looked
     // up beside the executable, it cannot be missing once the program runs.
-    if (TestaBaseDados(bancoPCASP, QStringLiteral("TD"))) {
-        ConexaoPCASP.Params.setDatabase(localizaArquivo(CaminhoSistema(QStringLiteral("TB")), bancoPCASP))
-            .setCharSet(QStringLiteral("WIN1252"))
-            .setCredentials(CredenciaisBanco());
+    ConexaoPCASP.Params.setDatabase(localizaArquivo(CaminhoSistema(QStringLiteral("TB")), bancoPCASP))
+        .setCharSet(QStringLiteral("WIN1252"))
+        .setCredentials(CredenciaisBanco());
+    if (TestaBaseDados(bancoPCASP, QStringLiteral("TD")))
         return;
-    }
-    erroNaBase(QStringLiteral(u"Base de Dados do sistema não encontrada ") + bancoPCASP
-               + QStringLiteral(u"!!! O Sistema será finalizado."));
+    erroNaBase(textoBaseIndisponivel(ConexaoPCASP.Params.database(), QStringLiteral("TD"), bancoPCASP,
+                                     QStringLiteral(u"Base de Dados do sistema não encontrada ") + bancoPCASP
+                                         + QStringLiteral(u"!!! O Sistema será finalizado.")));
+    // One message: no attach to a database that is not there follows it.
+    throw data::Abort();
 }
 
 void Tdm::Reconecta()

@@ -4,10 +4,13 @@
 #include "core/config/CaminhoSistema.h"
 #include "core/config/Configuracao.h"
 #include "platform/fb/Connection.h"
+#include "platform/fb/Exception.h"
 
 #include <exception>
 
-bool TestaBaseDados(const QString &arquivo, const QString &codigo, const QString &separador)
+namespace {
+
+QString caminhoBanco(const QString &arquivo, const QString &codigo, const QString &separador)
 {
     QString codigoBanco = codigo;
     const qsizetype d = codigoBanco.indexOf(QLatin1Char('D'));
@@ -15,12 +18,26 @@ bool TestaBaseDados(const QString &arquivo, const QString &codigo, const QString
         codigoBanco[d] = QLatin1Char('B');
     // A local folder is searched for the file's name as written on disk; a
     // server path is passed as it stands.
-    const QString banco = localizaArquivo(CaminhoSistema(codigoBanco, separador), arquivo);
+    return localizaArquivo(CaminhoSistema(codigoBanco, separador), arquivo);
+}
+
+} // namespace
+
+QString MotivoFalhaBaseDados(const QString &arquivo, const QString &codigo, const QString &separador)
+{
+    const QString banco = caminhoBanco(arquivo, codigo, separador);
     try {
         fb::Connection conexao(fb::ConnectionOptions().setDatabase(banco).setCharSet(QStringLiteral("NONE")).setCredentials(CredenciaisBanco()));
         conexao.close();
-        return true;
-    } catch (const std::exception &) {
-        return false;
+        return QString();
+    } catch (const fb::Exception &erro) {
+        return erro.message();
+    } catch (const std::exception &erro) {
+        return QString::fromUtf8(erro.what());
     }
+}
+
+bool TestaBaseDados(const QString &arquivo, const QString &codigo, const QString &separador)
+{
+    return MotivoFalhaBaseDados(arquivo, codigo, separador).isEmpty();
 }

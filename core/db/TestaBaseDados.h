@@ -8,3 +8,8 @@
 /// Every failure to connect gives False; the path resolution's own errors
 /// (a year that is not a number, a folder that cannot be created) are thrown.
 bool TestaBaseDados(const QString &arquivo, const QString &codigo, const QString &separador = QStringLiteral("/"));
+
+/// Why the database `arquivo` (found as TestaBaseDados finds it) cannot be
+/// opened, in the database's own words; empty when it opens.
+QString MotivoFalhaBaseDados(const QString &arquivo, const QString &codigo,
+                             const QString &separador = QStringLiteral("/"));

@@ -2,6 +2,7 @@
 
 #include "core/config/CredenciaisBanco.h"
 #include "core/errors/Aplicacao.h"
+#include "core/errors/CodigosSaida.h"
 #include "core/config/CaminhoSistema.h"
 #include "core/config/Configuracao.h"
 #include "core/helpers/TextoDelphi.h"
@@ -222,7 +223,7 @@ bool TrataErroBanco(const QString &erro)
         mostraCaixa(regra.tipo, *texto);
         mostrou = true;
         if (regra.encerra)
-            PedeTerminoAplicacao();
+            PedeTerminoAplicacao(CodigoSaida::Erro);
     }
     if (!mostrou) {
         ProcessaMensagens();

@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 bool terminoPedido = false;
+int codigoTermino = 0;
 
 } // namespace
 
@@ -27,9 +30,10 @@ void TrataExcecao(std::exception_ptr erro) noexcept
     }
 }
 
-void PedeTerminoAplicacao()
+void PedeTerminoAplicacao(int codigo)
 {
     terminoPedido = true;
+    codigoTermino = std::max(codigoTermino, codigo);
     // Outside any event loop an exit would make the next modal loop (a
     // message box) end at once; the program block checks the flag instead.
     if (QThread::currentThread()->loopLevel() > 0)
@@ -41,9 +45,15 @@ bool TerminoPedido()
     return terminoPedido;
 }
 
+int CodigoTermino()
+{
+    return codigoTermino;
+}
+
 void EsqueceTerminoPedido()
 {
     terminoPedido = false;
+    codigoTermino = 0;
 }
 
 void ProcessaMensagens()

@@ -21,8 +21,12 @@ void Protegido(F &&handler) noexcept
 
 /// Asks the application to end: every running event loop ends when control
 /// returns to it, and the program's main loop is not entered afterwards (the
-/// program block checks TerminoPedido before it runs the loop).
-void PedeTerminoAplicacao();
+/// program block checks TerminoPedido before it runs the loop). `codigo` is
+/// the program's exit code (see CodigoSaida); the highest asked for wins.
+void PedeTerminoAplicacao(int codigo = 0);
+
+/// The exit code asked for by PedeTerminoAplicacao (0 when none).
+int CodigoTermino();
 
 /// Whether PedeTerminoAplicacao was called during this run.
 bool TerminoPedido();

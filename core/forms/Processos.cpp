@@ -42,7 +42,7 @@ bool mesmoUsuario(const QString &pastaProcesso)
 
 // Ended at once, as a terminated process is: the database engine catches the
 // polite SIGTERM and the program would go on.
-bool FinalizaProcesso(const QString &nomeExecutavel)
+bool FinalizaProcesso(const QString &nomeExecutavel, const QList<qint64> &poupados)
 {
     const bool porCaminho = nomeExecutavel.contains(u'/') || nomeExecutavel.contains(u'\\');
     const QString procurado = normaliza(nomeExecutavel);
@@ -52,7 +52,7 @@ bool FinalizaProcesso(const QString &nomeExecutavel)
     for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool numero = false;
         const int id = pid.toInt(&numero);
-        if (!numero || pid == proprio)
+        if (!numero || pid == proprio || poupados.contains(id))
             continue;
         const QString pasta = proc.filePath(pid);
         const QString executavel = executavelDe(pasta);

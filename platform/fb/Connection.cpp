@@ -5,6 +5,11 @@
 #include "platform/fb/Status.h"
 
 #include <QFile>
+
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
+#include <mutex>
 #include <utility>
 
 namespace fb {
@@ -22,13 +27,35 @@ void detach(Firebird::IAttachment *&attachment, Status &status) noexcept
     attachment = nullptr;
 }
 
+// The engine turns a database path into the locale's character set before it
+// opens the file; under LC_ALL=C that set is ASCII and an accented folder
+// ("Paraíba") cannot be opened. Paths are UTF-8 here whatever the locale, so
+// the character type is made UTF-8 before the first attach when it is not.
+void pathsInUtf8()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0)
+            return;
+        for (const char *locale : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+            if (std::setlocale(LC_CTYPE, locale))
+                return;
+    });
+}
+
 // The parameter block of an attach or create. The password goes into it and
 // nowhere else.
 class Dpb {
 public:
     explicit Dpb(const ConnectionOptions &options)
     {
+        pathsInUtf8();
         m_builder = Client::util()->getXpbBuilder(m_status.get(), Firebird::IXpbBuilder::DPB, nullptr, 0);
+        m_status.check(QStringLiteral("build connection parameters"));
+        // Every text here is UTF-8, the path too: without this mark the client
+        // reads the path in the locale's character set, and under LC_ALL=C an
+        // accented folder name cannot be converted.
+        m_builder->insertTag(m_status.get(), isc_dpb_utf8_filename);
         m_status.check(QStringLiteral("build connection parameters"));
         addString(isc_dpb_user_name, options.user());
         addString(isc_dpb_password, options.password());

@@ -5,8 +5,9 @@
 
 namespace ini {
 
-/// An INI file that cannot be written ("Unable to write to <file>", the
-/// platform's text) or was not readable and so must not be overwritten.
+/// An INI file that cannot be written ("Não foi possível gravar o arquivo
+/// "<file>": <the system's reason>") or was not readable and so must not be
+/// overwritten.
 class IniError : public std::runtime_error {
 public:
     explicit IniError(const QString &message) : std::runtime_error(message.toStdString()) {}

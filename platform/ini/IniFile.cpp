@@ -1,12 +1,13 @@
 #include "platform/ini/IniFile.h"
 
 #include "platform/ini/IniError.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/IoError.h"
 #include "platform/text/Conversion.h"
 #include "platform/text/Win1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace ini {
@@ -46,6 +47,8 @@ QString unquoted(const QString &value)
     return value;
 }
 
+const QByteArray utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
 bool hasLineBreak(const QString &text)
 {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
@@ -75,7 +78,12 @@ IniFile::IniFile(const QString &path) : m_fileName(path)
         m_error = info.isDir() ? QStringLiteral("Is a directory") : file.errorString();
         return;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
+    // A UTF-8 byte-order mark (an editor's) is kept for saving, not read as text.
+    if (bytes.startsWith(utf8Bom)) {
+        m_bom = utf8Bom;
+        bytes.remove(0, utf8Bom.size());
+    }
     qsizetype start = 0;
     while (start < bytes.size()) {
         const qsizetype newline = bytes.indexOf('\n', start);
@@ -270,7 +278,7 @@ void IniFile::eraseSection(const QString &section)
 
 QByteArray IniFile::toBytes() const
 {
-    QByteArray bytes;
+    QByteArray bytes = m_bom;
     for (const Line &line : m_lines)
         bytes += line.raw + line.end;
     return bytes;
@@ -278,15 +286,17 @@ QByteArray IniFile::toBytes() const
 
 void IniFile::save()
 {
-    const QString failure = QStringLiteral("Unable to write to %1").arg(m_fileName);
     if (!isReadable())
-        throw IniError(failure + QStringLiteral(" (it could not be read: %1)").arg(m_error));
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IniError(failure);
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw IniError(failure);
+        throw IniError(QStringLiteral(u"Não foi possível gravar o arquivo \"%1\": ele não pôde ser lido (%2)")
+                           .arg(m_fileName, m_error));
+    // Written beside and renamed: a failed save leaves the old file whole.
+    try {
+        io::AtomicFile file(m_fileName);
+        file.write(toBytes());
+        file.commit();
+    } catch (const io::IoError &error) {
+        throw IniError(QStringLiteral(u"Não foi possível gravar o arquivo \"%1\": %2").arg(m_fileName, error.reason()));
+    }
     m_exists = true;
     m_modified = false;
 }

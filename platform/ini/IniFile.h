@@ -10,7 +10,8 @@ namespace ini {
 
 /// An INI file read and written the way Windows' profile API treats it, so the
 /// accounting product and this module agree on every file they share:
-/// - bytes are Windows-1252; section and key names match case-insensitively
+/// - bytes are Windows-1252 (a UTF-8 byte-order mark at the start is skipped
+///   on reading and kept on saving); section and key names match case-insensitively
 ///   (lookup names are trimmed, as Windows does);
 /// - values are taken raw: backslashes, commas and inner blanks stay; the
 ///   blanks around a value are dropped, and one pair of matching quotes
@@ -68,8 +69,9 @@ public:
     bool isModified() const { return m_modified; }
     /// The file's bytes as they stand in memory.
     QByteArray toBytes() const;
-    /// Writes the file atomically (a temporary file renamed over it). Throws
-    /// IniError when it cannot be written or was not readable when loaded.
+    /// Writes the file atomically (written beside and renamed over it, so a
+    /// failed save keeps the old file). Throws IniError with the system's
+    /// reason when it cannot be written or was not readable when loaded.
     void save();
 
 private:
@@ -96,6 +98,7 @@ private:
     QString m_fileName;
     std::vector<Line> m_lines;
     QString m_error;
+    QByteArray m_bom; ///< a UTF-8 byte-order mark the file starts with
     bool m_exists = false;
     bool m_modified = false;
 };

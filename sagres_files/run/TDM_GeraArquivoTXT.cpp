@@ -284,6 +284,12 @@ void TDM_GeraArquivoTXT::_Cancelar()
     Tela.janela->processaMensagens();
 }
 
+void TDM_GeraArquivoTXT::Interrompe()
+{
+    Valores.cancelado = true;
+    m_interrompida = m_executando;
+}
+
 void TDM_GeraArquivoTXT::LerParametrosTela()
 {
     Valores.empresa = ComandoEdit(u"PEGAR_TEXTO"_s, Tela.edempresa).toString();

@@ -4,6 +4,7 @@
 #include "pcasp/IPCASP.h"
 #include "platform/data/DataSet.h"
 #include "sagres_files/run/ConsultaSQL.h"
+#include "sagres_files/run/ResultadoExecucao.h"
 #include "sagres_files/run/TTela.h"
 #include "sagres_files/run/ValoresExecucao.h"
 
@@ -75,6 +76,12 @@ public:
     void _SalvarParametros();
     /// The "Cancelar" button: the run stops after the file in progress.
     void _Cancelar();
+    /// The program is asked to end (a termination signal): the run stops as
+    /// by "Cancelar", but at once, dropping the file in progress, and the
+    /// period is not marked as sent.
+    void Interrompe();
+    /// Whether the current or last run was interrupted.
+    bool Interrompida() const { return m_interrompida; }
     /// A double click on the status list: opens the selected file in the editor.
     void _AbrirArquivo();
     void LerParametrosTela();
@@ -86,12 +93,15 @@ public:
     void _Gerar();
     /// Whether a run is under way (the screen must not close meanwhile).
     bool EmExecucao() const { return m_executando; }
+    /// How the last run ended.
+    ResultadoExecucao Resultado() const { return m_resultado; }
 
     // --- what every writer uses ---------------------------------------------
     /// The path of a file of this run: the output folder, the run's prefix, the name.
     QString caminhoArquivo(const QString &nomeBase) const;
     /// Adds ("2") or completes ("0" rejected, "1" written, "3" no rows,
-    /// "4" not generated) the status row of a file.
+    /// "4" not generated, "5" failed: its writer ended with an error or was
+    /// interrupted, and no file was left) the status row of a file.
     void AtualizarStatusArquivo(const QString &nome, const QString &status);
     /// Logs a rejected row once per TIPO and ID; sets the error flag.
     void RegistrarErro(int SEQ, const QString &TIPO, const QString &ID, const QString &ERRO, const QString &SOLUCAO);
@@ -158,7 +168,12 @@ private:
     void executaEscritores();
     /// A ticked kind without a writer: listed as not generated, with its reason in the error log.
     void listaNaoGerado(int caixa);
+    /// The marks of a monthly run, in one transaction.
     void MarcarEnvio();
+    void aplicaMarcasEnvio();
+    /// Whether the run must stop at once: Interrompe() was called or a
+    /// termination signal arrived during the run.
+    bool interrupcaoPedida();
     void passosFinais();
     bool recusa(const QString &mensagem, ControleTela *foco = nullptr);
 
@@ -174,6 +189,8 @@ private:
     QString m_caminhoLog;
     int m_linhaStatus = -1;
     bool m_executando = false;
+    bool m_interrompida = false;
+    ResultadoExecucao m_resultado = ResultadoExecucao::NaoExecutada;
     /// The per-file bar's count, shown in steps so that a long file does not
     /// spend its time repainting.
     int m_feitosArquivo = 0;

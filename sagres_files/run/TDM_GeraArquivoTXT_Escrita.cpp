@@ -4,6 +4,7 @@
 
 #include "core/config/Configuracao.h"
 #include "core/config/CaminhoSistema.h"
+#include "core/errors/SinaisTermino.h"
 #include "core/helpers/Formatadores.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/FieldText.h"
@@ -151,9 +152,10 @@ void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QStri
         lista->defineEstado(m_linhaStatus, 3);
         return;
     }
-    if (status == u"4"_s) {
-        lista->defineEstado(m_linhaStatus, 4);
-        lista->defineTextoLinha(m_linhaStatus, ListaTela::Linhas, u"não gerado"_s);
+    if (status == u"4"_s || status == u"5"_s) {
+        // Not generated (no writer) or failed: listed with the reason, no file.
+        lista->defineEstado(m_linhaStatus, status == u"4"_s ? 4 : 0);
+        lista->defineTextoLinha(m_linhaStatus, ListaTela::Linhas, status == u"4"_s ? u"não gerado"_s : u"falhou"_s);
         return;
     }
     const int linhas = ContarLinhas(caminho);
@@ -234,8 +236,15 @@ QString TDM_GeraArquivoTXT::FormatarNumeroEmpenho(const QString &numero, const Q
 
 void TDM_GeraArquivoTXT::VerificarCancelamento()
 {
-    if (Valores.cancelado)
+    if (Valores.cancelado || interrupcaoPedida())
         throw data::Abort();
+}
+
+bool TDM_GeraArquivoTXT::interrupcaoPedida()
+{
+    if (m_executando && TerminoSinalizado())
+        Interrompe();
+    return m_interrompida;
 }
 
 void TDM_GeraArquivoTXT::AjustarBarra(BarraTela *barra, int partes, bool incrementa, int total)
@@ -261,6 +270,10 @@ void TDM_GeraArquivoTXT::ProgressoArquivo(const QString &OP)
     } else if (OP == u"INCREMENTA"_s && ++m_feitosArquivo % passoBarra == 0) {
         AjustarBarra(Tela.gparte, m_feitosArquivo, false, -99);
         AtualizarTela();
+        // An interruption does not wait for the file's end: its partial file
+        // is dropped on the way out.
+        if (interrupcaoPedida())
+            throw data::Abort();
     } else if (OP == u"FINAL"_s) {
         // Every row is in: the bar's total is known now and the bar full.
         AjustarBarra(Tela.gparte, m_feitosArquivo, false, m_feitosArquivo);

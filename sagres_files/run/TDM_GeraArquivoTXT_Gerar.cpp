@@ -13,6 +13,7 @@
 #include "platform/fb/Statement.h"
 #include "core/config/ParametrosTCEPB.h"
 #include "sagres_files/run/FiltrosExecucao.h"
+#include "platform/io/AtomicFile.h"
 
 #include <QFileInfo>
 
@@ -43,9 +44,13 @@ void TDM_GeraArquivoTXT::_Gerar()
         explicit Execucao(bool &e) : executando(e) { executando = true; }
         ~Execucao() { executando = false; }
     } execucao(m_executando);
+    // Whatever escapes below leaves the run as failed.
+    m_resultado = ResultadoExecucao::Falhou;
     try {
         if (preparaExecucao())
             executaEscritores();
+        else
+            m_resultado = ResultadoExecucao::Recusada;
     } catch (...) {
         // The closing steps restore the screen; the error itself goes on.
         try {
@@ -82,6 +87,9 @@ bool TDM_GeraArquivoTXT::iniciaExecucao()
     if (!DiretorioExiste(ComandoEdit(u"PEGAR_TEXTO"_s, Tela.edcaminho).toString()))
         return recusa(u"Caminho da pasta onde os arquivos serão salvos é inválido! Verifique!"_s, Tela.edcaminho);
     LerParametrosTela();
+    // Partial files of a run that was killed or ran out of disk are never
+    // whole: nobody may take them for files to send.
+    io::AtomicFile::removeLeftovers(Valores.pastaSaida);
 
     ComandoLista(u"LIMPAR"_s, Tela.lststatus);
     AjustarBarra(Tela.gparte, 0, false, 0);
@@ -91,6 +99,7 @@ bool TDM_GeraArquivoTXT::iniciaExecucao()
     ComandoControle(u"ATIVAR"_s, Tela.btnvisualizar, true);
     Valores.erro = false;
     Valores.cancelado = false;
+    m_interrompida = false;
     Valores.encontrouLinhas = false;
     Valores.arquivoNaoGerado = false;
 
@@ -160,6 +169,12 @@ bool TDM_GeraArquivoTXT::preparaValores()
         while (empresas.fetch())
             Valores.listaEmpresas.push_back(empresas.value(0).toInt64());
     }
+    // No entity has this unit: every writer's entity filter would be empty.
+    if (Valores.listaEmpresas.empty())
+        return recusa(u"Unidade Gestora "_s + Valores.unidadeGestora
+                          + u" não pertence a nenhuma Entidade Contábil!\rVerifique o código informado ou o "
+                            u"Relacionamento das Entidades Contábeis (KOVA - SAGRES)."_s,
+                      Tela.edunidade);
 
     Valores.terminador = u"000000"_s;
     AjustarBarra(Tela.gtodos, 0, false, -99);
@@ -188,6 +203,7 @@ void TDM_GeraArquivoTXT::executaEscritores()
 {
     AjustarBarra(Tela.gtodos, -99, false, _CHECKBOX(0));
     AtualizarTela();
+    bool cancelada = false;
     try {
         for (int k = 0; k < TTela::quantidadeArquivos; ++k) {
             if (!ComandoCheck(u"PEGA_CHECK"_s, Tela.ch[k]).toBool())
@@ -201,23 +217,32 @@ void TDM_GeraArquivoTXT::executaEscritores()
             if (AposEscritor)
                 AposEscritor(k, std::chrono::steady_clock::now() - inicio);
         }
-        if (Valores.erro) {
-            Mensagem(u"Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"_s);
-            ComandoControle(u"MOSTRAR"_s, Tela.btnvisualizar, true);
-        } else if (Valores.encontrouLinhas) {
-            Mensagem(u"Arquivos Gerados Com Sucesso!"_s);
-            ComandoControle(u"MOSTRAR"_s, Tela.btnvisualizar, false);
-        } else {
-            Mensagem(u"Nenhum Arquivo para Ser Exportado!"_s);
-            ComandoControle(u"MOSTRAR"_s, Tela.btnvisualizar, false);
-        }
     } catch (const data::Abort &) {
-        Mensagem(u"Operação Cancelada pelo Usuário!"_s);
+        cancelada = true;
     }
-    // A period with a file left out has not been sent whole: it is neither
-    // marked as sent nor locked.
-    if (!Valores.diario && !Valores.arquivoNaoGerado)
+    // A period with a file left out (or cut short by an interruption) has not
+    // been sent whole: it is neither marked as sent nor locked. The closing
+    // message waits for the marks, so it is never said before they commit.
+    if (!Valores.diario && !Valores.arquivoNaoGerado && !m_interrompida)
         MarcarEnvio();
+    if (cancelada) {
+        m_resultado = m_interrompida ? ResultadoExecucao::Interrompida : ResultadoExecucao::Cancelada;
+        // An interrupted run ends with the program: no box waits for a click.
+        if (!m_interrompida)
+            Mensagem(u"Operação Cancelada pelo Usuário!"_s);
+    } else if (Valores.erro) {
+        m_resultado = ResultadoExecucao::ComErros;
+        Mensagem(u"Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"_s);
+        ComandoControle(u"MOSTRAR"_s, Tela.btnvisualizar, true);
+    } else if (Valores.encontrouLinhas) {
+        m_resultado = ResultadoExecucao::Concluida;
+        Mensagem(u"Arquivos Gerados Com Sucesso!"_s);
+        ComandoControle(u"MOSTRAR"_s, Tela.btnvisualizar, false);
+    } else {
+        m_resultado = ResultadoExecucao::SemLinhas;
+        Mensagem(u"Nenhum Arquivo para Ser Exportado!"_s);
+        ComandoControle(u"MOSTRAR"_s, Tela.btnvisualizar, false);
+    }
 }
 
 void TDM_GeraArquivoTXT::listaNaoGerado(int caixa)
@@ -234,6 +259,19 @@ void TDM_GeraArquivoTXT::listaNaoGerado(int caixa)
 }
 
 void TDM_GeraArquivoTXT::MarcarEnvio()
+{
+    // Every mark or none: a refused one leaves the period as it was.
+    Transacao(u"BEGIN"_s);
+    try {
+        aplicaMarcasEnvio();
+        Transacao(u"COMMIT"_s);
+    } catch (...) {
+        Transacao(u"ROLLBACK"_s);
+        throw;
+    }
+}
+
+void TDM_GeraArquivoTXT::aplicaMarcasEnvio()
 {
     const QDate fim = Valores.dataFinal();
     // Only the run's entities: another entity's commitments and liquidations

@@ -1,29 +1,85 @@
 #include "sagres_files/skeleton/ArquivoSagres.h"
 
 #include "core/helpers/Formatadores.h"
-#include "sagres_files/run/ErroArquivo.h"
+#include "platform/io/IoError.h"
 #include "platform/text/Win1252.h"
+#include "sagres_files/run/ErroArquivo.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
 constexpr qsizetype tamanhoBloco = 1 << 20;
 
+/// Printable characters with a Windows-1252 byte of their own: ASCII and
+/// the Latin-1 letters take no cleaning.
+bool imprimivelDireto(char16_t c)
+{
+    return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF);
+}
+
+bool controle(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+/// The characters above U+00FF that Windows-1252 places in 0x80-0x9F.
+bool especialWin1252(char32_t c)
+{
+    static constexpr char32_t especiais[] = {0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E, 0x0192, 0x02C6,
+                                             0x02DC, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E,
+                                             0x2020, 0x2021, 0x2022, 0x2026, 0x2030, 0x2039, 0x203A, 0x20AC, 0x2122};
+    return std::find(std::begin(especiais), std::end(especiais), c) != std::end(especiais);
+}
+
+ErroArquivo erroArquivo(const io::IoError &erro)
+{
+    return ErroArquivo(erro.operation(), erro.path(), erro.reason());
+}
+
+io::AtomicFile abreParcial(const QString &caminho)
+{
+    // A file of this name from an earlier run must not pass for this run's.
+    try {
+        if (::unlink(QFile::encodeName(caminho).constData()) != 0 && errno != ENOENT)
+            throw io::IoError(QStringLiteral("substituir"), caminho, errno);
+        return io::AtomicFile(caminho);
+    } catch (const io::IoError &erro) {
+        throw erroArquivo(erro);
+    }
+}
+
 } // namespace
 
-ArquivoSagres::ArquivoSagres(const QString &caminho) : m_caminho(caminho), m_arquivo(caminho)
+ArquivoSagres::ArquivoSagres(const QString &caminho) : m_caminho(caminho), m_arquivo(abreParcial(caminho))
 {
-    if (QFile::exists(caminho) && !QFile::remove(caminho))
-        throw ErroArquivo(QStringLiteral("substituir"), caminho, m_arquivo.errorString());
-    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ErroArquivo(QStringLiteral("criar"), caminho, m_arquivo.errorString());
     m_buffer.reserve(tamanhoBloco + 4096);
 }
 
-ArquivoSagres::~ArquivoSagres() = default;
+QString ArquivoSagres::LimpaCampo(const QString &texto)
+{
+    if (std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return imprimivelDireto(c.unicode()); }))
+        return texto;
+    QString limpo;
+    limpo.reserve(texto.size());
+    for (const char32_t c : texto.toUcs4()) {
+        if (controle(c))
+            limpo += QLatin1Char(' ');
+        else if (c <= 0xFF || especialWin1252(c))
+            limpo += QChar(char16_t(c));
+        else
+            limpo += QLatin1Char('?');
+    }
+    return limpo;
+}
 
 void ArquivoSagres::campo(const QString &texto, int largura)
 {
-    m_buffer += text::encodeWin1252(EspacosDireita(largura, texto));
+    m_buffer += text::encodeWin1252(EspacosDireita(largura, LimpaCampo(texto)));
 }
 
 void ArquivoSagres::fimLinha()
@@ -39,18 +95,21 @@ void ArquivoSagres::fecha()
     if (!m_arquivo.isOpen())
         return;
     descarrega();
-    if (!m_arquivo.flush())
-        throw ErroArquivo(QStringLiteral("gravar"), m_caminho, m_arquivo.errorString());
-    m_arquivo.close();
-    if (m_arquivo.error() != QFileDevice::NoError)
-        throw ErroArquivo(QStringLiteral("fechar"), m_caminho, m_arquivo.errorString());
+    try {
+        m_arquivo.commit();
+    } catch (const io::IoError &erro) {
+        throw erroArquivo(erro);
+    }
 }
 
 void ArquivoSagres::descarrega()
 {
     if (m_buffer.isEmpty())
         return;
-    if (m_arquivo.write(m_buffer) != m_buffer.size())
-        throw ErroArquivo(QStringLiteral("gravar"), m_caminho, m_arquivo.errorString());
+    try {
+        m_arquivo.write(m_buffer);
+    } catch (const io::IoError &erro) {
+        throw erroArquivo(erro);
+    }
     m_buffer.clear();
 }

@@ -1,36 +1,46 @@
 #pragma once
 
+#include "platform/io/AtomicFile.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 /// One SAGRES text file being written: fixed-width fields encoded as
 /// Windows-1252, lines ended by CR LF, gathered in a buffer and written to
-/// disk in large blocks. Building it replaces any file of that name with an
-/// empty one; every failure throws ErroArquivo. The bytes do not depend on
-/// the machine's locale.
+/// disk in large blocks. The lines go to a partial file beside the final
+/// name, which takes the file only when fecha() has written it all: a file
+/// under its final name is always whole. Building it removes a file of that
+/// name left by an earlier run; a writer that fails or is destroyed before
+/// fecha() leaves nothing under the final name. Every failure throws
+/// ErroArquivo with the system's reason. The bytes do not depend on the
+/// machine's locale.
 class ArquivoSagres {
 public:
     explicit ArquivoSagres(const QString &caminho);
-    ~ArquivoSagres();
     ArquivoSagres(const ArquivoSagres &) = delete;
     ArquivoSagres &operator=(const ArquivoSagres &) = delete;
 
-    /// Writes `texto` cut or padded with blanks on the right to `largura`.
+    /// Writes `texto` cleaned (see LimpaCampo) and cut or padded with blanks
+    /// on the right to `largura`, so every record keeps its layout's length.
     void campo(const QString &texto, int largura);
     /// Ends the current line with CR LF.
     void fimLinha();
-    /// Writes what is left and closes the file.
+    /// Writes what is left and puts the file in place under its final name.
     void fecha();
 
     const QString &caminho() const { return m_caminho; }
     qint64 linhas() const { return m_linhas; }
 
+    /// A field's text as one record can carry it: CR, LF, TAB, NUL and every
+    /// other control character become a blank (a line break would split the
+    /// record), a character with no Windows-1252 byte becomes one "?".
+    static QString LimpaCampo(const QString &texto);
+
 private:
     void descarrega();
 
     QString m_caminho;
-    QFile m_arquivo;
+    io::AtomicFile m_arquivo;
     QByteArray m_buffer;
     qint64 m_linhas = 0;
 };

@@ -96,16 +96,23 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
     modulo.AtualizarStatusArquivo(nome, u"2"_s);
     QString status = u"1"_s;
 
-    ArquivoSagres arquivo(modulo.Valores.caminhoAtual);
-    modulo.ComandoRotulo(u"TEXTO"_s, modulo.Tela.lblstatus, tipo.legendaStatus);
-    modulo.AtualizarTela();
-    if (descricao.preparacao)
-        descricao.preparacao(modulo);
+    try {
+        ArquivoSagres arquivo(modulo.Valores.caminhoAtual);
+        modulo.ComandoRotulo(u"TEXTO"_s, modulo.Tela.lblstatus, tipo.legendaStatus);
+        modulo.AtualizarTela();
+        if (descricao.preparacao)
+            descricao.preparacao(modulo);
 
-    escreveLinhas(modulo, descricao, arquivo, status);
+        escreveLinhas(modulo, descricao, arquivo, status);
 
-    modulo.ProgressoGeral(u"INCREMENTA"_s);
-    arquivo.fecha();
+        modulo.ProgressoGeral(u"INCREMENTA"_s);
+        arquivo.fecha();
+    } catch (...) {
+        // The partial file is gone with `arquivo`; the row says the file failed.
+        modulo.AtualizarStatusArquivo(nome, u"5"_s);
+        modulo.Valores.caminhoAtual.clear();
+        throw;
+    }
     modulo.AtualizarStatusArquivo(nome, status);
     modulo.Tela.janela->processaMensagens();
     modulo.Valores.caminhoAtual.clear();

@@ -92,6 +92,16 @@ void NumeracaoSagres::aplicaLote(const std::vector<Linha> &linhas, std::size_t i
     m_modulo._Create(u"LIBERA_A"_s);
 }
 
+std::size_t NumeracaoSagres::fimLote(const std::vector<Linha> &linhas, std::size_t inicio)
+{
+    // A batch never cuts through an entry: its lines are committed together,
+    // so a kill or a refused batch leaves each entry with one number.
+    std::size_t fim = std::min(linhas.size(), inicio + tamanhoLote);
+    while (fim < linhas.size() && linhas[fim].numero == linhas[fim - 1].numero)
+        ++fim;
+    return fim;
+}
+
 std::vector<int> NumeracaoSagres::Numera()
 {
     limpaPeriodo();
@@ -102,7 +112,7 @@ std::vector<int> NumeracaoSagres::Numera()
     std::vector<int> lotes;
     std::size_t inicio = 0;
     while (inicio < linhas.size()) {
-        const std::size_t fim = std::min(linhas.size(), inicio + tamanhoLote);
+        const std::size_t fim = fimLote(linhas, inicio);
         aplicaLote(linhas, inicio, fim);
         lotes.push_back(static_cast<int>(fim - inicio));
         inicio = fim;
@@ -110,7 +120,7 @@ std::vector<int> NumeracaoSagres::Numera()
         m_modulo.AtualizarTela();
     }
     // What is left after the last full batch, possibly nothing.
-    if (lotes.empty() || lotes.back() == tamanhoLote) {
+    if (lotes.empty() || lotes.back() >= tamanhoLote) {
         aplicaLote(linhas, linhas.size(), linhas.size());
         lotes.push_back(0);
     }

@@ -9,7 +9,10 @@ class TDM_GeraArquivoTXT;
 /// account gets a number drawn from `GEN_CONPLA_SAGRES_ID`, one per run of
 /// lines with the same kind, date, event, key and reversal mark in the order
 /// entity, kind, date, event, reversal, key. The numbers are written in
-/// batches of `tamanhoLote` lines, each committed on the shared transaction.
+/// batches of `tamanhoLote` lines, stretched to the end of the entry they
+/// reach, each committed on the shared transaction: whatever stops the
+/// numbering (a refused batch, a killed program), every entry keeps one
+/// number, old or new.
 ///
 /// A batch the database refuses is rolled back and ends the run with its
 /// error: going on would leave lines without a number, and the journal and
@@ -32,6 +35,7 @@ private:
 
     void limpaPeriodo();
     std::vector<Linha> leLinhas();
+    static std::size_t fimLote(const std::vector<Linha> &linhas, std::size_t inicio);
     void aplicaLote(const std::vector<Linha> &linhas, std::size_t inicio, std::size_t fim);
 
     TDM_GeraArquivoTXT &m_modulo;

@@ -1,5 +1,7 @@
 #include "tools/gerasagres/ExecucaoGeracao.h"
 
+#include "core/errors/CodigosSaida.h"
+#include "core/errors/SinaisTermino.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/writers/EscritoresPrograma.h"
 #include "sagres_files/run/TelaMemoria.h"
@@ -56,6 +58,8 @@ std::vector<QStringList> errosDe(data::DataSet &erros)
 RelatorioGeracao Executa(const PedidoGeracao &pedido)
 {
     const InstalacaoAberta instalacao(pedido.ini);
+    // The engine is loaded now: SIGTERM and SIGINT stop the run cleanly.
+    InstalaSinaisTermino();
 
     TelaMemoria tela;
     TDM_GeraArquivoTXT modulo(tela.tela(), EscritoresPrograma());
@@ -78,13 +82,35 @@ RelatorioGeracao Executa(const PedidoGeracao &pedido)
     }
     relatorio.mensagens = instalacao.interacao.mensagens;
     relatorio.erros = errosDe(modulo.cdsXML_Erros);
+    relatorio.resultado = modulo.Resultado();
     return relatorio;
+}
+
+int CodigoSaidaDe(ResultadoExecucao resultado)
+{
+    switch (resultado) {
+    case ResultadoExecucao::Concluida:
+    case ResultadoExecucao::SemLinhas:
+        return CodigoSaida::Sucesso;
+    case ResultadoExecucao::Recusada:
+        return CodigoSaida::Recusada;
+    case ResultadoExecucao::ComErros:
+        return CodigoSaida::ComErros;
+    case ResultadoExecucao::Cancelada:
+        return CodigoSaida::Cancelada;
+    case ResultadoExecucao::Interrompida:
+        return CodigoSaida::Interrompida;
+    case ResultadoExecucao::NaoExecutada:
+    case ResultadoExecucao::Falhou:
+        break;
+    }
+    return CodigoSaida::Erro;
 }
 
 QString Descreve(const RelatorioGeracao &relatorio)
 {
-    static const QString estados[] = {u"rejected rows, file deleted"_s, u"written"_s, u"unfinished"_s, u"no rows"_s,
-                                      u"not generated"_s};
+    static const QString estados[] = {u"rejected rows or failed, no file"_s, u"written"_s, u"unfinished"_s,
+                                      u"no rows"_s, u"not generated"_s};
     const auto ms = [](std::chrono::nanoseconds d) {
         return QString::number(std::chrono::duration<double, std::milli>(d).count(), 'f', 1);
     };

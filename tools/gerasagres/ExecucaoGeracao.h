@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sagres_files/run/ResultadoExecucao.h"
 #include "tools/gerasagres/PedidoGeracao.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ namespace gerasagres {
 struct ArquivoGerado {
     QString nome;
     QString linhas;
-    int estado = -1; ///< 0 rejected rows (deleted), 1 written, 2 unfinished, 3 no rows
+    int estado = -1; ///< 0 rejected rows (deleted) or failed, 1 written, 2 unfinished, 3 no rows
     QString caminho;
     std::chrono::nanoseconds duracao{};
 };
@@ -24,12 +25,16 @@ struct RelatorioGeracao {
     QStringList mensagens;
     std::vector<QStringList> erros; ///< SEQ, TIPO, ID, ERRO, SOLUCAO of each rejected row
     std::chrono::nanoseconds total{};
+    ResultadoExecucao resultado = ResultadoExecucao::NaoExecutada;
 };
 
 /// Runs the generation over the installation the request names, through the
 /// same data module and driver the screen uses, on a screen kept in memory.
 /// Database and file errors are thrown (the run ended there).
 RelatorioGeracao Executa(const PedidoGeracao &pedido);
+
+/// The runner's exit code for how the run ended (see CodigoSaida).
+int CodigoSaidaDe(ResultadoExecucao resultado);
 
 /// The report as printed: one line per file, then the rejected rows.
 QString Descreve(const RelatorioGeracao &relatorio);

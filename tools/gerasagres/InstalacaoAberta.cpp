@@ -5,7 +5,6 @@
 #include "core/db/Tdm.h"
 
 #include <QFileInfo>
-#include <stdexcept>
 
 namespace gerasagres {
 
@@ -13,12 +12,12 @@ InstalacaoAberta::InstalacaoAberta(const QString &ini)
 {
     const QFileInfo arquivo(ini);
     if (!arquivo.isFile())
-        throw std::runtime_error(("no such file: " + ini).toStdString());
+        throw ErroInicio(("no such file: " + ini).toStdString());
     // The product reads its INI file beside the executable.
     DefineCaminhoExecutavel(arquivo.absolutePath() + QStringLiteral("/pravolt2019"));
     m_banco = std::make_unique<Tdm>();
     if (TerminoPedido())
-        throw std::runtime_error("the installation's databases could not be opened");
+        throw ErroInicio("the installation could not be opened (see the message above)");
 }
 
 InstalacaoAberta::~InstalacaoAberta() = default;

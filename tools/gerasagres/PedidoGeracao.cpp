@@ -75,7 +75,11 @@ QString uso()
            u"Runs the generation as the screen runs it and prints, per file, its rows, time and state,\n"
            u"then the rejected rows. --arquivos takes the screen's box numbers (01 to 43); without it\n"
            u"the period's own boxes are ticked. --captura runs the real screen instead (a display is\n"
-           u"needed: xvfb-run will do) and saves a picture of it as file N (3) starts."_s;
+           u"needed: xvfb-run will do) and saves a picture of it as file N (3) starts.\n"
+           u"Exit codes: 0 files written (or no rows to export), 1 the run ended with a database or file\n"
+           u"error, 2 bad command line, 3 the run was refused by a check (output folder, managing unit,\n"
+           u"court table...), 4 cancelled, 5 rows rejected or files not generated, 6 the installation\n"
+           u"could not be opened (KOVA.INI, databases), 7 stopped by SIGTERM or SIGINT."_s;
 }
 
 } // namespace gerasagres

@@ -1,7 +1,9 @@
 // gerasagres: the SAGRES generation without its screen, for benchmarks and
 // checks: the same driver and writers the screen runs, over an installation.
 
+#include "core/errors/CodigosSaida.h"
 #include "platform/fb/Exception.h"
+#include "tools/gerasagres/InstalacaoAberta.h"
 #include "tools/gerasagres/CapturaTela.h"
 #include "tools/gerasagres/ExecucaoGeracao.h"
 
@@ -25,18 +27,23 @@ int main(int argc, char *argv[])
         pedido = gerasagres::PedidoGeracao::dosArgumentos(argumentos);
     } catch (const gerasagres::ErroUso &e) {
         erro << "gerasagres: " << e.what() << "\n" << gerasagres::uso() << "\n";
-        return 2;
+        return CodigoSaida::Uso;
     }
     try {
-        if (comTela)
+        if (comTela) {
             gerasagres::CapturaDuranteExecucao(pedido, pedido.captura, pedido.capturaArquivo);
-        else
-            QTextStream(stdout) << gerasagres::Descreve(gerasagres::Executa(pedido));
-        return 0;
+            return CodigoSaida::Sucesso;
+        }
+        const gerasagres::RelatorioGeracao relatorio = gerasagres::Executa(pedido);
+        QTextStream(stdout) << gerasagres::Descreve(relatorio);
+        return gerasagres::CodigoSaidaDe(relatorio.resultado);
+    } catch (const gerasagres::ErroInicio &e) {
+        erro << "gerasagres: " << e.what() << "\n";
+        return CodigoSaida::InicioFalhou;
     } catch (const fb::Exception &e) {
         erro << "gerasagres: the run ended: " << e.message() << "\n";
     } catch (const std::exception &e) {
         erro << "gerasagres: the run ended: " << e.what() << "\n";
     }
-    return 1;
+    return CodigoSaida::Erro;
 }

@@ -13,8 +13,10 @@ int main(int argc, char *argv[])
     TAplicacao aplicacao(argc, argv);
     MarcaExibicao marca([] { return FrmPrincipalPB2019 && !FrmPrincipalPB2019->painelStatus(1)->text().isEmpty(); });
     InstanciaUnica instancia;
-    if (instancia.AtivaOutra())
+    if (!instancia.Trava()) {
+        instancia.AtivaOutra();
         return 0;
+    }
     TAplicacao::setApplicationName(QStringLiteral("TCE-PB"));
     return ExecutaPrograma(instancia);
 }

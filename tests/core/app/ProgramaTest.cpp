@@ -1,4 +1,5 @@
 #include "core/errors/Aplicacao.h"
+#include "core/errors/CodigosSaida.h"
 #include "core/app/FabricaTelas.h"
 #include "core/app/InstanciaUnica.h"
 #include "core/app/Programa.h"
@@ -65,8 +66,8 @@ TEST_F(ProgramaTest, basesAusentesEncerramOPrograma)
         testsupport::InstalacaoComBancos instalacao(caso.opcoes);
         interacao.messages.clear();
         EsqueceTerminoPedido();
-        EXPECT_EQ(executa(), 0);
-        ASSERT_FALSE(interacao.messages.empty());
+        EXPECT_EQ(executa(), CodigoSaida::InicioFalhou);
+        ASSERT_EQ(interacao.messages.size(), 1u) << "one message, no follow-up";
         EXPECT_EQ(interacao.messages[0].title, QStringLiteral("Erro na Base de Dados"));
         EXPECT_EQ(interacao.messages[0].kind, ui::MessageKind::Error);
         EXPECT_EQ(interacao.messages[0].text, caso.texto);

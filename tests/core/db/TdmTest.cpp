@@ -1,11 +1,15 @@
 #include "core/errors/Aplicacao.h"
 #include "core/db/ControleTransacao.h"
+#include "core/config/Configuracao.h"
 #include "core/db/Tdm.h"
+#include "core/errors/CodigosSaida.h"
 #include "tests/core/support/InstalacaoComBancos.h"
 #include "tests/support/ScriptedInteraction.h"
 
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
+
+#include <QProcess>
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -90,13 +94,96 @@ TEST_F(TdmTest, semABaseDoPCASPAvisaComONomeDoArquivo)
     EXPECT_TRUE(modulo.CdsCliente.isActive());
 }
 
-TEST_F(TdmTest, semOAnoOCaminhoDaBaseFalhaNaConversao)
+// A KOVA.INI the program cannot work from gives one message naming the file
+// and what is wrong, and the program ends; a byte-order mark is no fault.
+TEST_F(TdmTest, umKovaIniInutilizavelDaUmaMensagemComOArquivoEEncerra)
 {
-    testsupport::InstalacaoComBancos instalacao({.ano = false});
+    struct Caso {
+        QByteArray conteudo; ///< nothing: no file at all
+        QString problema;
+    };
+    const Caso casos[] = {
+        {QByteArray(), QStringLiteral(u"não encontrado.")},
+        {QByteArray(""), QStringLiteral(u"está vazio.")},
+        {QByteArray("[OUTRA]\r\nAno=2019\r\n"), QStringLiteral(u"não tem a seção [KOVA].")},
+        {QByteArray("[KOVA]\r\nAno=dois mil\r\n"),
+         QStringLiteral(u"a chave Ano da seção [KOVA] deve ser o ano do exercício (por exemplo 2019), não \"dois mil\".")},
+        {QByteArray("[KOVA]\r\nServidor=\r\n"),
+         QStringLiteral(u"a chave Ano da seção [KOVA] deve ser o ano do exercício (por exemplo 2019), não \"\".")},
+    };
+    for (const Caso &caso : casos) {
+        testsupport::InstalacaoComBancos instalacao;
+        const QString ini = instalacao.pastaBin() + QStringLiteral("KOVA.INI");
+        QFile::remove(ini);
+        if (!caso.conteudo.isNull())
+            testsupport::InstalacaoKova::escreve(ini, caso.conteudo);
+        interacao.messages.clear();
+        EsqueceTerminoPedido();
+        {
+            Tdm modulo;
+            EXPECT_FALSE(modulo.Conexao.Connected());
+        }
+        ASSERT_EQ(interacao.messages.size(), 1u) << mensagens().toStdString();
+        EXPECT_EQ(interacao.messages[0].text, QStringLiteral(u"Arquivo de configuração \"%1\": %2\r\rO Sistema será "
+                                                             u"finalizado.")
+                                                  .arg(ArquivoIniProduto(), caso.problema));
+        EXPECT_TRUE(TerminoPedido());
+        EXPECT_EQ(CodigoTermino(), CodigoSaida::InicioFalhou);
+    }
+}
+
+TEST_F(TdmTest, umKovaIniComMarcaDeOrdemDeBytesFunciona)
+{
+    testsupport::InstalacaoComBancos instalacao;
+    const QString ini = instalacao.pastaBin() + QStringLiteral("KOVA.INI");
+    const QByteArray conteudo = testsupport::InstalacaoKova::le(ini);
+    testsupport::InstalacaoKova::escreve(ini, "\xEF\xBB\xBF" + conteudo);
+    Tdm modulo;
+    EXPECT_TRUE(interacao.messages.empty()) << mensagens().toStdString();
+    EXPECT_TRUE(modulo.Conexao.Connected());
+}
+
+// A database another program holds is not "not found": the message says it
+// is in use and names the file.
+TEST_F(TdmTest, umaBaseQueNaoAbreEDitaComONomeDoArquivo)
+{
+    testsupport::InstalacaoComBancos instalacao;
+    testsupport::InstalacaoKova::escreve(instalacao.arquivoBase(), QByteArray(8192, 'x'));
     Tdm modulo;
     ASSERT_EQ(interacao.messages.size(), 1u) << mensagens().toStdString();
-    EXPECT_TRUE(interacao.lastText().startsWith(QStringLiteral(u"Data ou Número Inválido."))) << mensagens().toStdString();
-    EXPECT_FALSE(modulo.Conexao.Connected());
+    EXPECT_TRUE(interacao.messages[0].text.startsWith(
+        QStringLiteral(u"A Base de Dados \"%1\" ").arg(instalacao.arquivoBase())))
+        << mensagens().toStdString();
+    EXPECT_TRUE(TerminoPedido());
+}
+
+TEST_F(TdmTest, umaBaseAbertaPorOutroProgramaEDitaEmUsoComONomeDoArquivo)
+{
+    testsupport::InstalacaoComBancos instalacao;
+    // Another program (here the database's own console) holds the file.
+    QProcess outro;
+    outro.setProcessChannelMode(QProcess::MergedChannels);
+    outro.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), instalacao.arquivoBase()});
+    if (!outro.waitForStarted(-1))
+        GTEST_SKIP() << "isql-fb is not installed";
+    outro.write("SELECT 'PRONTO' FROM RDB$DATABASE;\n");
+    QByteArray saida;
+    while (!saida.contains("PRONTO") && outro.waitForReadyRead(-1))
+        saida += outro.readAll();
+    ASSERT_TRUE(saida.contains("PRONTO")) << saida.toStdString();
+
+    {
+        Tdm modulo;
+        EXPECT_FALSE(modulo.Conexao.Connected());
+    }
+    outro.closeWriteChannel();
+    outro.waitForFinished(-1);
+    ASSERT_EQ(interacao.messages.size(), 1u) << mensagens().toStdString();
+    EXPECT_EQ(interacao.messages[0].text,
+              QStringLiteral(u"A Base de Dados \"%1\" está em uso por outro programa.\rFeche o outro programa e entre "
+                             u"novamente no sistema.\r\rO Sistema será finalizado.")
+                  .arg(instalacao.arquivoBase()));
+    EXPECT_EQ(CodigoTermino(), CodigoSaida::InicioFalhou);
 }
 
 TEST_F(TdmTest, transacaoCompartilhadaSegueAsPalavras)

@@ -33,6 +33,7 @@ public:
         return m_processo.waitForFinished(5000) && m_processo.exitStatus() == QProcess::CrashExit;
     }
     bool rodando() const { return m_processo.state() == QProcess::Running; }
+    qint64 pid() const { return m_processo.processId(); }
     const QString &caminho() const { return m_caminho; }
 
 private:
@@ -66,6 +67,20 @@ TEST(FinalizaProcesso, comCaminhoEncerraSoOProcessoDaquelePasta)
     EXPECT_TRUE(a.terminouPorSinal());
     QThread::msleep(100);
     EXPECT_TRUE(b.rodando());
+}
+
+// The copy holding the instance lock is a working one: it is never ended.
+TEST(FinalizaProcesso, poupaOProcessoIndicado)
+{
+    QTemporaryDir pastaA;
+    QTemporaryDir pastaB;
+    const QString nome = nomeUnico("pravolt_poupado");
+    ProcessoDeTeste poupado(pastaA.path(), nome);
+    ProcessoDeTeste outro(pastaB.path(), nome);
+    EXPECT_TRUE(FinalizaProcesso(nome, {poupado.pid()}));
+    EXPECT_TRUE(outro.terminouPorSinal());
+    EXPECT_TRUE(poupado.rodando());
+    EXPECT_FALSE(FinalizaProcesso(nome, {poupado.pid()}));
 }
 
 TEST(FinalizaProcesso, semProcessoDoNomeDevolveFalso)

@@ -1,7 +1,9 @@
 #include "platform/ini/IniError.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/ini/IniFile.h"
 
 #include <QDir>
+#include <cerrno>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -205,6 +207,46 @@ TEST_F(IniFileTest, aFileThatCannotBeWrittenSaysSo)
         file.save();
         FAIL() << "saved";
     } catch (const ini::IniError &error) {
-        EXPECT_TRUE(error.message().startsWith("Unable to write to ")) << error.what();
+        EXPECT_EQ(error.message(), QStringLiteral(u"Não foi possível gravar o arquivo \"%1\": Arquivo ou diretório "
+                                                  u"inexistente")
+                                       .arg(file.fileName()));
     }
+}
+
+namespace {
+
+// A disk that is full from the first byte.
+ssize_t discoCheio(int, const void *, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(IniFileTest, aSaveOnAFullDiskKeepsTheOldFileAndGivesTheSystemsReason)
+{
+    const QByteArray antes = "[PCEPB]\r\nCAMINHO=/saida/\r\nBLOCO_NOTAS=/usr/bin/gedit\r\n";
+    const QString path = write("TCEPBPARAM.INI", antes);
+    IniFile file(path);
+    file.writeString("PCEPB", "UNIDADE", "201045");
+    io::AtomicFile::setWriteFunction(&discoCheio);
+    try {
+        file.save();
+        ADD_FAILURE() << "saved on a full disk";
+    } catch (const ini::IniError &error) {
+        EXPECT_TRUE(error.message().endsWith(QStringLiteral(u"Não há espaço disponível no dispositivo"))) << error.what();
+    }
+    io::AtomicFile::setWriteFunction(nullptr);
+    EXPECT_EQ(bytesOf(path), antes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"TCEPBPARAM.INI"}) << "no partial file is left";
+}
+
+TEST_F(IniFileTest, aUtf8ByteOrderMarkIsSkippedOnReadingAndKeptOnSaving)
+{
+    const QByteArray bytes = "\xEF\xBB\xBF[KOVA]\r\nAno=2019\r\n";
+    IniFile ini(write("KOVA.INI", bytes));
+    EXPECT_TRUE(ini.sectionExists("KOVA"));
+    EXPECT_EQ(ini.readString("KOVA", "Ano"), "2019");
+    EXPECT_EQ(ini.toBytes(), bytes);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/text/Conversion.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -313,21 +314,30 @@ TEST(Geracao, aDatabaseErrorInAWriterEndsTheRunAndRestoresTheScreen)
     testsupport::RegistraEscritorTeste(*inst.modulo, {1});
     EXPECT_THROW(inst.modulo->_Gerar(), std::exception);
     ASSERT_EQ(inst.tela->lststatus.linhas(), 1);
-    EXPECT_EQ(inst.tela->lststatus.estado(0), 2);
-    EXPECT_FALSE(QFileInfo::exists(inst.saida() + u"201045032019Programas.txt"_s));
+    EXPECT_EQ(inst.tela->lststatus.estado(0), 0) << "the failed file is listed as failed";
+    EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), u"falhou"_s);
+    EXPECT_EQ(QDir(inst.saida()).entryList(QDir::Files), QStringList()) << "and leaves no file";
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Falhou);
     EXPECT_TRUE(inst.tela->btngeraarq.visivel());
     EXPECT_TRUE(inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).isNull());
     EXPECT_TRUE(inst.interacao.messages.empty());
 }
 
-TEST(Geracao, aManagingUnitWithoutEntitiesEndsTheRunAtItsFirstWriter)
+// No entity has the unit (999999): the writers' entity filter would be
+// empty, so the run is refused before any file is written.
+TEST(Geracao, aManagingUnitWithoutEntitiesIsRefusedBeforeAnyFileIsWritten)
 {
     InstalacaoGeracao inst;
     inst.escolheMes(3);
     inst.preenche({2});
-    inst.tela->edunidade.defineTexto(u"1"_s);
+    inst.tela->edunidade.defineTexto(u"999999"_s);
     testsupport::RegistraEscritorTeste(*inst.modulo, {2});
-    EXPECT_THROW(inst.modulo->_Gerar(), std::exception);
+    inst.modulo->_Gerar();
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Recusada);
+    EXPECT_EQ(QDir(inst.saida()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(inst.interacao.lastText(), u"Unidade Gestora 999999 não pertence a nenhuma Entidade Contábil!\rVerifique "
+                                         u"o código informado ou o Relacionamento das Entidades Contábeis (KOVA - "
+                                         u"SAGRES)."_s);
 }
 
 TEST(Geracao, aDailyRunWithoutADateEndsWithTheConversionError)

@@ -1,0 +1,297 @@
+// What a run leaves when things go wrong: control characters in the data, a
+// full disk, a killed writer, a termination signal, a mark the database
+// refuses. Nothing may pass for a good file, and nothing
+// may be reported as done when it is not.
+#include "tests/sagres_files/support/EscritorTeste.h"
+#include "tests/sagres_files/support/ExecucaoEscritores.h"
+#include "tests/sagres_files/support/InstalacaoGeracao.h"
+
+#include "core/errors/SinaisTermino.h"
+#include "platform/io/AtomicFile.h"
+#include "core/config/ParametrosTCEPB.h"
+#include "sagres_files/skeleton/ArquivoSagres.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::Literals::StringLiterals;
+using testsupport::InstalacaoGeracao;
+
+namespace {
+
+const QString arquivoAcao = u"201045032019Acao.txt"_s;
+
+/// A writer of one record per row of `sql` (columns T and N): the text
+/// cleaned by the writers' rule, the same text as it is, a number.
+DescricaoEscritor escritorDeTextos(const QString &sql)
+{
+    DescricaoEscritor d = testsupport::EscritorTeste(2);
+    d.consulta = [sql](TDM_GeraArquivoTXT &) { return ConsultaSQL(sql); };
+    d.verificacoes.clear();
+    d.campos = {{10, FormatoCampo::Texto, u"T"_s}, {10, FormatoCampo::ComoEsta, u"T"_s},
+                {4, FormatoCampo::Numero, u"N"_s}, {6, FormatoCampo::Terminador}};
+    return d;
+}
+
+void geraComEscritor(InstalacaoGeracao &inst, const DescricaoEscritor &d)
+{
+    inst.escolheMes(3);
+    inst.preenche({2});
+    inst.modulo->Escritores[2] = [d](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, d); };
+    inst.modulo->_Gerar();
+}
+
+QStringList arquivosEm(const QString &pasta)
+{
+    return QDir(pasta).entryList(QDir::Files | QDir::Hidden);
+}
+
+/// A March run of the test writer on box 2.
+void geraMarco3(InstalacaoGeracao &inst)
+{
+    inst.escolheMes(3);
+    inst.preenche({2});
+    testsupport::RegistraEscritorTeste(*inst.modulo, {2});
+    inst.modulo->_Gerar();
+}
+
+bool mostrou(const InstalacaoGeracao &inst, const QString &texto)
+{
+    return std::any_of(inst.interacao.messages.begin(), inst.interacao.messages.end(),
+                       [&texto](const auto &m) { return m.text == texto; });
+}
+
+// --- control characters ----------------------------------------------------------
+
+TEST(CaracteresControle, everyRecordKeepsItsLayoutsLengthWhateverTheDataHolds)
+{
+    // Each byte the database may hold in a text that would break a record.
+    const std::vector<int> bytes = {0, 9, 10, 13, 27, 127, 0x81};
+    QString sql;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        sql += (i ? u" UNION ALL "_s : QString())
+               + u"SELECT 'A' || ASCII_CHAR(%1) || 'B' AS T, %2 AS N FROM RDB$DATABASE"_s.arg(bytes[i]).arg(i);
+    InstalacaoGeracao inst;
+    geraComEscritor(inst, escritorDeTextos(sql));
+
+    QFile arquivo(inst.saida() + arquivoAcao);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = arquivo.readAll().split('\n');
+    ASSERT_EQ(linhas.size(), qsizetype(bytes.size() + 1)) << "one record per row";
+    for (qsizetype i = 0; i + 1 < linhas.size(); ++i) {
+        const QByteArray &linha = linhas[i];
+        EXPECT_EQ(linha.size(), 10 + 10 + 4 + 6 + 1) << "byte " << bytes[i];
+        EXPECT_EQ(linha.mid(10, 10), "A B       ") << "byte " << bytes[i];
+        for (char c : linha.chopped(1))
+            EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) << "byte " << bytes[i];
+    }
+    EXPECT_TRUE(mostrou(inst, u"Arquivos Gerados Com Sucesso!"_s));
+}
+
+TEST(CaracteresControle, aCharacterWithoutAWindows1252ByteBecomesOneQuestionMark)
+{
+    struct Caso {
+        QString texto;
+        QString limpo;
+    };
+    const Caso casos[] = {
+        {u"AÇÃO"_s, u"AÇÃO"_s},
+        {u"a\r\nb\tc"_s, u"a  b c"_s},
+        {QString(u"x\u0000y"_s), u"x y"_s},
+        {u"€ – “aspas” ™"_s, u"€ – “aspas” ™"_s},
+        {u"汉字"_s, u"??"_s},
+        {u"a😀b"_s, u"a?b"_s},
+        {QString(u"\u0085\u009D"_s), u"  "_s},
+    };
+    for (const Caso &caso : casos)
+        EXPECT_EQ(ArquivoSagres::LimpaCampo(caso.texto), caso.limpo) << caso.texto.toStdString();
+
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(u"x.txt"_s);
+    {
+        ArquivoSagres arquivo(caminho);
+        arquivo.campo(u"a😀汉\nb"_s, 8);
+        arquivo.fimLinha();
+        arquivo.fecha();
+    }
+    QFile lido(caminho);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lido.readAll(), QByteArray("a?? b   \r\n"));
+}
+
+// --- a full disk ----------------------------------------------------------------------
+
+int bytesAteCheio = 0;
+QString pastaCheia;
+
+/// A disk with room for `bytesAteCheio` more bytes in `pastaCheia`; other
+/// folders are on other disks.
+ssize_t discoQuaseCheio(int fd, const void *dados, size_t tamanho)
+{
+    const QString arquivo = QFile::symLinkTarget(u"/proc/self/fd/%1"_s.arg(fd));
+    if (!arquivo.startsWith(pastaCheia))
+        return ::write(fd, dados, tamanho);
+    if (bytesAteCheio <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const size_t cabe = std::min<size_t>(tamanho, size_t(bytesAteCheio));
+    bytesAteCheio -= int(cabe);
+    return ::write(fd, dados, cabe);
+}
+
+struct DiscoCheio {
+    DiscoCheio(const QString &pasta, int espaco)
+    {
+        pastaCheia = QFileInfo(pasta).canonicalFilePath();
+        bytesAteCheio = espaco;
+        io::AtomicFile::setWriteFunction(&discoQuaseCheio);
+    }
+    ~DiscoCheio() { io::AtomicFile::setWriteFunction(nullptr); }
+};
+
+TEST(DiscoCheio, aWriterThatRunsOutOfDiskLeavesNoFileIsListedAsFailedAndSaysWhy)
+{
+    InstalacaoGeracao inst;
+    // The file of an earlier run must not stay behind looking like this run's.
+    QFile antigo(inst.saida() + arquivoAcao);
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo\r\n");
+    antigo.close();
+
+    const DiscoCheio disco(inst.saida(), 10);
+    try {
+        geraMarco3(inst);
+        FAIL() << "the run went on";
+    } catch (const std::exception &erro) {
+        const QString texto = QString::fromUtf8(erro.what());
+        EXPECT_TRUE(texto.contains(inst.saida() + arquivoAcao)) << erro.what();
+        EXPECT_TRUE(texto.endsWith(u"Não há espaço disponível no dispositivo"_s)) << erro.what();
+    }
+    EXPECT_EQ(arquivosEm(inst.saida()), QStringList()) << "neither the old, the cut nor the partial file";
+    const ControleMemoria &lista = inst.tela->lststatus;
+    ASSERT_EQ(lista.linhas(), 1);
+    EXPECT_EQ(lista.estado(0), 0);
+    EXPECT_EQ(lista.textoLinha(0, ListaTela::Linhas), u"falhou"_s);
+    EXPECT_FALSE(mostrou(inst, u"Arquivos Gerados Com Sucesso!"_s));
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Falhou);
+}
+
+TEST(DiscoCheio, aSettingsFileThatCannotBeSavedIsKeptAndTheRunEndsSayingWhy)
+{
+    InstalacaoGeracao inst;
+    const QString parametros = ParametrosTCEPB::caminho();
+    ParametrosTCEPB::grava(ParametrosTCEPB::PCEPB, ParametrosTCEPB::BLOCO_NOTAS, u"/usr/bin/editor"_s);
+    QFile original(parametros);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray antes = original.readAll();
+    original.close();
+
+    const DiscoCheio disco(QFileInfo(parametros).absolutePath(), 0);
+    try {
+        geraMarco3(inst);
+        FAIL() << "the run went on";
+    } catch (const std::exception &erro) {
+        EXPECT_TRUE(QString::fromUtf8(erro.what()).endsWith(u"Não há espaço disponível no dispositivo"_s))
+            << erro.what();
+    }
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), antes) << "the folder, editor and panel settings are all still there";
+    EXPECT_FALSE(mostrou(inst, u"Arquivos Gerados Com Sucesso!"_s));
+}
+
+// --- a killed writer -------------------------------------------------------------------
+
+const char *const variavelFilho = "PRAVOLT_TESTE_FILHO_ESCRITA";
+
+// Not a test of its own: the body of the child process the next test starts.
+// It writes a large file with no room past 64 KiB, so the system kills it
+// (SIGXFSZ) in the middle of a block, as a kill -9 would.
+TEST(FilhoMorto, escreveAteSerMorto)
+{
+    const QString caminho = qEnvironmentVariable(variavelFilho);
+    if (caminho.isEmpty())
+        GTEST_SKIP() << "only run as the child process of aKilledWriterLeavesOnlyAPartialFile";
+    const rlimit semCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &semCore);
+    const rlimit limite{64 * 1024, 64 * 1024};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    std::signal(SIGXFSZ, SIG_DFL);
+    ArquivoSagres arquivo(caminho);
+    for (int i = 0; i < 40000; ++i) {
+        arquivo.campo(u"LINHA %1"_s.arg(i), 100);
+        arquivo.fimLinha();
+    }
+    arquivo.fecha();
+    FAIL() << "the child was not killed";
+}
+
+TEST(FilhoMorto, aKilledWriterLeavesOnlyAPartialFileWhichTheNextRunRemoves)
+{
+    InstalacaoGeracao inst;
+    const QString caminho = inst.saida() + arquivoAcao;
+    QProcess filho;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(variavelFilho), caminho);
+    filho.setProcessEnvironment(ambiente);
+    filho.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=FilhoMorto.escreveAteSerMorto"_s});
+    ASSERT_TRUE(filho.waitForFinished(-1));
+    ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAllStandardOutput().toStdString();
+
+    EXPECT_FALSE(QFileInfo::exists(caminho)) << "a cut file never has the final name";
+    EXPECT_EQ(arquivosEm(inst.saida()), QStringList{arquivoAcao + u".parcial"_s});
+
+    geraMarco3(inst);
+    EXPECT_EQ(arquivosEm(inst.saida()), QStringList{arquivoAcao}) << "the leftover is gone, the new file whole";
+    EXPECT_EQ(testsupport::LinhasArquivo(caminho).size(), 1);
+}
+
+// --- a termination signal ----------------------------------------------------------------
+
+TEST(SinalTermino, stopsTheRunAtOnceDropsTheFileInProgressAndMarksNothing)
+{
+    InstalacaoGeracao inst;
+    InstalaSinaisTermino();
+    const fb::Value travaAntes = inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s);
+    DescricaoEscritor d = escritorDeTextos(
+        u"WITH RECURSIVE N AS (SELECT 1 AS I FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 50) "
+        u"SELECT 'L' AS T, A.I * 100 + B.I AS N FROM N A CROSS JOIN N B"_s);
+    auto linhas = std::make_shared<int>(0);
+    d.ignora = [linhas](const LinhaConsulta &, TDM_GeraArquivoTXT &) {
+        if (++*linhas == 10)
+            std::raise(SIGTERM);
+        return false;
+    };
+    geraComEscritor(inst, d);
+    EsqueceTerminoSinalizado();
+
+    EXPECT_LT(*linhas, 2500) << "the run did not wait for the file's end";
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Interrompida);
+    EXPECT_EQ(arquivosEm(inst.saida()), QStringList());
+    EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), u"falhou"_s);
+    EXPECT_EQ(inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).isNull(), travaAntes.isNull())
+        << "an interrupted period is not locked";
+    EXPECT_TRUE(inst.interacao.messages.empty()) << inst.interacao.lastText().toStdString();
+}
+
+// --- marks ---------------------------------------------------------------------
+
+TEST(Marcas, aRefusedMarkMeansNoSuccessMessageAndNoMarkAtAll)
+{
+    InstalacaoGeracao inst;
+    inst.executa(u"CREATE EXCEPTION E_TRAVA 'pagina danificada'"_s);
+    inst.executa(u"CREATE TRIGGER T_TRAVA FOR TABEMPRESA BEFORE UPDATE AS BEGIN EXCEPTION E_TRAVA; END"_s);
+    EXPECT_THROW(geraMarco3(inst), std::exception);
+    EXPECT_FALSE(mostrou(inst, u"Arquivos Gerados Com Sucesso!"_s));
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Falhou);
+}
+
+} // namespace

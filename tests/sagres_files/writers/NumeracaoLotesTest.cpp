@@ -1,0 +1,60 @@
+// The entry numbering is all or nothing per entry: a batch never cuts
+// through an entry, so whatever stops the numbering (a refused batch here, a
+// killed program, whose open batch the database rolls back the same way),
+// every entry keeps one number.
+#include "tests/sagres_files/support/ExecucaoEscritores.h"
+
+#include "sagres_files/writers/NumeracaoSagres.h"
+
+using namespace Qt::Literals::StringLiterals;
+using testsupport::InstalacaoGeracao;
+
+namespace {
+
+class NumeracaoLotes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        inst.executa(u"DELETE FROM CONDIA_TCE"_s);
+        // 1499 one-line entries on the 10th, one entry of three lines on the
+        // 11th (lines 1500 to 1502), nine one-line entries on the 12th.
+        inst.executa(u"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1511) DO BEGIN "
+                     "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, BALCO, DEBIT, CREDI) "
+                     "VALUES (:I + 1, 1, 5, CASE WHEN :I < 1499 THEN '10.03.2019' WHEN :I < 1502 THEN '11.03.2019' "
+                     "ELSE '12.03.2019' END, 'E', CASE WHEN :I BETWEEN 1499 AND 1501 THEN 'K' ELSE CAST(:I AS VARCHAR(20)) END, "
+                     "'622920101', 0, 1); I = I + 1; END END"_s);
+        inst.executa(u"UPDATE CONDIA_TCE SET SEQ_SAGRES = -SEQUENCIA"_s);
+        inst.modulo->Valores.periodoInicial = u"'01.03.2019'"_s;
+        inst.modulo->Valores.periodoFinal = u"'31.03.2019'"_s;
+    }
+    std::int64_t numerosDaEntrada()
+    {
+        return inst.consulta(u"SELECT COUNT(DISTINCT SEQ_SAGRES) FROM CONDIA_TCE WHERE DATAE = '11.03.2019'"_s)
+            .toInt64();
+    }
+
+    InstalacaoGeracao inst;
+};
+
+TEST_F(NumeracaoLotes, aBatchStretchesToTheEndOfTheEntryItReaches)
+{
+    EXPECT_EQ(NumeracaoSagres(*inst.modulo).Numera(), (std::vector<int>{1502, 9}));
+    EXPECT_EQ(numerosDaEntrada(), 1);
+    EXPECT_EQ(inst.consulta(u"SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES < 0"_s).toInt64(), 0);
+}
+
+TEST_F(NumeracaoLotes, aNumberingStoppedAfterABatchLeavesEveryEntryWithOneNumber)
+{
+    // The second batch is refused: the first stays committed, the rest keeps
+    // its old numbers.
+    inst.executa(u"CREATE EXCEPTION E_LOTE 'recusado'"_s);
+    inst.executa(u"CREATE TRIGGER T_LOTE FOR CONDIA_TCE BEFORE UPDATE AS BEGIN "
+                 "IF (NEW.SEQUENCIA > 1502 AND NEW.SEQ_SAGRES > 0) THEN EXCEPTION E_LOTE; END"_s);
+    EXPECT_THROW(NumeracaoSagres(*inst.modulo).Numera(), std::exception);
+    EXPECT_EQ(numerosDaEntrada(), 1) << "the entry crossing 1500 lines is in one batch";
+    EXPECT_GT(inst.consulta(u"SELECT MIN(SEQ_SAGRES) FROM CONDIA_TCE WHERE DATAE = '11.03.2019'"_s).toInt64(), 0);
+    EXPECT_EQ(inst.consulta(u"SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES < 0"_s).toInt64(), 9)
+        << "lines not reached keep their old numbers";
+}
+
+} // namespace

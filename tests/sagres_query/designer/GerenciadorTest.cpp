@@ -2,15 +2,19 @@
 #include "core/forms/TFrmFundo.h"
 #include "platform/report/DefinitionJson.h"
 #include "sagres_query/designer/TFRelatorio.h"
+#include "sagres_query/designer/TFrmDesigner.h"
 #include "sagres_query/kinds/TipoListagem.h"
 #include "sagres_query/layouts/ArquivoLayout.h"
 #include "sagres_query/layouts/ErroLayout.h"
 #include "sagres_query/report/RelatorioListagem.h"
+#include "platform/report/Report.h"
 #include "sagres_query/screens/GerenciadorLayouts.h"
+#include "sagres_query/screens/TDM_SAGRES_Listagem.h"
 #include "sagres_query/screens/TFrmSAGRES_Listagem.h"
-#include "tests/core/support/InstalacaoComBancos.h"
+#include "tests/sagres_query/support/ComBancoDemo.h"
 #include "tests/support/ScriptedInteraction.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -28,30 +32,20 @@ const TipoListagem &estornos()
 
 /// The manager over the listing of reversals, on the demo installation, with
 /// its layouts emptied before each case and a designer that retitles.
-class GerenciadorTest : public ::testing::Test {
+class GerenciadorTest : public testsupport::ComBancoDemo {
 protected:
-    static void SetUpTestSuite()
-    {
-        instalacao = new testsupport::InstalacaoComBancos();
-        banco = new Tdm();
-    }
-    static void TearDownTestSuite()
-    {
-        delete banco;
-        delete instalacao;
-    }
     void SetUp() override
     {
-        dm->qrAux.SQL = u"DELETE FROM RB_RELATORIOS WHERE FORMULARIO = 'TFRMSAGRES_ESTORNOS'"_s;
-        dm->qrAux.ExecSQL();
+        executa(u"DELETE FROM RB_RELATORIOS WHERE FORMULARIO = 'TFRMSAGRES_ESTORNOS'"_s);
+        linhas.CDS.createDataSet();
         QSet<QString> campos = CamposDoLayout(original);
         for (const data::FieldDef &campo : estornos().campos)
             campos.insert(campo.name.toUpper());
         tela = std::make_unique<TFRelatorio>(u"TFrmSAGRES_Estornos"_s, u"RELATORIO"_s, original, editado, campos,
-                                             [](const report::Definition &) {
-                                                 report::Document documento;
-                                                 documento.pages.resize(1);
-                                                 return documento;
+                                             [this](const report::Definition &definicao) {
+                                                 return RelatorioListagem::Prepara(definicao, estornos(), linhas.CDS,
+                                                                                   dm->CdsCliente)
+                                                     ->layout();
                                              });
         tela->Designer = [this](QWidget *, report::Definition &definicao) {
             ++designerAberto;
@@ -79,11 +73,9 @@ protected:
         tela->BtnNovoClick();
     }
 
-    static inline testsupport::InstalacaoComBancos *instalacao = nullptr;
-    static inline Tdm *banco = nullptr;
-    testsupport::ScriptedInteraction interacao;
     const report::Definition original = RelatorioListagem::Definicao(estornos());
     report::Definition editado = original;
+    TDM_SAGRES_Listagem linhas{estornos()};
     std::unique_ptr<TFRelatorio> tela;
     int designerAberto = 0;
 };
@@ -147,8 +139,7 @@ TEST_F(GerenciadorTest, deleteOfASameNameLayoutRemovesTheChosenOne)
 TEST_F(GerenciadorTest, protectedLayoutIsViewedAndCopiedButNotChanged)
 {
     inclui(u"Do fabricante"_s);
-    dm->qrAux.SQL = u"UPDATE RB_RELATORIOS SET CHAVE_CORVANTI = 1 WHERE FORMULARIO = 'TFRMSAGRES_ESTORNOS'"_s;
-    dm->qrAux.ExecSQL();
+    executa(u"UPDATE RB_RELATORIOS SET CHAVE_CORVANTI = 1 WHERE FORMULARIO = 'TFRMSAGRES_ESTORNOS'"_s);
     tela->PreencheRelatorios();
     seleciona(0);
     tela->BtnAlterarClick();
@@ -213,11 +204,8 @@ TEST_F(GerenciadorTest, zoomButtonsStepByFivePoints)
     EXPECT_DOUBLE_EQ(tela->Zoom(), inicio - 5);
 }
 
-TEST(GerenciadorListagemTest, layoutButtonOfTheListingOpensTheManager)
+TEST_F(GerenciadorTest, layoutButtonOfTheListingOpensTheManager)
 {
-    testsupport::InstalacaoComBancos instalacao;
-    Tdm banco;
-    testsupport::ScriptedInteraction interacao;
     DefineGerenciador(&AbrirGerenciadorListagem);
     QString aberto;
     interacao.onDialog = [&](QDialog &dialogo) {
@@ -229,4 +217,24 @@ TEST(GerenciadorListagemTest, layoutButtonOfTheListingOpensTheManager)
     listagem.BitLayoutMail->click();
     EXPECT_EQ(aberto, u"TFRelatorio"_s);
     DefineGerenciador(nullptr);
+}
+
+// Pictures of the manager and the designer for a look by eye: written only
+// when PRAVOLT_CAPTURAS names a folder.
+TEST_F(GerenciadorTest, capturesOfTheManagerAndTheDesignerWhenAsked)
+{
+    const QString pasta = qEnvironmentVariable("PRAVOLT_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "PRAVOLT_CAPTURAS not set";
+    inclui(u"Estornos por unidade"_s);
+    inclui(u"Estornos (resumo)"_s);
+    seleciona(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tela->grab().save(pasta + u"/gerenciador.png"_s));
+    TFrmDesigner designer(editado, {u"DATA"_s, u"HISTORICO"_s, u"VALOR"_s});
+    designer.resize(1280, 720);
+    designer.show();
+    designer.Modelo().seleciona({designer.Modelo().bandaDetalhe(), 0});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(designer.grab().save(pasta + u"/designer.png"_s));
 }

@@ -6,7 +6,7 @@
 #include "sagres_query/layouts/NomesLayout.h"
 #include "sagres_query/layouts/TDM_Relatorio.h"
 #include "sagres_query/report/RelatorioListagem.h"
-#include "tests/core/support/InstalacaoComBancos.h"
+#include "tests/sagres_query/support/ComBancoDemo.h"
 #include "tests/support/ScriptedInteraction.h"
 
 #include <QBuffer>
@@ -18,32 +18,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString formulario = u"TFRMSAGRES_ESTORNOS"_s;
+const QString formulario = u"TFRMTESTE_LAYOUTS"_s;
 const QString componente = u"RELATORIO"_s;
+
+report::Definition listagem()
+{
+    return RelatorioListagem::Definicao(TiposListagem().at(7));
+}
 
 /// The demo installation with the database module open, and the layouts of
 /// one listing emptied before each case.
-class RepositorioLayoutsTest : public ::testing::Test {
+class RepositorioLayoutsTest : public testsupport::ComBancoDemo {
 protected:
-    static void SetUpTestSuite()
-    {
-        instalacao = new testsupport::InstalacaoComBancos();
-        banco = new Tdm();
-    }
-    static void TearDownTestSuite()
-    {
-        delete banco;
-        delete instalacao;
-    }
     void SetUp() override
     {
         executa(u"DELETE FROM RB_RELATORIOS WHERE FORMULARIO = ?"_s, {fb::Value(formulario)});
         modulo.PreencheRelatorios(formulario.toLower(), componente.toLower());
-    }
-    static void executa(const QString &sql, const std::vector<fb::Value> &valores = {})
-    {
-        dm->qrAux.SQL = sql;
-        dm->qrAux.ExecSQL(valores);
     }
     /// A stored row as the product keeps them: its own key, day number and mark.
     void grava(int codigo, const QString &nome, double dia, const QString &padrao = u"N"_s, bool protegido = false)
@@ -62,9 +52,6 @@ protected:
         return lista;
     }
 
-    static inline testsupport::InstalacaoComBancos *instalacao = nullptr;
-    static inline Tdm *banco = nullptr;
-    testsupport::ScriptedInteraction interacao;
     TDM_Relatorio modulo{dm->Conexao, dm->TransacaoBanco};
 };
 
@@ -123,6 +110,17 @@ TEST_F(RepositorioLayoutsTest, listIsInNameOrderWithTheStoredTimeAndMark)
     EXPECT_EQ(itens[0].dataHora, u"01/01/2020 06:00"_s);
     EXPECT_EQ(itens[1].dataHora, u"01/01/2019 12:00"_s);
     EXPECT_EQ(itens[1].padrao, u"S"_s);
+}
+
+TEST_F(RepositorioLayoutsTest, demoLayoutsOfTheReversalsListingAreReadable)
+{
+    modulo.PreencheRelatorios(u"TFrmSAGRES_Estornos"_s, componente);
+    const std::vector<ItemRelatorio> itens = modulo.Itens();
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_TRUE(itens[1].protegido);
+    EXPECT_EQ(itens[0].padrao, u"S"_s);
+    for (const ItemRelatorio &item : itens)
+        EXPECT_NO_THROW(LeLayout(modulo.Layout(item.codigo), CamposDoLayout(listagem()), item.nome)) << item.nome.toStdString();
 }
 
 TEST_F(RepositorioLayoutsTest, includeGetsItsKeyFromTheGeneratorAndTheCreationTime)
@@ -219,11 +217,6 @@ TEST_F(RepositorioLayoutsTest, aTableWithoutItsKeyTriggerIsReportedAtStart)
 }
 
 namespace {
-
-report::Definition listagem()
-{
-    return RelatorioListagem::Definicao(TiposListagem().at(7));
-}
 
 QByteArray figura()
 {

@@ -30,8 +30,9 @@ for arg in "$@"; do
 done
 
 "$ROOT/tools/setup.sh"
-# Only what the demo runs: the program and the database builder.
-BUILD_DIR="$BUILD_DIR" "$ROOT/tools/build.sh" pravolt2019 kova_makedb
+# Only what the demo runs: the program, the database builder and the stand-in
+# of the court's web service.
+BUILD_DIR="$BUILD_DIR" "$ROOT/tools/build.sh" pravolt2019 kova_makedb sagresstub
 
 . "$ROOT/tools/firebird-lock.sh"
 

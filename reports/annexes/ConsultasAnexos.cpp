@@ -26,9 +26,9 @@ const QString valoresEmpenho =
     "INNER JOIN DESPES Y ON Y.PKEMP = Z.PKEMP WHERE (Y.PKEMPA = A.PKEMP) AND EXTRACT(MONTH FROM Z.DTLAN) <= ?)) AS "
     "NUMERIC(18,2)) AS APAGAR "_s;
 
-ConsultaRelatorio comMes(const QString &texto, int mes)
+ConsultaSQL comMes(const QString &texto, int mes)
 {
-    ConsultaRelatorio consulta;
+    ConsultaSQL consulta;
     const QStringList partes = texto.split(u'?');
     for (qsizetype i = 0; i < partes.size(); ++i) {
         consulta.texto(partes[i]);
@@ -40,9 +40,9 @@ ConsultaRelatorio comMes(const QString &texto, int mes)
 
 // The link filter, only for the codes typed: a blank group adds nothing, so
 // commitments without a link stay listed.
-ConsultaRelatorio filtroVinculo(const ParametrosAnexo &p)
+ConsultaSQL filtroVinculo(const ParametrosAnexo &p)
 {
-    ConsultaRelatorio filtro;
+    ConsultaSQL filtro;
     if (p.vinGrupo.trimmed().isEmpty())
         return filtro;
     filtro.texto(u" AND (A.VINGRUPO LIKE "_s).valor(p.vinGrupo.trimmed() + u'%').texto(u") "_s);
@@ -51,9 +51,9 @@ ConsultaRelatorio filtroVinculo(const ParametrosAnexo &p)
     return filtro;
 }
 
-ConsultaRelatorio filtroEntidade(const ParametrosAnexo &p, const QString &coluna)
+ConsultaSQL filtroEntidade(const ParametrosAnexo &p, const QString &coluna)
 {
-    ConsultaRelatorio filtro;
+    ConsultaSQL filtro;
     if (!p.consolidado())
         filtro.texto(u" AND ("_s + coluna + u" = "_s).valor(fb::Value(p.empresa)).texto(u") "_s);
     return filtro;
@@ -66,9 +66,9 @@ const QString juncoesEmpenho =
 const QString ordemEmpenho =
     u"ORDER BY COALESCE(A.CODLO_ANT, B.CODLO), B.PROJATIV, COALESCE(A.CATEC_ANT, A.CATEC), A.DATAE, A.NEMPG"_s;
 
-ConsultaRelatorio empenhos(const ParametrosAnexo &p)
+ConsultaSQL empenhos(const ParametrosAnexo &p)
 {
-    ConsultaRelatorio c(u"SELECT A.PKEMP, A.NEMPG, A.DATAE, COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO, COALESCE(A.CODLO_ANT, "
+    ConsultaSQL c(u"SELECT A.PKEMP, A.NEMPG, A.DATAE, COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO, COALESCE(A.CODLO_ANT, "
                   "B.CODLO) AS CODLO, D.NOME AS NOME_UNIDADE, COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, B.PROJATIV, "
                   "E.NOME AS NOME_PROJETO, C.NOME AS FORNECEDOR, COALESCE(A.VADEM,0) AS EMPENHADO, "_s);
     c.junta(comMes(valoresEmpenho, p.mes)).texto(u"FROM DESPES A"_s + juncoesEmpenho);
@@ -77,9 +77,9 @@ ConsultaRelatorio empenhos(const ParametrosAnexo &p)
 }
 
 // Annexes II and III: the commitments still to pay at the period's end.
-ConsultaRelatorio restos(const ParametrosAnexo &p, const QString &colunas, const QString &extra, const QString &ordem)
+ConsultaSQL restos(const ParametrosAnexo &p, const QString &colunas, const QString &extra, const QString &ordem)
 {
-    ConsultaRelatorio c(colunas);
+    ConsultaSQL c(colunas);
     c.junta(comMes(valoresEmpenho, p.mes)).texto(u"FROM CALCULA_APAGAR("_s).valor(fb::Value(p.dtFim));
     c.texto(u") R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP"_s + juncoesEmpenho);
     c.texto(u"WHERE (EXTRACT(MONTH FROM A.DATAE) <= "_s).valor(fb::Value(p.mes)).texto(u") AND (A.VADEM > 0) "_s);
@@ -87,9 +87,9 @@ ConsultaRelatorio restos(const ParametrosAnexo &p, const QString &colunas, const
     return c.texto(ordem);
 }
 
-ConsultaRelatorio bens(const ParametrosAnexo &p)
+ConsultaSQL bens(const ParametrosAnexo &p)
 {
-    ConsultaRelatorio c(u"SELECT DISTINCT CASE SUBSTRING(P.BALCO_PAT FROM 1 FOR 4) WHEN '3312' THEN 'BENS IMÓVEIS' ELSE "
+    ConsultaSQL c(u"SELECT DISTINCT CASE SUBSTRING(P.BALCO_PAT FROM 1 FOR 4) WHEN '3312' THEN 'BENS IMÓVEIS' ELSE "
                   "'BENS MÓVEIS' END AS TIPO, M.DATA_MOV, P.BALCO_PAT, M.CODIGO_PAT_MOV, P.DISCR_PAT, P.CHAPA_PAT, "
                   "COALESCE((SELECT SUM(PT_MOVBEM.VALOR_MOV) FROM PT_MOVBEM WHERE ((PT_MOVBEM.DATA_MOV <= "_s);
     c.valor(fb::Value(p.dtFim)).texto(u") AND (PT_MOVBEM.CODIGO_PAT_MOV = M.CODIGO_PAT_MOV))),0) AS VALOR FROM "
@@ -103,9 +103,9 @@ ConsultaRelatorio bens(const ParametrosAnexo &p)
     return c.junta(filtroEntidade(p, u"SD.EMPRESA_DES"_s)).texto(u"ORDER BY 1 , 2"_s);
 }
 
-ConsultaRelatorio detalhamentoDespesa(const ParametrosAnexo &p)
+ConsultaSQL detalhamentoDespesa(const ParametrosAnexo &p)
 {
-    ConsultaRelatorio c(u"SELECT DD.FICHA, DD.PODER, PD.NOME NPODER, DD.CODLO, TU.NOME LOCAL, DD.CFPRO, TP.NOME, TP.PROJATIV, "
+    ConsultaSQL c(u"SELECT DD.FICHA, DD.PODER, PD.NOME NPODER, DD.CODLO, TU.NOME LOCAL, DD.CFPRO, TP.NOME, TP.PROJATIV, "
                   "DP.CATEC, CT.NOME CATEGORIA, TP.TIPO, SUM(DP.VADEM) VADEM FROM DESPES DP INNER JOIN DESDIS DD ON "
                   "DP.FICHA = DD.FICHA INNER JOIN TABUNIDADE TU ON TU.PODER = DD.PODER AND TU.ORGAO = DD.ORGAO AND "
                   "TU.UNIDADE = DD.UNIDADE INNER JOIN TABPROJATIV TP ON TP.PROJATIV = DD.PROJATIV INNER JOIN TABCATEC "
@@ -117,9 +117,9 @@ ConsultaRelatorio detalhamentoDespesa(const ParametrosAnexo &p)
 }
 
 // Annexes VI and VII: the extra-budget ledger of the period.
-ConsultaRelatorio razaoExtra(const ParametrosAnexo &p, const QString &colunas, const QString &coluna, const QString &fim)
+ConsultaSQL razaoExtra(const ParametrosAnexo &p, const QString &colunas, const QString &coluna, const QString &fim)
 {
-    ConsultaRelatorio c(colunas);
+    ConsultaSQL c(colunas);
     c.texto(u" FROM RAZAO_EXTRA('%','%',"_s).valor(fb::Value(p.dtIni)).texto(u","_s).valor(fb::Value(p.dtFim));
     c.texto(u") A INNER JOIN TABEMPRESA E ON A.EMPRESA = E.EMPRESA WHERE (NOT A.EXTRA IS NULL) "_s);
     return c.junta(filtroEntidade(p, coluna)).texto(fim);
@@ -132,7 +132,7 @@ bool precisaMes(Anexo anexo)
     return anexo == Anexo::I || anexo == Anexo::II || anexo == Anexo::III || anexo == Anexo::V;
 }
 
-ConsultaRelatorio ConsultaAnexo(Anexo anexo, const ParametrosAnexo &p)
+ConsultaSQL ConsultaAnexo(Anexo anexo, const ParametrosAnexo &p)
 {
     switch (anexo) {
     case Anexo::I:

@@ -25,22 +25,22 @@ const QString descricaoDotacoes =
 
 } // namespace
 
-ConsultaRelatorio Decretos(const QDate &inicio, const QDate &fim)
+ConsultaSQL Decretos(const QDate &inicio, const QDate &fim)
 {
-    ConsultaRelatorio c(u"SELECT DISTINCT DECRETO AS NUMDEC, DTLAN, LEI FROM CADDECRETO WHERE (DTLAN >= "_s);
+    ConsultaSQL c(u"SELECT DISTINCT DECRETO AS NUMDEC, DTLAN, LEI FROM CADDECRETO WHERE (DTLAN >= "_s);
     c.valor(fb::Value(inicio)).texto(u" AND DTLAN <= "_s).valor(fb::Value(fim));
     return c.texto(u") ORDER BY DECRETO"_s);
 }
 
-ConsultaRelatorio TipoEntidade()
+ConsultaSQL TipoEntidade()
 {
-    return ConsultaRelatorio(u"SELECT TABEMPRESA.TIPO FROM TABEMPRESA WHERE TABEMPRESA.EMPRESA = (SELECT CADCLI.EMPRESA "
+    return ConsultaSQL(u"SELECT TABEMPRESA.TIPO FROM TABEMPRESA WHERE TABEMPRESA.EMPRESA = (SELECT CADCLI.EMPRESA "
                        "FROM CADCLI)"_s);
 }
 
-ConsultaRelatorio Movimentos(const QString &decreto)
+ConsultaSQL Movimentos(const QString &decreto)
 {
-    ConsultaRelatorio c(u"SELECT cast(0 as float) as SaldoDataComReserva, DESDIS.EMPRESA, DESALD.EXCECAO, "
+    ConsultaSQL c(u"SELECT cast(0 as float) as SaldoDataComReserva, DESDIS.EMPRESA, DESALD.EXCECAO, "
                   "DESALD.EXCECAO_JUST, DESDIS.foninduso, DESDIS.fongrupo, DESDIS.foncodigo, DESALD.DECRETO, "
                   "DESALD.FICHA, DESALD.VALOR, DESALD.IE, DESALD.NLANC, DESDIS.CATEC, TABCATEC.NOME, DESDIS.DOTAC, "
                   "DESDIS.SATUA, DESDIS.CFPRO, TABPROJATIV.NOME AS PROJATIV, TABACAO.NOME AS "
@@ -53,30 +53,30 @@ ConsultaRelatorio Movimentos(const QString &decreto)
     return c.valor(fb::Value(decreto)).texto(u" ORDER BY NLANC"_s);
 }
 
-ConsultaRelatorio Dotacao(const fb::Value &ficha)
+ConsultaSQL Dotacao(const fb::Value &ficha)
 {
-    return ConsultaRelatorio(u"select dotac,ESPECIAL,CREDITO from desdis where ficha="_s).valor(ficha);
+    return ConsultaSQL(u"select dotac,ESPECIAL,CREDITO from desdis where ficha="_s).valor(ficha);
 }
 
-ConsultaRelatorio Suplementadas(const QString &decreto)
+ConsultaSQL Suplementadas(const QString &decreto)
 {
-    ConsultaRelatorio c(descricaoDotacoes + u"WHERE DESALD.VALOR>0 AND DESALD.DECRETO= "_s);
+    ConsultaSQL c(descricaoDotacoes + u"WHERE DESALD.VALOR>0 AND DESALD.DECRETO= "_s);
     return c.valor(fb::Value(decreto))
         .texto(u" ORDER BY DESDIS.PODER,DESDIS.ORGAO,DESDIS.UNIDADE,DESDIS.PROGRAMA,DESALD.FICHA,DESDIS.CFPRO,"
                "DESDIS.CATEC,DESALD.VALOR"_s);
 }
 
-ConsultaRelatorio Anuladas(const QString &decreto)
+ConsultaSQL Anuladas(const QString &decreto)
 {
-    ConsultaRelatorio c(descricaoDotacoes + u"WHERE DESALD.VALOR<0 AND DESALD.DECRETO="_s);
+    ConsultaSQL c(descricaoDotacoes + u"WHERE DESALD.VALOR<0 AND DESALD.DECRETO="_s);
     return c.valor(fb::Value(decreto))
         .texto(u" AND (DESALD.IE=1 OR DESALD.IE=3) ORDER BY DESDIS.PODER,DESDIS.ORGAO,DESDIS.UNIDADE,DESALD.FICHA, "
                "DESDIS.PROGRAMA,DESDIS.CFPRO,DESDIS.CATEC,DESALD.VALOR"_s);
 }
 
-ConsultaRelatorio Coberturas(const QString &decreto)
+ConsultaSQL Coberturas(const QString &decreto)
 {
-    ConsultaRelatorio c(u"select ie, Cast(sum(VALOR) as double precision) as Total from DESALD WHERE DECRETO="_s);
+    ConsultaSQL c(u"select ie, Cast(sum(VALOR) as double precision) as Total from DESALD WHERE DECRETO="_s);
     return c.valor(fb::Value(decreto)).texto(u" and ie<>1 group by ie"_s);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/annexes/ConsultaRelatorio.h"
+#include "core/db/ConsultaSQL.h"
 
 #include <QDate>
 
@@ -8,18 +8,18 @@
 namespace ConsultasDecretos {
 
 /// The decrees registered between the two dates: NUMDEC, DTLAN, LEI.
-ConsultaRelatorio Decretos(const QDate &inicio, const QDate &fim);
+ConsultaSQL Decretos(const QDate &inicio, const QDate &fim);
 /// The type of the main entity (1: decrees, else ordinances).
-ConsultaRelatorio TipoEntidade();
+ConsultaSQL TipoEntidade();
 /// Every allocation movement of a decree, in entry order (cdsDesald).
-ConsultaRelatorio Movimentos(const QString &decreto);
+ConsultaSQL Movimentos(const QString &decreto);
 /// The allocation a credit kind is read from.
-ConsultaRelatorio Dotacao(const fb::Value &ficha);
+ConsultaSQL Dotacao(const fb::Value &ficha);
 /// The allocations the decree increases (cdsPositivo2).
-ConsultaRelatorio Suplementadas(const QString &decreto);
+ConsultaSQL Suplementadas(const QString &decreto);
 /// The allocations it cancels (cdsNegativo2).
-ConsultaRelatorio Anuladas(const QString &decreto);
+ConsultaSQL Anuladas(const QString &decreto);
 /// The totals by kind of cover other than 1 (cdsTot2).
-ConsultaRelatorio Coberturas(const QString &decreto);
+ConsultaSQL Coberturas(const QString &decreto);
 
 } // namespace ConsultasDecretos

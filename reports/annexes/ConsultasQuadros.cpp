@@ -15,9 +15,9 @@ const QString juncoesSaida =
     "inner join CADEST P on P.CADPRO = IR.CADPRO left join VEICULO_MARCA VM on VM.CODIGO_MAR = V.CODIGO_MARCA_VEI "
     "and VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI where R.SAID = 'S' and (IR.PLACA is not null) and (IR.KM > 0) and "_s;
 
-ConsultaRelatorio quadroI(const FiltroQuadros &f)
+ConsultaSQL quadroI(const FiltroQuadros &f)
 {
-    ConsultaRelatorio c(
+    ConsultaSQL c(
         u"select V.MODELO as VEICULO, V.POTENCIA, V.CILINDRADAS, V.LOTACAO, VM.DESCRICAO_MAR as MARCA, V.ANO, "
         "V.RENAVAM, V.AQUISICAO,V.PLACA, R.DTPAG as DATA, "_s
         + combustivelVeiculo
@@ -36,7 +36,7 @@ ConsultaRelatorio quadroI(const FiltroQuadros &f)
     return c.junta(CondicoesQuadro(f, u"DTPAG"_s));
 }
 
-ConsultaRelatorio quadroII(const FiltroQuadros &f)
+ConsultaSQL quadroII(const FiltroQuadros &f)
 {
     const QString m =
         u" from ICADREQ IR_1 inner join REQUI R_1 on R_1.ID_REQUI = IR_1.ID_REQUI inner join VEICULO V_1 on "
@@ -44,7 +44,7 @@ ConsultaRelatorio quadroII(const FiltroQuadros &f)
         "(IR_1.PLACA is not null) and (IR_1.KM > 0) and (P_1.TIPOPRO = 'C') and (IR_1.PLACA = IR.PLACA) and "
         "(extract(year from R_1.DTPAG) = extract(year from R.DTPAG)) and (extract(month from R_1.DTPAG) = "
         "extract(month from R.DTPAG))"_s;
-    ConsultaRelatorio c(u"select distinct extract(year from R.DTPAG) as EXERCICIO, extract(month from R.DTPAG) as MES, "
+    ConsultaSQL c(u"select distinct extract(year from R.DTPAG) as EXERCICIO, extract(month from R.DTPAG) as MES, "
                   "V.MODELO as VEICULO, VM.DESCRICAO_MAR as MARCA, V.PLACA, V.CILINDRADAS, "_s
                   + combustivelProduto
                   + u", case when (coalesce(V.INATIVO, '0') = '1') then 'Inativo' when (coalesce(V.BAIXADO, 'N') = "
@@ -59,14 +59,14 @@ ConsultaRelatorio quadroII(const FiltroQuadros &f)
 
 // Each month sum reads the receipts of the same fuel and month, restricted
 // like the outer rows to the report's entity and period.
-ConsultaRelatorio quadroIII(const FiltroQuadros &f)
+ConsultaSQL quadroIII(const FiltroQuadros &f)
 {
-    ConsultaRelatorio n(u" FROM ICADREQ IR_1 INNER JOIN REQUI R_1 ON R_1.ID_REQUI = IR_1.ID_REQUI INNER JOIN CADEST P_1 ON "
+    ConsultaSQL n(u" FROM ICADREQ IR_1 INNER JOIN REQUI R_1 ON R_1.ID_REQUI = IR_1.ID_REQUI INNER JOIN CADEST P_1 ON "
                   "P_1.CADPRO = IR_1.CADPRO WHERE R_1.ENTR = 'S' AND (P_1.TIPOPRO = 'C') AND (P_1.TIPOCOMB = "
                   "P.TIPOCOMB) AND (EXTRACT(YEAR FROM R_1.DATAE) = EXTRACT(YEAR FROM R.DATAE)) AND (EXTRACT(MONTH "
                   "FROM R_1.DATAE) = EXTRACT(MONTH FROM R.DATAE))"_s);
     n.junta(CondicoesQuadro(f, u"DTLAN"_s, u"IR_1"_s, u"R_1"_s));
-    ConsultaRelatorio c(u"SELECT DISTINCT EXTRACT(YEAR FROM R.DATAE) AS EXERCICIO, EXTRACT(MONTH FROM R.DATAE) AS MES, "
+    ConsultaSQL c(u"SELECT DISTINCT EXTRACT(YEAR FROM R.DATAE) AS EXERCICIO, EXTRACT(MONTH FROM R.DATAE) AS MES, "
                   "CASE WHEN TRIM(P.TIPOCOMB) = 'A' THEN 'Etanol' WHEN TRIM(P.TIPOCOMB) = 'D' THEN 'Óleo Diesel' "
                   "WHEN TRIM(P.TIPOCOMB) = 'G' THEN 'Gasolina' END AS COMBUSTIVEL, COALESCE((SELECT SUM(IR_1.QUAN1)"_s);
     c.junta(n).texto(u"), 0) AS QTD_ADQUIRIDA, COALESCE((SELECT SUM(IR_1.VATO1)"_s).junta(n);
@@ -79,10 +79,10 @@ ConsultaRelatorio quadroIII(const FiltroQuadros &f)
 
 } // namespace
 
-ConsultaRelatorio CondicoesQuadro(const FiltroQuadros &f, const QString &colunaData, const QString &item,
+ConsultaSQL CondicoesQuadro(const FiltroQuadros &f, const QString &colunaData, const QString &item,
                             const QString &requisicao)
 {
-    ConsultaRelatorio c;
+    ConsultaSQL c;
     const QString data = requisicao + u'.' + colunaData;
     if (f.temPeriodo()) {
         c.texto(u" AND  "_s + data + u" >= "_s).valor(fb::Value(f.dtIni));
@@ -95,7 +95,7 @@ ConsultaRelatorio CondicoesQuadro(const FiltroQuadros &f, const QString &colunaD
     return c;
 }
 
-ConsultaRelatorio ConsultaQuadro(Quadro quadro, const FiltroQuadros &filtro)
+ConsultaSQL ConsultaQuadro(Quadro quadro, const FiltroQuadros &filtro)
 {
     switch (quadro) {
     case Quadro::I:

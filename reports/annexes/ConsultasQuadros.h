@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/annexes/Anexo.h"
-#include "reports/annexes/ConsultaRelatorio.h"
+#include "core/db/ConsultaSQL.h"
 
 #include <QDate>
 
@@ -18,10 +18,10 @@ struct FiltroQuadros {
 /// The conditions of the filter, each preceded by " AND ", on the items
 /// `item` and requisitions `requisicao`: the period on `colunaData`, else the
 /// month of DTLAN, then the entity.
-ConsultaRelatorio CondicoesQuadro(const FiltroQuadros &filtro, const QString &colunaData, const QString &item = QStringLiteral("IR"),
+ConsultaSQL CondicoesQuadro(const FiltroQuadros &filtro, const QString &colunaData, const QString &item = QStringLiteral("IR"),
                             const QString &requisicao = QStringLiteral("R"));
 
 /// The query of a quadro with its filter: the period on DTPAG for Quadros I
 /// and II and on DTLAN for Quadro III, whose month sums are restricted to the
 /// same entity and period as its rows.
-ConsultaRelatorio ConsultaQuadro(Quadro quadro, const FiltroQuadros &filtro);
+ConsultaSQL ConsultaQuadro(Quadro quadro, const FiltroQuadros &filtro);

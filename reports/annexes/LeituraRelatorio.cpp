@@ -55,7 +55,7 @@ std::unique_ptr<report::DataSource> TabelaLinhas::fonte() const
     return std::make_unique<report::RowsDataSource>(colunas, linhas);
 }
 
-TabelaLinhas LeConsulta(fb::Connection &conexao, const ConsultaRelatorio &consulta)
+TabelaLinhas LeConsulta(fb::Connection &conexao, const ConsultaSQL &consulta)
 {
     fb::Transaction leitura(conexao, fb::TransactionOptions().setReadOnly(true));
     fb::Statement comando(conexao, &leitura, consulta.sql());
@@ -72,17 +72,17 @@ TabelaLinhas LeConsulta(fb::Connection &conexao, const ConsultaRelatorio &consul
 
 void LigaCabecalho(report::Report &relatorio, fb::Connection &conexao)
 {
-    relatorio.setSideSource(u"DBCliente"_s, LeConsulta(conexao, ConsultaRelatorio(u"select * from cadcli"_s)).fonte());
-    relatorio.setSideSource(u"DBLogo"_s, LeConsulta(conexao, ConsultaRelatorio(u"select * from logo"_s)).fonte());
+    relatorio.setSideSource(u"DBCliente"_s, LeConsulta(conexao, ConsultaSQL(u"select * from cadcli"_s)).fonte());
+    relatorio.setSideSource(u"DBLogo"_s, LeConsulta(conexao, ConsultaSQL(u"select * from logo"_s)).fonte());
 }
 
 TabelaLinhas LeEmpresas(fb::Connection &conexao)
 {
-    return LeConsulta(conexao, ConsultaRelatorio(u"SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"_s));
+    return LeConsulta(conexao, ConsultaSQL(u"SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"_s));
 }
 
 int LeExercicio(fb::Connection &conexao)
 {
-    const TabelaLinhas cliente = LeConsulta(conexao, ConsultaRelatorio(u"SELECT MEXER FROM CADCLI"_s));
+    const TabelaLinhas cliente = LeConsulta(conexao, ConsultaSQL(u"SELECT MEXER FROM CADCLI"_s));
     return cliente.linhas.empty() ? 0 : cliente.linhas.front()[0].toString().trimmed().toInt();
 }

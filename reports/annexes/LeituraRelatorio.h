@@ -2,7 +2,7 @@
 
 #include "platform/fb/Value.h"
 #include "platform/report/DataSource.h"
-#include "reports/annexes/ConsultaRelatorio.h"
+#include "core/db/ConsultaSQL.h"
 
 #include <QStringList>
 #include <functional>
@@ -37,7 +37,7 @@ struct TabelaLinhas {
 
 /// Runs a query in a read-only transaction of its own on `conexao` and reads
 /// every row; throws fb::Exception on a database error.
-TabelaLinhas LeConsulta(fb::Connection &conexao, const ConsultaRelatorio &consulta);
+TabelaLinhas LeConsulta(fb::Connection &conexao, const ConsultaSQL &consulta);
 
 /// The managing units the report screens offer: EMPRESA and NOME, by EMPRESA.
 TabelaLinhas LeEmpresas(fb::Connection &conexao);

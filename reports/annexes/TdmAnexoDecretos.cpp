@@ -22,7 +22,7 @@ struct Prefeitura {
 
 Prefeitura lePrefeitura(fb::Connection &conexao)
 {
-    const TabelaLinhas cliente = LeConsulta(conexao, ConsultaRelatorio(u"select * from cadcli"_s));
+    const TabelaLinhas cliente = LeConsulta(conexao, ConsultaSQL(u"select * from cadcli"_s));
     const auto valor = [&cliente](const QString &coluna) {
         const int i = cliente.coluna(coluna);
         return i < 0 || cliente.linhas.empty() ? QString() : cliente.linhas.front()[std::size_t(i)].toString().trimmed();
@@ -103,7 +103,7 @@ void TdmAnexoDecretos::calculaCredito(TabelaLinhas &decretos)
     decretos.acrescenta(u"TIPO_CREDITO"_s, tipos);
 }
 
-TabelaLinhas TdmAnexoDecretos::detalhes(const fb::Value &numero, ConsultaRelatorio (*consulta)(const QString &))
+TabelaLinhas TdmAnexoDecretos::detalhes(const fb::Value &numero, ConsultaSQL (*consulta)(const QString &))
 {
     if (!DecretoComDetalhes(numero))
         return {};
@@ -123,7 +123,7 @@ std::optional<report::Document> TdmAnexoDecretos::Monta(const ParametrosAnexo &p
     LigaCabecalho(relatorio, m_conexao);
     RegistraCabecalho(relatorio.hooks(), Anexo::VIII, parametros);
     registraTextos(relatorio.hooks(), tipo, lePrefeitura(m_conexao));
-    const std::vector<std::pair<QString, ConsultaRelatorio (*)(const QString &)>> fontes = {
+    const std::vector<std::pair<QString, ConsultaSQL (*)(const QString &)>> fontes = {
         {u"ppDBPipeline2"_s, ConsultasDecretos::Suplementadas},
         {u"ppDBPipeline3"_s, ConsultasDecretos::Anuladas},
         {u"ppDBPipeline5"_s, ConsultasDecretos::Coberturas},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/annexes/ConsultaRelatorio.h"
+#include "core/db/ConsultaSQL.h"
 #include "reports/annexes/Impressao.h"
 #include "reports/annexes/ParametrosAnexo.h"
 #include "reports/annexes/TextoDecreto.h"
@@ -33,7 +33,7 @@ public:
 private:
     TipoAto tipoAto();
     void calculaCredito(TabelaLinhas &decretos);
-    TabelaLinhas detalhes(const fb::Value &numero, ConsultaRelatorio (*consulta)(const QString &));
+    TabelaLinhas detalhes(const fb::Value &numero, ConsultaSQL (*consulta)(const QString &));
 
     fb::Connection &m_conexao;
 };

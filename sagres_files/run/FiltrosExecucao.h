@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sagres_files/run/ConsultaSQL.h"
+#include "core/db/ConsultaSQL.h"
 #include "sagres_files/run/ValoresExecucao.h"
 
 // The filters the writers append to their queries, built from the run values

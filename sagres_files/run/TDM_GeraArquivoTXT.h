@@ -3,7 +3,7 @@
 #include "core/db/ComandoSQL.h"
 #include "pcasp/IPCASP.h"
 #include "platform/data/DataSet.h"
-#include "sagres_files/run/ConsultaSQL.h"
+#include "core/db/ConsultaSQL.h"
 #include "sagres_files/run/ResultadoExecucao.h"
 #include "sagres_files/run/TTela.h"
 #include "sagres_files/run/ValoresExecucao.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sagres_files/run/ConsultaSQL.h"
+#include "core/db/ConsultaSQL.h"
 
 #include <QString>
 #include <functional>

@@ -81,7 +81,7 @@ class ConsultaAnexoTest : public ::testing::TestWithParam<CasoAnexo> {};
 TEST_P(ConsultaAnexoTest, buildsTheAnnexQueryWithBoundValues)
 {
     const CasoAnexo &caso = GetParam();
-    const ConsultaRelatorio consulta = ConsultaAnexo(caso.anexo, caso.parametros);
+    const ConsultaSQL consulta = ConsultaAnexo(caso.anexo, caso.parametros);
     qsizetype desde = 0;
     for (const char *trecho : caso.trechos) {
         const qsizetype onde = consulta.sql().indexOf(QString::fromUtf8(trecho), desde);
@@ -107,7 +107,7 @@ TEST(ConsultaAnexo, linkFilterOnlyForTypedCodes)
     ParametrosAnexo p = parametros(0, 3, marco1, marco31);
     EXPECT_FALSE(ConsultaAnexo(Anexo::I, p).sql().contains(u"VINGRUPO"_s));
     p.vinGrupo = u"001"_s;
-    ConsultaRelatorio consulta = ConsultaAnexo(Anexo::II, p);
+    ConsultaSQL consulta = ConsultaAnexo(Anexo::II, p);
     EXPECT_TRUE(consulta.sql().contains(u" AND (A.VINGRUPO LIKE ?) "_s));
     EXPECT_FALSE(consulta.sql().contains(u"VINCODIGO LIKE"_s));
     EXPECT_EQ(consulta.valores().back(), fb::Value(u"001%"_s));
@@ -127,10 +127,10 @@ TEST(ConsultaAnexo, monthAnnexesAreTheFourThatSumToAMonth)
 
 TEST(ConsultasDecretos, everyValueIsBound)
 {
-    const ConsultaRelatorio lista = ConsultasDecretos::Decretos(marco1, marco31);
+    const ConsultaSQL lista = ConsultasDecretos::Decretos(marco1, marco31);
     EXPECT_TRUE(lista.sql().contains(u"WHERE (DTLAN >= ? AND DTLAN <= ?) ORDER BY DECRETO"_s));
     EXPECT_EQ(lista.valores(), (std::vector<fb::Value>{fb::Value(marco1), fb::Value(marco31)}));
-    for (const ConsultaRelatorio &consulta :
+    for (const ConsultaSQL &consulta :
          {ConsultasDecretos::Movimentos(u"12"_s), ConsultasDecretos::Suplementadas(u"12"_s),
           ConsultasDecretos::Anuladas(u"12"_s), ConsultasDecretos::Coberturas(u"12"_s)}) {
         EXPECT_EQ(consulta.valores(), std::vector<fb::Value>{fb::Value(u"12"_s)}) << consulta.sql().toStdString();
@@ -152,7 +152,7 @@ class CondicoesQuadroTest : public ::testing::TestWithParam<CasoFiltro> {};
 TEST_P(CondicoesQuadroTest, buildsTheFilterFromTypedValues)
 {
     const CasoFiltro &caso = GetParam();
-    const ConsultaRelatorio condicoes = CondicoesQuadro(caso.filtro, QString::fromUtf8(caso.coluna));
+    const ConsultaSQL condicoes = CondicoesQuadro(caso.filtro, QString::fromUtf8(caso.coluna));
     EXPECT_EQ(condicoes.sql(), QString::fromUtf8(caso.sql));
     EXPECT_EQ(condicoes.valores(), caso.valores);
 }
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConsultaQuadro, quadroThreeRestrictsItsMonthSumsLikeItsRows)
 {
-    const ConsultaRelatorio consulta = ConsultaQuadro(Quadro::III, {marco1, marco31, 0, 2});
+    const ConsultaSQL consulta = ConsultaQuadro(Quadro::III, {marco1, marco31, 0, 2});
     EXPECT_EQ(consulta.sql().count(u" AND  R_1.DTLAN >= ? AND  R_1.DTLAN <= ? AND  IR_1.EMPRESA = ?"_s), 3);
     EXPECT_TRUE(consulta.sql().endsWith(u" AND  R.DTLAN >= ? AND  R.DTLAN <= ? AND  IR.EMPRESA = ?"_s));
     EXPECT_FALSE(consulta.sql().contains(u"DTPAG"_s));
@@ -183,7 +183,7 @@ TEST(ConsultaQuadro, quadroThreeRestrictsItsMonthSumsLikeItsRows)
 TEST(ConsultaQuadro, quadrosOneAndTwoFilterOnPaymentDate)
 {
     for (Quadro quadro : {Quadro::I, Quadro::II}) {
-        const ConsultaRelatorio consulta = ConsultaQuadro(quadro, {marco1, marco31, 0, 0});
+        const ConsultaSQL consulta = ConsultaQuadro(quadro, {marco1, marco31, 0, 0});
         EXPECT_TRUE(consulta.sql().contains(u" AND  R.DTPAG >= ? AND  R.DTPAG <= ?"_s));
         EXPECT_EQ(consulta.valores().size(), 2u);
     }

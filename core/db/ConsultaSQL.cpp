@@ -1,4 +1,4 @@
-#include "sagres_files/run/ConsultaSQL.h"
+#include "core/db/ConsultaSQL.h"
 
 namespace {
 

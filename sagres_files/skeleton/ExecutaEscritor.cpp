@@ -1,12 +1,15 @@
 #include "sagres_files/skeleton/ExecutaEscritor.h"
 
 #include "core/helpers/Formatadores.h"
+#include "core/helpers/Mensagem.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/run/TiposArquivo.h"
 #include "sagres_files/skeleton/ArquivoSagres.h"
 #include "sagres_files/skeleton/DescricaoEscritor.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
+
+#include <QFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -85,6 +88,20 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
     modulo.ProgressoArquivo(u"FINAL"_s);
 }
 
+/// The gated file: nothing of it is kept, and the status list and the error
+/// log say why, so the run never reports it as written or as empty.
+void naoGera(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao, ArquivoSagres &arquivo,
+             const QString &nome)
+{
+    Mensagem(descricao.bloqueio.aviso);
+    arquivo.fecha();
+    QFile::remove(modulo.Valores.caminhoAtual);
+    modulo.AtualizarStatusArquivo(nome, u"4"_s);
+    modulo.RegistrarErro(descricao.seq, descricao.tipo, QString(), descricao.bloqueio.erro,
+                         descricao.bloqueio.solucao);
+    modulo.Valores.arquivoNaoGerado = true;
+}
+
 } // namespace
 
 void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao)
@@ -101,11 +118,15 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
     if (descricao.preparacao)
         descricao.preparacao(modulo);
 
-    escreveLinhas(modulo, descricao, arquivo, status);
-
-    modulo.ProgressoGeral(u"INCREMENTA"_s);
-    arquivo.fecha();
-    modulo.AtualizarStatusArquivo(nome, status);
+    if (descricao.bloqueio.bloqueia && descricao.bloqueio.bloqueia(modulo)) {
+        naoGera(modulo, descricao, arquivo, nome);
+        modulo.ProgressoGeral(u"INCREMENTA"_s);
+    } else {
+        escreveLinhas(modulo, descricao, arquivo, status);
+        modulo.ProgressoGeral(u"INCREMENTA"_s);
+        arquivo.fecha();
+        modulo.AtualizarStatusArquivo(nome, status);
+    }
     modulo.Tela.janela->processaMensagens();
     modulo.Valores.caminhoAtual.clear();
     modulo.VerificarCancelamento();

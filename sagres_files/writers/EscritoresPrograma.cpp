@@ -3,6 +3,7 @@
 #include "sagres_files/writers/EscritorDiario.h"
 #include "sagres_files/writers/EscritorLancamentos.h"
 #include "sagres_files/writers/EscritoresOrcamento.h"
+#include "sagres_files/writers/EscritoresReceita.h"
 #include "sagres_files/skeleton/ExecutaEscritor.h"
 
 TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
@@ -11,6 +12,7 @@ TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
     const DescricaoEscritor descricoes[] = {
         EscritorUnidadeOrcamentaria(), EscritorProgramas(), EscritorAcao(), EscritorDotacao(),
         EscritorDiarioFinanceiro(), EscritorLancamentoContabil(ArgumentoDesign()),
+        EscritorReceitaPrevista(), EscritorReceitaOrcamentaria(), EscritorReceitaExtra(), EscritorEstornoReceitaExtra(),
     };
     for (const DescricaoEscritor &descricao : descricoes)
         escritores[descricao.caixa] = [descricao](TDM_GeraArquivoTXT &modulo) { ExecutaEscritor(modulo, descricao); };

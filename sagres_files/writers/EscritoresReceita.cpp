@@ -93,6 +93,13 @@ ConsultaSQL periodoLancamento(const ValoresExecucao &v)
     return ConsultaSQL(u"   AND (A.DTLAN >= "_s).valor(v.dataInicial()).texto(u" AND A.DTLAN <= "_s).valor(v.dataFinal()).texto(u") "_s);
 }
 
+/// An extra-budget query over the period's entries of one sign and the run's entities.
+ConsultaSQL lancamentosDoPeriodo(const QString &consulta, const QString &sinal, const QString &colunaEmpresa,
+                                 const ValoresExecucao &v)
+{
+    return ConsultaSQL(consulta).junta(periodoLancamento(v)).texto(sinal).junta(FiltroEmpresa(v, colunaEmpresa));
+}
+
 const QString joinFonte =
     u" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = R.VINGRUPO AND VINCODIGO.VINCODIGO = R.VINCODIGO "_s;
 
@@ -254,11 +261,9 @@ DescricaoEscritor EscritorReceitaExtra()
     // The contributor, the bank account and its source are left joins: a
     // receipt missing one is written rejected instead of vanishing.
     d.consulta = [](Modulo m) {
-        return ConsultaSQL(
-                   u" select distinct D.INSMF as CPF_CNPJ_CONT, TABEMPRESA.CODAUDESP, A.NLANC as NUMRECEITA, A.DTLAN DTLANCTO,    coalesce(H.VINCODIGO_TCE, '0000') as FONTE, E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,    case E.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    case      when substring(B.BALCO from 1 for 4) = '3237' then '451120200'      else coalesce(B.BALCO_TCE, X.BALCO_TCE)    end as \"BALCO_TCE\",    A.HISTO as HISTORICO, A.VAREC, B.COD_TCE, B.BALCO   from RECEIT A  inner join RECDIS B on B.FICHA = A.FICHA  left join EXTRA X on X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA  inner join TABEMPRESA on TABEMPRESA.EMPRESA = B.EMPRESA  left join DESFOR D on D.CODIF = A.CODIF  left join DESCON E on E.CONTA = A.CONTA  inner join RECTAB F on F.CODRE = B.CODRE  left join VINCODIGO H on (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)  WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3211') "_s)
-            .junta(periodoLancamento(m.Valores))
-            .texto(u"   AND A.VAREC > 0 "_s)
-            .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s));
+        return lancamentosDoPeriodo(
+            u" select distinct D.INSMF as CPF_CNPJ_CONT, TABEMPRESA.CODAUDESP, A.NLANC as NUMRECEITA, A.DTLAN DTLANCTO,    coalesce(H.VINCODIGO_TCE, '0000') as FONTE, E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,    case E.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    case      when substring(B.BALCO from 1 for 4) = '3237' then '451120200'      else coalesce(B.BALCO_TCE, X.BALCO_TCE)    end as \"BALCO_TCE\",    A.HISTO as HISTORICO, A.VAREC, B.COD_TCE, B.BALCO   from RECEIT A  inner join RECDIS B on B.FICHA = A.FICHA  left join EXTRA X on X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA  inner join TABEMPRESA on TABEMPRESA.EMPRESA = B.EMPRESA  left join DESFOR D on D.CODIF = A.CODIF  left join DESCON E on E.CONTA = A.CONTA  inner join RECTAB F on F.CODRE = B.CODRE  left join VINCODIGO H on (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)  WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3211') "_s,
+            u"   AND A.VAREC > 0 "_s, u"B.EMPRESA"_s, m.Valores);
     };
     d.ignora = [](Linha l, Modulo) { return l.texto(u"EXP_TCE"_s) != u"S"_s; };
     d.verificacoes = verificacoesReceitaExtra(tabela);
@@ -288,11 +293,9 @@ DescricaoEscritor EscritorEstornoReceitaExtra()
     // A reversal stands for the last positive entry of its key before it,
     // once: pairing it with every earlier entry would repeat its amount.
     d.consulta = [](Modulo m) {
-        return ConsultaSQL(
-                   u" SELECT DISTINCT    X.EMPRESA,    TABEMPRESA.CODAUDESP,    w.Nlanc AS NUMRECEITA,    A.nlanc NUMESTORNO,    A.DTLAN DTLANCTO,    (A.VAREC * -1) as VAREC,    A.histo AS HISTORICO  FROM RECEIT A  INNER JOIN RECDIS B   ON B.FICHA = A.FICHA  INNER JOIN EXTRA X  ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA  INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA  INNER JOIN DESFOR D ON D.CODIF = X.CODIF  LEFT JOIN RECEIT W ON W.NLANC = (SELECT MAX(P.NLANC) FROM RECEIT P WHERE P.PKEMP = A.PKEMP AND P.NLANC < A.NLANC AND P.VAREC > 0)  WHERE (B.EXTRA = 'S')    AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237') "_s)
-            .junta(periodoLancamento(m.Valores))
-            .texto(u"   AND A.VAREC <0 "_s)
-            .junta(FiltroEmpresa(m.Valores, u"X.EMPRESA"_s));
+        return lancamentosDoPeriodo(
+            u" SELECT DISTINCT    X.EMPRESA,    TABEMPRESA.CODAUDESP,    w.Nlanc AS NUMRECEITA,    A.nlanc NUMESTORNO,    A.DTLAN DTLANCTO,    (A.VAREC * -1) as VAREC,    A.histo AS HISTORICO  FROM RECEIT A  INNER JOIN RECDIS B   ON B.FICHA = A.FICHA  INNER JOIN EXTRA X  ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA  INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA  INNER JOIN DESFOR D ON D.CODIF = X.CODIF  LEFT JOIN RECEIT W ON W.NLANC = (SELECT MAX(P.NLANC) FROM RECEIT P WHERE P.PKEMP = A.PKEMP AND P.NLANC < A.NLANC AND P.VAREC > 0)  WHERE (B.EXTRA = 'S')    AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237') "_s,
+            u"   AND A.VAREC <0 "_s, u"X.EMPRESA"_s, m.Valores);
     };
     d.verificacoes = {{[](Linha l, Modulo) { return l.vazio(u"NUMRECEITA"_s); },
                        [](Linha l, Modulo) { return l.texto(u"NUMESTORNO"_s); },

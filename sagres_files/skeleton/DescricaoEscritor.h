@@ -66,6 +66,18 @@ struct VerificacaoLinha {
     bool somenteSeAnteriorPassou = false;
 };
 
+/// A condition that keeps a file from being generated at all (an unrelated
+/// register the court needs first). When `bloqueia` is true before the
+/// query, `aviso` is shown, the empty file is deleted and the file is listed
+/// as not generated with `erro` and `solucao` in the error log; the files
+/// already written stay as they are and the run goes on.
+struct BloqueioArquivo {
+    std::function<bool(TDM_GeraArquivoTXT &)> bloqueia;
+    QString aviso;
+    QString erro;
+    QString solucao;
+};
+
 /// A writer told as data: which file kind it writes, its error SEQ and TIPO,
 /// its query with the filters of the run, the checks of each row and the
 /// record layout. The writer skeleton (TDM_GeraArquivoTXT::ExecutaEscritor)
@@ -83,4 +95,6 @@ struct DescricaoEscritor {
     std::function<void(TDM_GeraArquivoTXT &)> preparacao;
     /// A row for which it returns true gets no record and no check; may be empty.
     std::function<bool(const LinhaConsulta &, TDM_GeraArquivoTXT &)> ignora;
+    /// Tried after `preparacao`; empty `bloqueia`: no gate.
+    BloqueioArquivo bloqueio;
 };

@@ -1,12 +1,15 @@
 #include "sagres_files/skeleton/ExecutaEscritor.h"
 
 #include "core/helpers/Formatadores.h"
+#include "core/helpers/Mensagem.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/run/TiposArquivo.h"
 #include "sagres_files/skeleton/ArquivoSagres.h"
 #include "sagres_files/skeleton/DescricaoEscritor.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
+
+#include <QFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -86,6 +89,17 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
     modulo.ProgressoArquivo(u"FINAL"_s);
 }
 
+/// A writer whose gate closed: the user is told, the reason goes to the error
+/// log and the period is not marked as sent. Its partial file is dropped with
+/// the file object, never renamed into place.
+void naoGera(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao)
+{
+    Mensagem(descricao.bloqueio.aviso);
+    modulo.RegistrarErro(descricao.seq, descricao.tipo, QString(), descricao.bloqueio.erro,
+                         descricao.bloqueio.solucao);
+    modulo.Valores.arquivoNaoGerado = true;
+}
+
 } // namespace
 
 void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao)
@@ -103,10 +117,14 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
         if (descricao.preparacao)
             descricao.preparacao(modulo);
 
-        escreveLinhas(modulo, descricao, arquivo, status);
-
+        if (descricao.bloqueio.bloqueia && descricao.bloqueio.bloqueia(modulo)) {
+            naoGera(modulo, descricao);
+            status = u"4"_s;
+        } else {
+            escreveLinhas(modulo, descricao, arquivo, status);
+            arquivo.fecha();
+        }
         modulo.ProgressoGeral(u"INCREMENTA"_s);
-        arquivo.fecha();
     } catch (...) {
         // The partial file is gone with `arquivo`; the row says the file failed.
         modulo.AtualizarStatusArquivo(nome, u"5"_s);

@@ -4,6 +4,7 @@
 #include "sagres_files/writers/EscritorLancamentos.h"
 #include "sagres_files/writers/EscritoresDespesa.h"
 #include "sagres_files/writers/EscritoresOrcamento.h"
+#include "sagres_files/writers/EscritoresReceita.h"
 #include "sagres_files/skeleton/ExecutaEscritor.h"
 
 TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
@@ -12,6 +13,7 @@ TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
     const DescricaoEscritor descricoes[] = {
         EscritorUnidadeOrcamentaria(), EscritorProgramas(), EscritorAcao(), EscritorDotacao(),
         EscritorDiarioFinanceiro(), EscritorLancamentoContabil(ArgumentoDesign()),
+        EscritorReceitaPrevista(), EscritorReceitaOrcamentaria(), EscritorReceitaExtra(), EscritorEstornoReceitaExtra(),
     };
     for (const DescricaoEscritor &descricao : descricoes)
         escritores[descricao.caixa] = [descricao](TDM_GeraArquivoTXT &modulo) { ExecutaEscritor(modulo, descricao); };

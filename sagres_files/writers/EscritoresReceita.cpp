@@ -1,0 +1,312 @@
+#include "sagres_files/writers/EscritoresReceita.h"
+
+#include "core/helpers/Formatadores.h"
+#include "core/helpers/Utilitarios.h"
+#include "platform/fb/Statement.h"
+#include "registers/courttables/ConsultaTabelaTCE.h"
+#include "sagres_files/run/FiltrosExecucao.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
+#include "sagres_files/skeleton/LinhaConsulta.h"
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Linha = const LinhaConsulta &;
+using Modulo = TDM_GeraArquivoTXT &;
+
+/// A field made by `formata` from the text of `coluna`.
+CampoRegistro campo(int largura, const QString &coluna, QString (*formata)(const QString &, int))
+{
+    return {largura, [=](Linha l, Modulo) { return formata(l.texto(coluna), largura); }};
+}
+
+/// The court's "first characters kept, zeros on the left" form of a number.
+QString numeroCortado(const QString &texto, int largura)
+{
+    return ZerosEsquerdaCorta(largura, NumeroTamanhoFixo(texto, largura));
+}
+QString digitos(const QString &texto, int)
+{
+    return SoNumeros(texto);
+}
+QString digitosCortados(const QString &texto, int largura)
+{
+    return ZerosEsquerdaCorta(largura, SoNumeros(texto));
+}
+QString textoADireita(const QString &texto, int largura)
+{
+    return EspacosEsquerda(largura, LimpaTexto(texto));
+}
+QString numeroADireita(const QString &texto, int largura)
+{
+    return EspacosEsquerda(largura, NumeroTamanhoFixo(texto, largura));
+}
+QString comZeros(const QString &texto, int largura)
+{
+    return NumeroComZeros(texto, largura);
+}
+
+text::Decimal quantia(Linha l, const QString &coluna)
+{
+    return l.vazio(coluna) ? text::Decimal() : l.valor(coluna).toDecimal();
+}
+QString quantiaTexto(Linha l, const QString &coluna)
+{
+    return FormataDecimal(quantia(l, coluna), 2);
+}
+
+/// An amount with its sign, zeros on the left when `cortado`.
+CampoRegistro valorComSinal(int largura, const QString &coluna, bool cortado = false)
+{
+    return {largura, [=](Linha l, Modulo) {
+                const QString v = NumeroSinalTamanhoFixo(quantiaTexto(l, coluna), largura);
+                return cortado ? ZerosEsquerdaCorta(largura, v) : v;
+            }};
+}
+
+CampoRegistro dataCortada(int largura, const QString &coluna)
+{
+    return {largura, [=](Linha l, Modulo) { return ZerosEsquerdaCorta(largura, DataDDMMAAAA(l.valor(coluna).toDate())); }};
+}
+
+CampoRegistro unidadeGestora()
+{
+    return {6, FormatoCampo::Numero, u"CODAUDESP"_s};
+}
+CampoRegistro terminador()
+{
+    return {6, FormatoCampo::Terminador};
+}
+
+/// `RECEITA_NIVEL` over the run's period, its dates bound.
+ConsultaSQL receitaNivel(const ValoresExecucao &v)
+{
+    return ConsultaSQL(u"FROM RECEITA_NIVEL("_s).valor(v.dataInicial()).texto(u","_s).valor(v.dataFinal()).texto(u") A "_s);
+}
+
+ConsultaSQL periodoLancamento(const ValoresExecucao &v)
+{
+    return ConsultaSQL(u"   AND (A.DTLAN >= "_s).valor(v.dataInicial()).texto(u" AND A.DTLAN <= "_s).valor(v.dataFinal()).texto(u") "_s);
+}
+
+/// An extra-budget query over the period's entries of one sign and the run's entities.
+ConsultaSQL lancamentosDoPeriodo(const QString &consulta, const QString &sinal, const QString &colunaEmpresa,
+                                 const ValoresExecucao &v)
+{
+    return ConsultaSQL(consulta).junta(periodoLancamento(v)).texto(sinal).junta(FiltroEmpresa(v, colunaEmpresa));
+}
+
+const QString joinFonte =
+    u" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = R.VINGRUPO AND VINCODIGO.VINCODIGO = R.VINCODIGO "_s;
+
+} // namespace
+
+DescricaoEscritor EscritorReceitaPrevista()
+{
+    DescricaoEscritor d;
+    d.caixa = 8;
+    d.consulta = [](Modulo m) {
+        const ConsultaSQL filtro = FiltroEmpresa(m.Valores, u"R.EMPRESA"_s, u" AND E.TIPO IN (1,2) "_s);
+        ConsultaSQL c(u" SELECT DISTINCT E.CODAUDESP, substring(replace(R.codre, '.', '') from 1 for 8) as CODRE,    '1' AS TIPO, VINCODIGO.VINCODIGO_TCE, SUM(COALESCE(A.ORCADA_INICIAL, 0)) AS TOTOR  "_s);
+        c.junta(receitaNivel(m.Valores))
+            .texto(u" INNER JOIN RECDIS R ON R.FICHA = A.FICHA  INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA  INNER JOIN RECTAB F ON F.CODRE = R.CODRE "_s
+                   + joinFonte + u" WHERE (F.TIPO = 'A') "_s)
+            .junta(filtro)
+            .texto(u"   AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0)    AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') GROUP BY 1, 2, 3,4 "_s);
+        if (m.Valores.mesPeriodo() != u"01"_s)
+            return c;
+        return c.texto(u"  UNION   SELECT E.CODAUDESP, substring(replace(R.codre, '.', '') from 1 for 8) as CODRE,    '3' AS TIPO, VINCODIGO.VINCODIGO_TCE, SUM(D.VALOR*-1) AS TOTOR  FROM  RECORC_DEDUCOES D  INNER JOIN RECDIS R ON R.FICHA  = D.FICHA  INNER JOIN RECTAB T ON T.CODRE  = D.CODRE  INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "_s
+                       + joinFonte
+                       + u" WHERE (R.EXTRA = 'N')    AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510')    AND (T.VALIDO = 'S') "_s)
+            .junta(filtro)
+            .texto(u" GROUP BY 1, 2, 3,4 "_s);
+    };
+    d.campos = {unidadeGestora(),
+                {4, [](Linha, Modulo m) { return m.Valores.exercicio; }},
+                campo(8, u"CODRE"_s, digitos),
+                {4, FormatoCampo::ComoEsta, u"VINCODIGO_TCE"_s},
+                {1,
+                 [](Linha l, Modulo) {
+                     if (l.texto(u"TIPO"_s).startsWith(u'3'))
+                         return u"3"_s;
+                     return quantia(l, u"TOTOR"_s) > text::Decimal() ? u"1"_s : u"5"_s;
+                 }},
+                valorComSinal(16, u"TOTOR"_s),
+                terminador()};
+    return d;
+}
+
+DescricaoEscritor EscritorReceitaOrcamentaria()
+{
+    DescricaoEscritor d;
+    d.caixa = 18;
+    d.consulta = [](Modulo m) {
+        const ConsultaSQL filtro = FiltroEmpresa(m.Valores, u"R.EMPRESA"_s);
+        return ConsultaSQL(
+                   u" SELECT E.CODAUDESP,  SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8) AS CODRE,  substring(R.CODRE from 1 for 2) as CODREVERIFICA, VINCODIGO.VINCODIGO_TCE,  case    WHEN R.CODRE LIKE '95%' then '3'    WHEN R.CODRE LIKE '1328%' then '4'    WHEN R.CODRE LIKE '9%' and R.CODRE not LIKE '95%' then '5'    else '1'  end AS TIPORECEITA,  SUM(A.MES) AS VAREC  "_s)
+            .junta(receitaNivel(m.Valores))
+            .texto(u" INNER JOIN RECDIS R ON R.FICHA = A.FICHA  INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "_s
+                   + joinFonte
+                   + u" WHERE (R.EXTRA = 'N')    AND (A.MES <> 0)    AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') "_s)
+            .junta(filtro)
+            .texto(u" GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA   UNION   SELECT E.CODAUDESP,    case      when D.COD_TCE like '95%' then substring(replace(D.codre, '.', '') from 1 for 8)      else D.COD_TCE    end as CODRE,    substring(D.COD_TCE from 1 for 2) as CODREVERIFICA, VINCODIGO.VINCODIGO_TCE,    case      WHEN D.COD_TCE LIKE '95%' then '3'      WHEN(R.CODRE LIKE '1328%') and A.TIPOLANC = 2 then '4'      WHEN R.CODRE LIKE '9%' and R.CODRE not LIKE '95%' then '5'    else '1' end AS TIPORECEITA,    SUM(A.VAREC) AS VAREC  FROM RECEIT A  INNER JOIN RECORC_DEDUCOES D ON D.FICHA = A.FICHADEDUZ  INNER JOIN RECDIS R ON R.FICHA  = D.FICHA  INNER JOIN RECTAB T ON T.CODRE  = D.CODRE  INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "_s
+                   + joinFonte
+                   + u" WHERE (R.EXTRA = 'N')    AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510')    AND (T.VALIDO = 'S') "_s)
+            .junta(periodoLancamento(m.Valores))
+            .junta(filtro)
+            .texto(u"GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA  "_s);
+    };
+    d.campos = {unidadeGestora(),
+                campo(8, u"CODRE"_s, digitos),
+                {1,
+                 [](Linha l, Modulo) {
+                     const bool positivo = quantia(l, u"VAREC"_s) > text::Decimal();
+                     const bool deducao = l.texto(u"CODREVERIFICA"_s) == u"95"_s;
+                     return positivo != deducao ? u"1"_s : u"2"_s;
+                 }},
+                campo(4, u"VINCODIGO_TCE"_s, digitos),
+                {1, FormatoCampo::ComoEsta, u"TIPORECEITA"_s},
+                {16, [](Linha l, Modulo) { return NumeroTamanhoFixo(quantiaTexto(l, u"VAREC"_s), 16); }},
+                {6, [](Linha, Modulo m) { return m.Valores.mesAnoPeriodo; }},
+                terminador()};
+    return d;
+}
+
+namespace {
+
+const QString tipoRelacionamento = u"RELACIONAMENTO RECEITA EXTRA"_s;
+
+/// The first exported extra-budget allocation without its court account.
+std::optional<fb::Value> fichaSemContaTCE(Modulo m)
+{
+    return fb::Statement::queryScalar(
+        m.Conexao(), m.TransacaoAtiva(),
+        u" SELECT DISTINCT RECDIS.FICHA  FROM RECDIS  WHERE (RECDIS.EXTRA='S')    AND (RECDIS.EXP_TCE = 'S')    AND ((RECDIS.BALCO_TCE IS NULL) or ( RECDIS.BALCO_TCE =''))"_s);
+}
+
+bool semCodigoTCE(Linha l)
+{
+    return l.vazio(u"COD_TCE"_s);
+}
+
+std::vector<VerificacaoLinha> verificacoesReceitaExtra(const std::shared_ptr<ConsultaTabelaTCE> &tabela)
+{
+    const auto balco = [](Linha l, Modulo) { return l.texto(u"BALCO"_s); };
+    const auto lancamento = [](Linha l, Modulo) { return l.texto(u"NUMRECEITA"_s); };
+    const QString contaInvalida = u"CODIGO DA CONTA CONTABIL INVALIDO"_s;
+    return {
+        {[](Linha l, Modulo m) { return semCodigoTCE(l) && fichaSemContaTCE(m).has_value(); },
+         [](Linha, Modulo m) {
+             const std::optional<fb::Value> ficha = fichaSemContaTCE(m);
+             return ficha ? ficha->toString() : QString();
+         },
+         contaInvalida,
+         u"INFORME NO MODULO ATUAL > MENU LATERAL RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"_s},
+        {[](Linha l, Modulo m) { return semCodigoTCE(l) && !fichaSemContaTCE(m).has_value(); }, {}, contaInvalida,
+         u"INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"_s},
+        {[](Linha l, Modulo) { return semCodigoTCE(l); }, balco, u"CODIGO DA RECEITA EXTRA INVALIDO"_s,
+         u"INFORME NO MODULO ATUAL MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"_s},
+        {[tabela](Linha l, Modulo) {
+             return !semCodigoTCE(l) && tabela->ArquivoExiste() && tabela->CodigoAusente(l.texto(u"COD_TCE"_s));
+         },
+         balco, u"CODIGO RELACIONADO DA RECEITA INVALIDO"_s,
+         u"INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO DE RECEITA EXTRA"_s},
+        // A receipt without contributor or bank account is written rejected
+        // rather than dropped by the join.
+        {[](Linha l, Modulo) { return SoNumeros(l.texto(u"CPF_CNPJ_CONT"_s)).isEmpty(); }, lancamento,
+         u"CPF/CNPJ DO CONTRIBUINTE INVALIDO"_s, u"INFORME O CONTRIBUINTE NO LANÇAMENTO DA RECEITA EXTRA"_s},
+        {[](Linha l, Modulo) { return l.vazio(u"BANCO"_s); }, lancamento, u"CONTA BANCARIA INVALIDA"_s,
+         u"INFORME UMA CONTA BANCÁRIA CADASTRADA NO LANÇAMENTO DA RECEITA EXTRA"_s},
+    };
+}
+
+BloqueioArquivo bloqueioReceitaExtra()
+{
+    BloqueioArquivo b;
+    b.bloqueia = [](Modulo m) {
+        ConsultaSQL c(u" SELECT COUNT(*) AS TOT  FROM RECDIS B  INNER JOIN RECTAB ON RECTAB.CODRE=B.CODRE  WHERE (B.EXTRA='S') "_s);
+        c.junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
+            .texto(u"   AND  (B.EXP_TCE = 'S')    AND  (SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237', '3211'))    AND  (B.COD_TCE IS NULL) "_s);
+        const std::optional<fb::Value> total =
+            fb::Statement::queryScalar(m.Conexao(), m.TransacaoAtiva(), c.sql(), c.valores());
+        return total && total->toInt64() >= 1;
+    };
+    b.aviso = u"Existem Registro Sem Relacionamento de Receita Extra \r\r"_s
+              u"Caso tenha Efetuado o Relacionamento Anteriormente basta acessar o Menu >>\r"_s
+              u"Relacionamento SAGRES >>\r"_s
+              u"        Relacionamento Receita Extra\r"_s
+              u"então Será Exibido a Mensagem: \r"_s
+              u"        Informações Salvas Com Sucesso!\r\r"_s
+              u"Caso não tenha Relacionado ainda, será necessário relacionar..."_s;
+    b.erro = u"ARQUIVO NAO GERADO: EXISTEM RECEITAS EXTRAS SEM RELACIONAMENTO"_s;
+    b.solucao = u"INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"_s;
+    return b;
+}
+
+} // namespace
+
+DescricaoEscritor EscritorReceitaExtra()
+{
+    DescricaoEscritor d;
+    d.caixa = 19;
+    d.seq = 9;
+    d.tipo = tipoRelacionamento;
+    d.bloqueio = bloqueioReceitaExtra();
+    auto tabela = std::make_shared<ConsultaTabelaTCE>(tabelas_tce::ReceitaExtra);
+    d.preparacao = [tabela](Modulo) { tabela->Carrega(); };
+    // The contributor, the bank account and its source are left joins: a
+    // receipt missing one is written rejected instead of vanishing.
+    d.consulta = [](Modulo m) {
+        return lancamentosDoPeriodo(
+            u" select distinct D.INSMF as CPF_CNPJ_CONT, TABEMPRESA.CODAUDESP, A.NLANC as NUMRECEITA, A.DTLAN DTLANCTO,    coalesce(H.VINCODIGO_TCE, '0000') as FONTE, E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,    case E.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    case      when substring(B.BALCO from 1 for 4) = '3237' then '451120200'      else coalesce(B.BALCO_TCE, X.BALCO_TCE)    end as \"BALCO_TCE\",    A.HISTO as HISTORICO, A.VAREC, B.COD_TCE, B.BALCO   from RECEIT A  inner join RECDIS B on B.FICHA = A.FICHA  left join EXTRA X on X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA  inner join TABEMPRESA on TABEMPRESA.EMPRESA = B.EMPRESA  left join DESFOR D on D.CODIF = A.CODIF  left join DESCON E on E.CONTA = A.CONTA  inner join RECTAB F on F.CODRE = B.CODRE  left join VINCODIGO H on (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)  WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3211') "_s,
+            u"   AND A.VAREC > 0 "_s, u"B.EMPRESA"_s, m.Valores);
+    };
+    d.ignora = [](Linha l, Modulo) { return l.texto(u"EXP_TCE"_s) != u"S"_s; };
+    d.verificacoes = verificacoesReceitaExtra(tabela);
+    d.campos = {unidadeGestora(),
+                campo(7, u"NUMRECEITA"_s, numeroCortado),
+                campo(9, u"BALCO_TCE"_s, comZeros),
+                dataCortada(8, u"DTLANCTO"_s),
+                campo(14, u"CPF_CNPJ_CONT"_s, digitosCortados),
+                campo(4, u"FONTE"_s, numeroCortado),
+                {13, [](Linha l, Modulo) { return numeroCortado(LimpaTexto(l.texto(u"CONTA"_s)), 13); }},
+                campo(6, u"AGENCIA"_s, numeroCortado),
+                campo(3, u"BANCO"_s, numeroCortado),
+                {1, FormatoCampo::Numero, u"TIPOCONTA"_s},
+                valorComSinal(16, u"VAREC"_s, true),
+                campo(500, u"HISTORICO"_s, textoADireita),
+                campo(8, u"COD_TCE"_s, numeroADireita),
+                terminador()};
+    return d;
+}
+
+DescricaoEscritor EscritorEstornoReceitaExtra()
+{
+    DescricaoEscritor d;
+    d.caixa = 6;
+    d.seq = 9;
+    d.tipo = tipoRelacionamento;
+    // A reversal stands for the last positive entry of its key before it,
+    // once: pairing it with every earlier entry would repeat its amount.
+    d.consulta = [](Modulo m) {
+        return lancamentosDoPeriodo(
+            u" SELECT DISTINCT    X.EMPRESA,    TABEMPRESA.CODAUDESP,    w.Nlanc AS NUMRECEITA,    A.nlanc NUMESTORNO,    A.DTLAN DTLANCTO,    (A.VAREC * -1) as VAREC,    A.histo AS HISTORICO  FROM RECEIT A  INNER JOIN RECDIS B   ON B.FICHA = A.FICHA  INNER JOIN EXTRA X  ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA  INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA  INNER JOIN DESFOR D ON D.CODIF = X.CODIF  LEFT JOIN RECEIT W ON W.NLANC = (SELECT MAX(P.NLANC) FROM RECEIT P WHERE P.PKEMP = A.PKEMP AND P.NLANC < A.NLANC AND P.VAREC > 0)  WHERE (B.EXTRA = 'S')    AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237') "_s,
+            u"   AND A.VAREC <0 "_s, u"X.EMPRESA"_s, m.Valores);
+    };
+    d.verificacoes = {{[](Linha l, Modulo) { return l.vazio(u"NUMRECEITA"_s); },
+                       [](Linha l, Modulo) { return l.texto(u"NUMESTORNO"_s); },
+                       u"RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s,
+                       u"INFORME NO ESTORNO O LANÇAMENTO DA RECEITA EXTRA QUE ELE ESTORNA"_s}};
+    d.campos = {unidadeGestora(),
+                campo(7, u"NUMRECEITA"_s, numeroCortado),
+                campo(7, u"NUMESTORNO"_s, numeroCortado),
+                dataCortada(8, u"DTLANCTO"_s),
+                valorComSinal(16, u"VAREC"_s, true),
+                campo(255, u"HISTORICO"_s, textoADireita),
+                terminador()};
+    return d;
+}

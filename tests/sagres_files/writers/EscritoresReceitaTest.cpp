@@ -1,0 +1,174 @@
+// The revenue writers against the demo municipality: golden records built
+// field by field from the layouts, the January deductions, the sign and kind
+// codes, the extra-budget checks and gate, and reversals written once.
+#include "tests/sagres_files/support/ExecucaoEscritores.h"
+
+#include "core/helpers/Formatadores.h"
+#include "sagres_files/writers/EscritoresReceita.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace testsupport;
+
+namespace {
+
+/// A run of the demo's town hall (entity 1, managing unit 201045).
+class Receita : public ::testing::Test {
+protected:
+    void roda(int mes, const std::vector<int> &caixas)
+    {
+        for (auto escritor : {EscritorReceitaPrevista, EscritorReceitaOrcamentaria, EscritorReceitaExtra,
+                              EscritorEstornoReceitaExtra})
+            Registra(inst, escritor);
+        inst.escolheMes(mes);
+        inst.preenche(caixas);
+        inst.modulo->_Gerar();
+    }
+    QStringList linhas(const QString &nome, int largura) const
+    {
+        const QStringList registros = LinhasArquivo(inst.saida() + inst.modulo->Valores.prefixoNome + nome);
+        for (const QString &r : registros)
+            EXPECT_EQ(r.size(), largura) << r.toStdString();
+        return registros;
+    }
+    bool existe(const QString &nome) const
+    {
+        return QFileInfo::exists(inst.saida() + inst.modulo->Valores.prefixoNome + nome);
+    }
+    /// The court's extra-budget revenue table in the table-definition folder.
+    void instalaTabelaReceitaExtra()
+    {
+        ASSERT_TRUE(QFile::copy(fixturePath(u"court/TCEPB_RECEITAEXT_2014.XML"_s),
+                                inst.pastaTabdef() + u"TCEPB_RECEITAEXT_2014.XML"_s));
+    }
+    /// A receipt of the INSS withholding allocation (entity 1) in January.
+    void receitaExtra(int nlanc, const QString &data, const QString &valor, int pkemp, const QString &historico)
+    {
+        inst.executa(u"INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, HISTO, CONTA, CODIF, PKEMP, TIPOLANC) "
+                     "VALUES (?, 9101, ?, ?, ?, '12345-6', 5, ?, 1)"_s,
+                     {fb::Value(std::int64_t(nlanc)), fb::Value(QDate::fromString(data, u"dd.MM.yyyy"_s)),
+                      fb::Value(*text::Decimal::parse(valor)), fb::Value(historico), fb::Value(std::int64_t(pkemp))});
+    }
+
+    /// Every message box text of the run, one a line.
+    QString mensagens() const
+    {
+        QStringList textos;
+        for (const auto &m : inst.interacao.messages)
+            textos << m.text;
+        return textos.join(u'\n');
+    }
+
+    InstalacaoGeracao inst;
+};
+
+
+TEST_F(Receita, theForecastOfTheBudgetOpeningCarriesTheDeductionsNegatedWithKind3)
+{
+    roda(0, {8});
+    const QStringList r = linhas(u"ReceitaPrevista.txt"_s, 45);
+    EXPECT_EQ(r.size(), 6) << "five analytic natures of the town hall and the FPM deduction";
+    EXPECT_TRUE(r.contains(u"201045201911180111100110000000150000,00000000"_s));
+    EXPECT_TRUE(r.contains(u"201045201917580111111310000003300000,00000000"_s));
+    EXPECT_TRUE(r.contains(u"20104520191718012110013-000001920000,00000000"_s));
+}
+
+TEST_F(Receita, laterMonthsSendTheForecastWithoutDeductionsAndANegativeForecastAsKind5)
+{
+    inst.executa(u"UPDATE RECDIS SET ORCADA = -40000 WHERE FICHA = 106"_s);
+    roda(3, {8});
+    const QStringList r = linhas(u"ReceitaPrevista.txt"_s, 45);
+    EXPECT_EQ(r.size(), 5);
+    EXPECT_TRUE(r.contains(u"20104520191113031110015-000000040000,00000000"_s));
+    for (const QString &registro : r)
+        EXPECT_NE(registro.mid(22, 1), u"3"_s) << registro.toStdString();
+}
+
+TEST_F(Receita, collectedRevenueGetsItsSignCodeFromTheCodeAndTheAmount)
+{
+    // An ordinary revenue whose month ends negative gets sign code "2".
+    inst.executa(u"INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, HISTO, CONTA, TIPOLANC) "
+                 "VALUES (100, 106, '31.01.2019', -5000, 'DEVOLUCAO', '12345-6', 1)"_s);
+    roda(1, {18});
+    const QStringList r = linhas(u"ReceitaOrcamentaria.txt"_s, 48);
+    EXPECT_EQ(r.size(), 6) << "five revenues of the town hall and the FPM deduction";
+    EXPECT_TRUE(r.contains(u"201045111801111100110000000012500,00012019000000"_s));
+    EXPECT_TRUE(r.contains(u"201045171801211100110000000850000,00012019000000"_s));
+    EXPECT_TRUE(r.contains(u"201045171801211100130000000170000,00012019000000"_s)) << "a negative deduction: sign 1";
+    EXPECT_TRUE(r.contains(u"201045111303112100110000000001800,00012019000000"_s)) << "a negative revenue: sign 2";
+}
+
+TEST_F(Receita, extraBudgetRevenueWritesItsRecordWithTheCourtCode)
+{
+    instalaTabelaReceitaExtra();
+    inst.executa(u"UPDATE RECDIS SET COD_TCE = '10000014' WHERE FICHA = 9101"_s);
+    roda(1, {19});
+    const QStringList r = linhas(u"ReceitaExtra.txt"_s, 601);
+    ASSERT_EQ(r.size(), 2);
+    const QString historico = EspacosEsquerda(500, LimpaTexto(u"INSS RETIDO DA FOLHA DO GABINETE - JANEIRO/2019"_s));
+    EXPECT_TRUE(r.contains(u"201045000000821881010231012019290000340001681001000000012345601234500110000000004400,00"_s
+                           + historico + u"10000014000000"_s));
+    EXPECT_TRUE(ErrosRegistrados(*inst.modulo).isEmpty());
+}
+
+TEST_F(Receita, extraBudgetRowsAreCheckedAgainstTheCourtTableAndReceiptsWithoutPartnersRejected)
+{
+    instalaTabelaReceitaExtra();
+    inst.executa(u"INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, HISTO, CONTA, CODIF, PKEMP, TIPOLANC) "
+                 "VALUES (101, 9101, '20.01.2019', 10, 'SEM CONTRIBUINTE', '12345-6', NULL, 40, 1)"_s);
+    inst.executa(u"INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, HISTO, CONTA, CODIF, PKEMP, TIPOLANC) "
+                 "VALUES (102, 9101, '20.01.2019', 10, 'SEM CONTA', 'NAOEXISTE', 5, 41, 1)"_s);
+    roda(1, {19});
+    const QStringList erros = ErrosRegistrados(*inst.modulo);
+    EXPECT_TRUE(erros.contains(u"RELACIONAMENTO RECEITA EXTRA|321801|CODIGO RELACIONADO DA RECEITA INVALIDO"_s));
+    EXPECT_TRUE(erros.contains(u"RELACIONAMENTO RECEITA EXTRA|101|CPF/CNPJ DO CONTRIBUINTE INVALIDO"_s));
+    EXPECT_TRUE(erros.contains(u"RELACIONAMENTO RECEITA EXTRA|102|CONTA BANCARIA INVALIDA"_s));
+    EXPECT_FALSE(existe(u"ReceitaExtra.txt"_s));
+}
+
+TEST_F(Receita, extraBudgetRowsOfAllocationsNotExportedAreSkippedWithoutChecks)
+{
+    instalaTabelaReceitaExtra();
+    inst.executa(u"UPDATE RECDIS SET EXP_TCE = 'N' WHERE FICHA = 9101"_s);
+    roda(1, {19});
+    EXPECT_TRUE(ErrosRegistrados(*inst.modulo).isEmpty());
+    EXPECT_TRUE(linhas(u"ReceitaExtra.txt"_s, 601).isEmpty());
+}
+
+TEST_F(Receita, theExtraBudgetGateListsItsFileAsNotGeneratedAndKeepsTheFilesWrittenBefore)
+{
+    inst.executa(u"UPDATE RECDIS SET COD_TCE = NULL WHERE FICHA = 9101"_s);
+    roda(1, {8, 19});
+    EXPECT_TRUE(mensagens().contains(u"Existem Registro Sem Relacionamento de Receita Extra"_s));
+    EXPECT_TRUE(existe(u"ReceitaPrevista.txt"_s)) << "the file written before the gate stays";
+    EXPECT_FALSE(existe(u"ReceitaExtra.txt"_s)) << "no empty file is left behind";
+    EXPECT_TRUE(ErrosRegistrados(*inst.modulo)
+                    .contains(u"RELACIONAMENTO RECEITA EXTRA||ARQUIVO NAO GERADO: EXISTEM RECEITAS EXTRAS SEM RELACIONAMENTO"_s));
+    EXPECT_TRUE(inst.modulo->Valores.arquivoNaoGerado);
+    EXPECT_TRUE(inst.modulo->Valores.encontrouLinhas);
+    EXPECT_NE(inst.interacao.lastText(), u"Nenhum Arquivo para Ser Exportado!"_s);
+}
+
+TEST_F(Receita, aReversalIsWrittenOnceForTheLastEntryItReverses)
+{
+    receitaExtra(25, u"20.01.2019"_s, u"100.00"_s, 1, u"INSS RETIDO COMPLEMENTAR"_s);
+    receitaExtra(30, u"31.01.2019"_s, u"-400.00"_s, 1, u"ESTORNO DE RETENCAO"_s);
+    roda(1, {6});
+    const QStringList r = linhas(u"EstornoReceitaExtra.txt"_s, 305);
+    ASSERT_EQ(r.size(), 1) << "entries 8 and 25 both precede the reversal: one record, not two";
+    EXPECT_EQ(r[0], u"2010450000025000003031012019"_s u"0000000000400,00"_s
+                        + EspacosEsquerda(255, u"ESTORNO DE RETENCAO"_s) + u"000000"_s);
+}
+
+TEST_F(Receita, aReversalWithoutTheEntryItReversesIsRejectedNotDropped)
+{
+    receitaExtra(31, u"31.01.2019"_s, u"-50.00"_s, 99, u"ESTORNO SEM ORIGEM"_s);
+    roda(1, {6});
+    EXPECT_TRUE(ErrosRegistrados(*inst.modulo)
+                    .contains(u"RELACIONAMENTO RECEITA EXTRA|31|RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s));
+    EXPECT_FALSE(existe(u"EstornoReceitaExtra.txt"_s));
+}
+
+} // namespace

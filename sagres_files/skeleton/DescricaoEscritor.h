@@ -3,6 +3,7 @@
 #include "sagres_files/run/ConsultaSQL.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -80,4 +81,7 @@ struct DescricaoEscritor {
     std::function<void(TDM_GeraArquivoTXT &)> preparacao;
     /// A row for which it returns true gets no record and no check; may be empty.
     std::function<bool(const LinhaConsulta &, TDM_GeraArquivoTXT &)> ignora;
+    /// Whole records written before the first row's, only when the query
+    /// returns rows (a file's leading record); may be empty.
+    std::function<QStringList(TDM_GeraArquivoTXT &)> registrosIniciais;
 };

@@ -2,7 +2,9 @@
 
 #include "sagres_files/writers/EscritorDiario.h"
 #include "sagres_files/writers/EscritorLancamentos.h"
+#include "sagres_files/writers/EscritoresContasBancarias.h"
 #include "sagres_files/writers/EscritoresOrcamento.h"
+#include "sagres_files/writers/EscritoresPessoas.h"
 #include "sagres_files/skeleton/ExecutaEscritor.h"
 
 TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
@@ -11,6 +13,9 @@ TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
     const DescricaoEscritor descricoes[] = {
         EscritorUnidadeOrcamentaria(), EscritorProgramas(), EscritorAcao(), EscritorDotacao(),
         EscritorDiarioFinanceiro(), EscritorLancamentoContabil(ArgumentoDesign()),
+        EscritorFornecedores(), EscritorOrdenador(),
+        EscritorCadastroContaBancaria(), EscritorRelacionamentoCCorrenteFontePagadora(), EscritorConciliacaoBancaria(),
+        EscritorSaldoInicial(), EscritorSaldoMensal(),
     };
     for (const DescricaoEscritor &descricao : descricoes)
         escritores[descricao.caixa] = [descricao](TDM_GeraArquivoTXT &modulo) { ExecutaEscritor(modulo, descricao); };

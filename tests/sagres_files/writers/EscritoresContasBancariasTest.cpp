@@ -98,7 +98,7 @@ TEST_F(ContasBancarias, theJanuaryRegisterAndRelationListTheEntitysAccounts)
 
 TEST_F(ContasBancarias, aMonthWithoutNewAccountsWritesNoLeadingRecord)
 {
-    roda(2);
+    roda(3);
     EXPECT_TRUE(linhas(u"RelacionamentoCCorrenteFontePagadora.txt"_s).isEmpty());
     EXPECT_TRUE(linhas(u"CadastroContaBancaria.txt"_s).isEmpty());
 }
@@ -106,11 +106,12 @@ TEST_F(ContasBancarias, aMonthWithoutNewAccountsWritesNoLeadingRecord)
 TEST_F(ContasBancarias, anAccountWithTwoTypesIsListedOnceAndRejected)
 {
     segundoTipo(u"12345-6"_s);
-    roda(2);
+    roda(3);
     EXPECT_EQ(linhasDaConta(EscritorCadastroContaBancaria(), u"12345-6"_s), 0) << "not inserted in March";
     EXPECT_EQ(linhasDaConta(EscritorSaldoMensal(), u"12345-6"_s), 1);
     EXPECT_EQ(linhasDaConta(EscritorSaldoInicial(), u"12345-6"_s), 1);
-    EXPECT_EQ(linhasDaConta(EscritorConciliacaoBancaria(), u"12345-6"_s), 1) << "its statement balance once";
+    EXPECT_EQ(linhasDaConta(EscritorConciliacaoBancaria(), u"12345-6"_s), 2)
+        << "its statement balance and the demo's pending cheque, once each";
     EXPECT_TRUE(linhas(u"SaldoMensal.txt"_s).isEmpty()) << "the rejected file is deleted";
     EXPECT_TRUE(ErrosRegistrados(*inst.modulo)
                     .contains(u"SALDO MENSAL|12345-6|TIPO DA CONTA BANCARIA DIVERGENTE ENTRE OS DETALHES DA CONTA"_s));
@@ -120,7 +121,7 @@ TEST_F(ContasBancarias, theReconciliationCarriesTheStatementBalanceAndThePending
 {
     inst.executa(u"INSERT INTO CONCILIACAO (ID, CONTA, GRUPO, DTLAN, NOME, CHEQN, DEBIT, CREDI) "
                  "VALUES (50, '12345-6', 2, '20.03.2019', '', 'CH 987', 300.00, 0)"_s);
-    roda(2);
+    roda(3);
     const QStringList registros = linhas(u"ConciliacaoBancaria.txt"_s);
     larguras(registros, 235);
     for (int i = 0; i < registros.size(); ++i)
@@ -147,13 +148,13 @@ TEST_F(ContasBancarias, aChequeNumberLongerThanItsFieldIsRejected)
 {
     inst.executa(u"INSERT INTO CONCILIACAO (ID, CONTA, GRUPO, DTLAN, NOME, CHEQN, DEBIT, CREDI) "
                  "VALUES (51, '12345-6', 2, '20.03.2019', 'CHEQUE', 'CH 9876543', 300.00, 0)"_s);
-    roda(2);
+    roda(3);
     EXPECT_TRUE(ErrosRegistrados(*inst.modulo).contains(u"CONCILIACAO BANCARIA|12345-6|NUMERO DO CHEQUE INVALIDO"_s));
 }
 
 TEST_F(ContasBancarias, openingBalancesSumTheDetailsAndTheCashOfEachEntity)
 {
-    roda(2);
+    roda(3);
     const QStringList registros = linhas(u"SaldoInicial.txt"_s);
     larguras(registros, 51);
     EXPECT_TRUE(registros.contains(Registro({{u"201045"_s, 6}, {u"0000000123456"_s, 13}, {u"012345"_s, 6},
@@ -167,7 +168,7 @@ TEST_F(ContasBancarias, openingBalancesSumTheDetailsAndTheCashOfEachEntity)
 TEST_F(ContasBancarias, theMonthEndFollowsTheAccountFiltersAndEndsWithTheEntitysCash)
 {
     inst.executa(u"UPDATE DESCON SET DTLAN = '10.04.2019' WHERE CONTA = '45678-9'"_s);
-    roda(2);
+    roda(3);
     const QStringList registros = linhas(u"SaldoMensal.txt"_s);
     larguras(registros, 51);
     EXPECT_TRUE(daConta(u"SaldoMensal.txt"_s, u"0000000456789"_s).isEmpty()) << "opened after the period";
@@ -183,11 +184,11 @@ TEST_F(ContasBancarias, theMonthEndFollowsTheAccountFiltersAndEndsWithTheEntitys
 TEST_F(ContasBancarias, anEntityWithOnlyCashSendsItsCashUnderItsOwnUnit)
 {
     inst.executa(u"UPDATE DESCON SET DATA_ENCERRA = '01.02.2019' WHERE EMPRESA = 2"_s);
-    roda(2, u"2"_s, u"201046"_s);
+    roda(3, u"2"_s, u"201046"_s);
     EXPECT_TRUE(linhas(u"SaldoMensal.txt"_s).isEmpty()) << "no account: an empty file and no cash record";
 
     inst.executa(u"UPDATE DESCON SET DATA_ENCERRA = NULL WHERE CONTA = 'CAIXAFMS'"_s);
-    roda(2, u"2"_s, u"201046"_s);
+    roda(3, u"2"_s, u"201046"_s);
     const QStringList registros = linhas(u"SaldoMensal.txt"_s);
     ASSERT_EQ(registros.size(), 1);
     EXPECT_EQ(registros.first().left(19), u"2010460000000000000"_s);

@@ -83,7 +83,7 @@ TEST_F(Verificacoes, anAccountWithoutAccountingBalanceIsComparedWithZero)
 {
     conciliacaoSemContabil();
     const QStringList linhas = verifica();
-    const qsizetype inicio = linhas.indexOf(QRegularExpression(u"^V006: "_s));
+    const qsizetype inicio = linhas.indexOf(QRegularExpression(u"V006: .*"_s));
     ASSERT_GE(inicio, 0) << linhas.join(u'\n').toStdString();
     EXPECT_EQ(linhas.mid(inicio + 1, 6),
               (QStringList{u"Conta: 12345-6"_s, u"Vlr. Extrato Bancário: 1.000,00"_s,
@@ -124,7 +124,7 @@ TEST_F(Verificacoes, aFailingCheckAddsItsErrorAndReportsTrue)
 TEST_F(Verificacoes, aRunThatReportsShowsTheWindowAndGoesOnWriting)
 {
     conciliacaoSemContabil();
-    inst.escolheMes(2);
+    inst.escolheMes(3);
     inst.preenche({2});
     inst.modulo->_Gerar();
     EXPECT_EQ(inst.tela->janela.verificaMostrada, 1);

@@ -19,6 +19,7 @@ public:
     void liberaAguarde() override { aguarde.reset(); }
     MemoTela *criaVerifica() override;
     void liberaVerifica() override { verificaCriada = false; }
+    void mostraVerifica() override { ++verificaMostrada; }
     std::optional<EmpresaEscolhida> pesquisaEmpresa() override;
     void visualiza(const report::Document &documento) override { relatorio = documento; }
 
@@ -31,6 +32,7 @@ public:
     QStringList aguardesMostrados;    ///< every caption shown
     bool verificaCriada = false;
     QStringList linhasVerifica;
+    int verificaMostrada = 0; ///< how often the check window was shown
     std::optional<EmpresaEscolhida> empresaEscolhida; ///< the search's answer
     int pesquisas = 0;
     std::optional<report::Document> relatorio;

@@ -165,6 +165,8 @@ private:
     bool iniciaExecucao();
     bool verificaBase();
     bool preparaValores();
+    /// Runs the consistency checks and shows their window when they report.
+    void verificaConsistencia();
     void executaEscritores();
     /// A ticked kind without a writer: listed as not generated, with its reason in the error log.
     void listaNaoGerado(int caixa);

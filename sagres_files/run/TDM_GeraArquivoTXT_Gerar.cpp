@@ -3,6 +3,7 @@
 // marks of a monthly run.
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/run/TiposArquivo.h"
+#include "sagres_files/run/VerificarConsistencia.h"
 
 #include "core/config/CaminhoSistema.h"
 #include "core/config/Configuracao.h"
@@ -47,10 +48,12 @@ void TDM_GeraArquivoTXT::_Gerar()
     // Whatever escapes below leaves the run as failed.
     m_resultado = ResultadoExecucao::Falhou;
     try {
-        if (preparaExecucao())
+        if (preparaExecucao()) {
+            verificaConsistencia();
             executaEscritores();
-        else
+        } else {
             m_resultado = ResultadoExecucao::Recusada;
+        }
     } catch (...) {
         // The closing steps restore the screen; the error itself goes on.
         try {
@@ -192,11 +195,21 @@ bool TDM_GeraArquivoTXT::preparaValores()
         ConsultaSQL(u"select tipo from tabempresa where empresa = "_s).valor(fb::Value(Valores.empresa)));
     Valores.empresaTipo1 = tipo && data::FieldText::plain(*tipo) == u"1"_s;
 
-    // The consistency checks are prepared here in the product; their window
-    // is not shown because they are not run (their call site is never reached).
-    _Create(u"AGUARDE"_s);
-    _Create(u"LIBERA_A"_s);
     return true;
+}
+
+void TDM_GeraArquivoTXT::verificaConsistencia()
+{
+    // The checks report before any file is written; whatever they find, the
+    // run goes on writing once the user has read the window.
+    _Create(u"AGUARDE"_s);
+    _Create(u"VERIFICA"_s);
+    const EntradasVerificacao entradas = EntradasDaExecucao(*this);
+    const bool relatou = VerificarConsistencia(*this, entradas);
+    _Create(u"LIBERA_A"_s);
+    if (relatou)
+        Tela.janela->mostraVerifica();
+    _Create(u"LIBERA_V"_s);
 }
 
 void TDM_GeraArquivoTXT::executaEscritores()

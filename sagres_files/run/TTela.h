@@ -125,6 +125,8 @@ public:
     /// Creates the consistency-check window and returns its memo.
     virtual MemoTela *criaVerifica() = 0;
     virtual void liberaVerifica() = 0;
+    /// Shows the check window modally with what its memo holds.
+    virtual void mostraVerifica() = 0;
     /// The entity search over a backdrop; nothing unless the user chose OK.
     virtual std::optional<EmpresaEscolhida> pesquisaEmpresa() = 0;
     /// Shows the laid-out error report in the preview.

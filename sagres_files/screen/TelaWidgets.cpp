@@ -9,6 +9,7 @@
 #include "platform/data/DataSetTableModel.h"
 #include "platform/report/PreviewDialog.h"
 #include "platform/text/BrazilianFormat.h"
+#include "platform/ui/Interaction.h"
 #include "sagres_files/screen/TfrmGeraArquivoTXT.h"
 
 #include <QAbstractButton>
@@ -298,6 +299,11 @@ public:
         m_verifica = std::make_unique<TFrmVerifica>(&m_form);
         m_memo = std::make_unique<MemoWidget>(m_verifica->Memo1);
         return m_memo.get();
+    }
+    void mostraVerifica() override
+    {
+        if (m_verifica)
+            ui::Interaction::current().execDialog(*m_verifica);
     }
     void liberaVerifica() override
     {

@@ -3,6 +3,7 @@
 #include "core/db/ConsultaSQL.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -97,4 +98,7 @@ struct DescricaoEscritor {
     std::function<bool(const LinhaConsulta &, TDM_GeraArquivoTXT &)> ignora;
     /// Tried after `preparacao`; empty `bloqueia`: no gate.
     BloqueioArquivo bloqueio;
+    /// Whole records written before the first row's, only when the query
+    /// returns rows (a file's leading record); may be empty.
+    std::function<QStringList(TDM_GeraArquivoTXT &)> registrosIniciais;
 };

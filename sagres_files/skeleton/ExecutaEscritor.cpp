@@ -58,6 +58,12 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
     }
     modulo.Valores.encontrouLinhas = true;
     modulo.ProgressoArquivo(u"INICIAL"_s);
+    if (descricao.registrosIniciais) {
+        for (const QString &registro : descricao.registrosIniciais(modulo)) {
+            arquivo.campo(registro, int(registro.size()));
+            arquivo.fimLinha();
+        }
+    }
 
     const LinhaConsulta linha(consulta);
     std::vector<int> indices;

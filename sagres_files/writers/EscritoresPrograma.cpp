@@ -5,6 +5,8 @@
 #include "sagres_files/writers/EscritoresDespesa.h"
 #include "sagres_files/writers/EscritoresOrcamento.h"
 #include "sagres_files/writers/EscritoresReceita.h"
+#include "sagres_files/writers/EscritoresContasBancarias.h"
+#include "sagres_files/writers/EscritoresPessoas.h"
 #include "sagres_files/skeleton/ExecutaEscritor.h"
 
 TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
@@ -14,6 +16,9 @@ TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
         EscritorUnidadeOrcamentaria(), EscritorProgramas(), EscritorAcao(), EscritorDotacao(),
         EscritorDiarioFinanceiro(), EscritorLancamentoContabil(ArgumentoDesign()),
         EscritorReceitaPrevista(), EscritorReceitaOrcamentaria(), EscritorReceitaExtra(), EscritorEstornoReceitaExtra(),
+        EscritorFornecedores(), EscritorOrdenador(),
+        EscritorCadastroContaBancaria(), EscritorRelacionamentoCCorrenteFontePagadora(), EscritorConciliacaoBancaria(),
+        EscritorSaldoInicial(), EscritorSaldoMensal(),
     };
     for (const DescricaoEscritor &descricao : descricoes)
         escritores[descricao.caixa] = [descricao](TDM_GeraArquivoTXT &modulo) { ExecutaEscritor(modulo, descricao); };

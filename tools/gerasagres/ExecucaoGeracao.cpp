@@ -83,6 +83,8 @@ RelatorioGeracao Executa(const PedidoGeracao &pedido)
     relatorio.mensagens = instalacao.interacao.mensagens;
     relatorio.erros = errosDe(modulo.cdsXML_Erros);
     relatorio.resultado = modulo.Resultado();
+    if (tela.janela.verificaMostrada > 0)
+        relatorio.verificacoes = tela.janela.linhasVerifica;
     return relatorio;
 }
 
@@ -122,6 +124,8 @@ QString Descreve(const RelatorioGeracao &relatorio)
                      .arg(ms(a.duracao), 9)
                      .arg(a.estado >= 0 && a.estado < int(std::size(estados)) ? estados[a.estado] : QString());
     texto += QStringLiteral("total %1 ms, %2 files\n").arg(ms(relatorio.total)).arg(relatorio.arquivos.size());
+    if (!relatorio.verificacoes.isEmpty())
+        texto += u"consistency checks:\n  "_s + relatorio.verificacoes.join(u"\n  "_s).replace(u'\r', u' ') + u'\n';
     if (!relatorio.erros.empty())
         texto += QStringLiteral("rejected rows (%1):\n  SEQ | TIPO | ID | ERRO | SOLUÇÃO\n").arg(relatorio.erros.size());
     for (const QStringList &erro : relatorio.erros)

@@ -1,0 +1,269 @@
+#include "sagres_files/writers/EscritoresContasBancarias.h"
+
+#include "core/helpers/Formatadores.h"
+#include "sagres_files/run/FiltrosExecucao.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
+#include "sagres_files/skeleton/LinhaConsulta.h"
+#include "sagres_files/writers/CamposDigitos.h"
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Linha = const LinhaConsulta &;
+using Modulo = TDM_GeraArquivoTXT &;
+
+const QString solucaoConta = u"INFORME NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO"_s;
+
+/// The court's account type of a detail's court account code.
+QString TipoConta(const QString &coluna)
+{
+    return u"CASE "_s + coluna
+           + u" WHEN '111115000' THEN 2 WHEN '111115001' THEN 3 WHEN '111115002' THEN 4 WHEN '111115003' THEN 5"
+             u" WHEN '111115004' THEN 6 WHEN '111115099' THEN 7 ELSE 1 END"_s;
+}
+
+/// TIPOCONTA and TIPOMAX: the lowest and highest type of the account's
+/// details (only the open ones when asked). A query reading the types this
+/// way lists each account once, however many details it has.
+QString TiposDasContas(bool soDetalhesAbertos)
+{
+    const QString de = u" FROM DESCON_DETALHE T WHERE T.CONTA = B.CONTA"_s
+                       + (soDetalhesAbertos ? u" AND T.DATA_ENCERRA IS NULL"_s : QString()) + u")"_s;
+    const QString tipo = TipoConta(u"T.BALCO_TCE"_s);
+    return u" (SELECT MIN("_s + tipo + u")"_s + de + u" AS TIPOCONTA, (SELECT MAX("_s + tipo + u")"_s + de
+           + u" AS TIPOMAX "_s;
+}
+
+/// The accounts (alias B) the balance files read: not closed, with an open
+/// detail, registered and opened by the period's end, of the run's entities.
+ConsultaSQL ContasAbertas(const ValoresExecucao &v)
+{
+    return ConsultaSQL(u" (B.DATA_ENCERRA IS NULL) AND (B.DT_INSERIR IS NULL OR B.DT_INSERIR <= "_s)
+        .valor(v.dataFinal())
+        .texto(u") AND (B.DTLAN IS NULL OR B.DTLAN <= "_s)
+        .valor(v.dataFinal())
+        .texto(u") AND EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = B.CONTA AND D.DATA_ENCERRA IS NULL) "_s)
+        .junta(FiltroEmpresa(v, u"B.EMPRESA"_s));
+}
+
+QString Conta(Linha l, Modulo) { return l.texto(u"CONTA"_s); }
+
+/// Details of one account that give it two types: the file cannot say which.
+VerificacaoLinha TiposDivergentes()
+{
+    return {[](Linha l, Modulo) { return l.inteiro(u"TIPOCONTA"_s) != l.inteiro(u"TIPOMAX"_s); }, Conta,
+            u"TIPO DA CONTA BANCARIA DIVERGENTE ENTRE OS DETALHES DA CONTA"_s, solucaoConta};
+}
+
+bool ContaCaixa(Linha l) { return l.texto(u"BALCO"_s).startsWith(u"3111"_s); }
+
+/// An amount field: 2 decimals, sign first, 16 characters.
+QString Valor(const text::Decimal &valor) { return NumeroSinalTamanhoFixo(FormataDecimal(valor, 2), 16); }
+
+/// Entity, account, agency and bank: the fields every bank file opens with.
+std::vector<CampoRegistro> CamposConta()
+{
+    return {{6, FormatoCampo::UnidadeGestora, u"EMPRESA"_s}, CampoDigitos(13, u"CONTA"_s),
+            CampoDigitos(6, u"AGENCIA"_s), CampoDigitos(3, u"BANCO"_s)};
+}
+
+/// The opening and month-end records: the account, its amount and type.
+std::vector<CampoRegistro> CamposSaldo(const QString &coluna)
+{
+    std::vector<CampoRegistro> campos = CamposConta();
+    campos.insert(campos.end(), {{16, FormatoCampo::Valor, coluna},
+                                 {1, FormatoCampo::ComoEsta, u"TIPOCONTA"_s},
+                                 {6, FormatoCampo::Terminador}});
+    return campos;
+}
+
+/// The checks of the balance files, which have no checks of their own.
+void ChecaTipos(DescricaoEscritor &d, const QString &tipo)
+{
+    d.seq = 7;
+    d.tipo = tipo;
+    d.verificacoes = {TiposDivergentes()};
+}
+
+} // namespace
+
+DescricaoEscritor EscritorCadastroContaBancaria()
+{
+    DescricaoEscritor d;
+    d.caixa = 4;
+    d.seq = 7;
+    d.tipo = u"CADASTRO DE CONTA BANCARIA"_s;
+    d.consulta = [](Modulo m) {
+        return ConsultaSQL(u"SELECT B.CONTA, B.BANCO, B.AGENCIA, B.RECUR, B.EMPRESA, B.CONTAC, B.DATA_ENCERRA, B.BALCO, "_s
+                           + TiposDasContas(false)
+                           + u" FROM DESCON B WHERE EXISTS (SELECT 1 FROM DESCON_DETALHE A WHERE A.CONTA = B.CONTA) "_s)
+            .junta(FiltroInsercao(m.Valores, u"B.DT_INSERIR"_s))
+            .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
+            .texto(u" ORDER BY B.EMPRESA, B.CONTA"_s);
+    };
+    const auto tituloCurto = [](Linha l, Modulo) { return l.texto(u"RECUR"_s).size() < 5; };
+    d.verificacoes = {
+        {[](Linha l, Modulo) {
+             const QString banco = ApenasDigitos(l.texto(u"BANCO"_s));
+             return !banco.isEmpty() && banco.toLongLong() == 0 && !ContaCaixa(l);
+         },
+         Conta, u"NUMERO DO BANCO INVALIDO"_s, solucaoConta},
+        {[](Linha l, Modulo) { return l.vazio(u"RECUR"_s); }, Conta, u"TITULO DA CONTA INVALIDO"_s, solucaoConta},
+        {tituloCurto, Conta, u"TITULO DA CONTA INVALIDO"_s, solucaoConta, true},
+        TiposDivergentes(),
+    };
+    d.campos = {{6, FormatoCampo::UnidadeGestora, u"EMPRESA"_s},
+                CampoDigitos(13, u"CONTA"_s),
+                {1,
+                 [](Linha l, Modulo m) {
+                     // An account closed after the period's start is still open in it.
+                     const QDate encerra = l.data(u"DATA_ENCERRA"_s);
+                     return encerra.isValid() && encerra > m.Valores.dataInicial() ? u"0"_s : u"1"_s;
+                 }},
+                CampoDigitos(3, u"BANCO"_s),
+                CampoDigitos(6, u"AGENCIA"_s),
+                {60, FormatoCampo::Texto, u"RECUR"_s},
+                {1, FormatoCampo::ComoEsta, u"TIPOCONTA"_s},
+                {6, FormatoCampo::Terminador}};
+    return d;
+}
+
+DescricaoEscritor EscritorRelacionamentoCCorrenteFontePagadora()
+{
+    DescricaoEscritor d;
+    d.caixa = 5;
+    d.consulta = [](Modulo m) {
+        return ConsultaSQL(u"SELECT DISTINCT B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO, COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, "_s
+                           + TipoConta(u"W.BALCO_TCE"_s)
+                           + u" AS TIPOCONTA FROM DESCON_DETALHE W INNER JOIN DESCON B ON B.CONTA = W.CONTA "
+                             u" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = W.VINGRUPO AND VINCODIGO.VINCODIGO = W.VINCODIGO "
+                             u" WHERE (1 = 1) "_s)
+            .junta(FiltroInsercao(m.Valores, u"B.DT_INSERIR"_s))
+            .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
+            .texto(u" ORDER BY 1, 2, 5"_s);
+    };
+    d.registrosIniciais = [](Modulo m) {
+        return QStringList{m.CodigoUnidadeGestora(0).leftJustified(6, u' ', true) + u"0000000000000"_s + u"00"_s
+                           + u"000000"_s + u"000"_s + u"1"_s + m.Valores.terminador};
+    };
+    d.campos = CamposConta();
+    d.campos.insert(d.campos.end(), {{4, FormatoCampo::ComoEsta, u"FONTE"_s},
+                                     {1, FormatoCampo::ComoEsta, u"TIPOCONTA"_s},
+                                     {6, FormatoCampo::Terminador}});
+    return d;
+}
+
+DescricaoEscritor EscritorConciliacaoBancaria()
+{
+    DescricaoEscritor d;
+    d.caixa = 27;
+    ChecaTipos(d, u"CONCILIACAO BANCARIA"_s);
+    d.consulta = [](Modulo m) {
+        const QDate fim = m.Valores.dataFinal();
+        // The statement balance (group 0) carries its amount as a balance
+        // record; the pending items (groups 1 to 4) their credit plus debit.
+        // No DISTINCT: two equal pending items are two items.
+        return ConsultaSQL(
+                   u" SELECT B.EMPRESA, A.CONTA,    CASE A.GRUPO      WHEN 0 THEN '1'      WHEN 1 THEN '2'      WHEN 2 THEN '5'      WHEN 3 THEN '3'      WHEN 4 THEN '4'    END AS  GRUPO,    A.NOME, COALESCE(A.DTLAN, CAST("_s)
+            .valor(fim)
+            .texto(u" AS DATE)) AS DTLAN, A.CHEQN,    CAST(COALESCE(A.CREDI,0)+COALESCE(A.DEBIT,0) AS NUMERIC(15,2)) AS VALOR,"
+                   u"    CAST(CASE WHEN A.GRUPO = 0 THEN COALESCE(A.SALDO,0) ELSE 0 END AS NUMERIC(15,2)) AS SALDO,"
+                   u"    B.BALCO, B.AGENCIA, B.BANCO, "_s
+                   + TiposDasContas(true) + u" FROM CONCILIA("_s)
+            .valor(fim)
+            .texto(u") A  INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE (A.GRUPO >= 0 AND A.GRUPO <= 4) AND "_s)
+            .junta(ContasAbertas(m.Valores))
+            .texto(u" ORDER BY 1, 2, 5, 3 DESC"_s);
+    };
+    d.verificacoes.push_back(VerificaDigitosCabem(u"CHEQN"_s, 6, Conta, u"NUMERO DO CHEQUE INVALIDO"_s,
+                                                  u"INFORME NO MODULO CONTAS MENU CONCILIACAO BANCARIA"_s));
+    // The running number restarts with every file written.
+    auto numero = std::make_shared<int>(0);
+    d.preparacao = [numero](Modulo) { *numero = 0; };
+    d.campos = CamposConta();
+    d.campos[1] = {13, [](Linha l, Modulo) {
+                       return ContaCaixa(l) ? u"0000000000000"_s
+                                            : ZerosEsquerda(ApenasDigitos(l.texto(u"CONTA"_s)), 13);
+                   }};
+    d.campos.insert(
+        d.campos.end(),
+        {{8, [numero](Linha, Modulo) { return NumeroTamanhoFixo(QString::number(++*numero), 8); }},
+         {1, FormatoCampo::ComoEsta, u"GRUPO"_s},
+         {150,
+          [](Linha l, Modulo) {
+              const QString nome = LimpaTexto(l.texto(u"NOME"_s));
+              return nome.trimmed().isEmpty() ? u"SEM DESCRICAO"_s : nome;
+          }},
+         {8,
+          [](Linha l, Modulo m) {
+              const QDate data = l.data(u"DTLAN"_s);
+              return DataDDMMAAAA(DataValida(data) ? data : m.Valores.dataFinal());
+          }},
+         CampoDigitos(6, u"CHEQN"_s),
+         {11, FormatoCampo::Fixo, u"00000000000"_s},
+         {16,
+          [](Linha l, Modulo) {
+              return Valor(l.decimal(l.texto(u"GRUPO"_s) == u"1"_s ? u"SALDO"_s : u"VALOR"_s));
+          }},
+         {1, FormatoCampo::ComoEsta, u"TIPOCONTA"_s},
+         {6, FormatoCampo::Terminador}});
+    return d;
+}
+
+DescricaoEscritor EscritorSaldoInicial()
+{
+    DescricaoEscritor d;
+    d.caixa = 28;
+    ChecaTipos(d, u"SALDO INICIAL"_s);
+    d.consulta = [](Modulo m) {
+        const QString tipo = TipoConta(u"W.BALCO_TCE"_s);
+        const QString colunas = u", B.AGENCIA, B.BANCO, MIN("_s + tipo + u") AS TIPOCONTA, MAX("_s + tipo
+                                + u") AS TIPOMAX, SUM(W.SALDOINICIAL) AS SALDOINICIAL "
+                                  u" FROM DESCON B  INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA AND W.DATA_ENCERRA IS NULL "
+                                  u" WHERE "_s;
+        // Each bank account once; the cash accounts of an entity, agency and
+        // bank summed into one line.
+        return ConsultaSQL(u" SELECT B.EMPRESA, B.CONTA"_s + colunas + u" B.BALCO NOT LIKE '3111%' AND "_s)
+            .junta(ContasAbertas(m.Valores))
+            .texto(u" GROUP BY B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO  UNION ALL "
+                   u" SELECT B.EMPRESA, CAST('000000000000' AS VARCHAR(12))"_s
+                   + colunas + u" B.BALCO LIKE '3111%' AND "_s)
+            .junta(ContasAbertas(m.Valores))
+            .texto(u" GROUP BY B.EMPRESA, B.AGENCIA, B.BANCO  ORDER BY 1, 2"_s);
+    };
+    d.ignora = [](Linha l, Modulo) { return l.vazio(u"SALDOINICIAL"_s); };
+    d.campos = CamposSaldo(u"SALDOINICIAL"_s);
+    return d;
+}
+
+DescricaoEscritor EscritorSaldoMensal()
+{
+    DescricaoEscritor d;
+    d.caixa = 29;
+    ChecaTipos(d, u"SALDO MENSAL"_s);
+    d.consulta = [](Modulo m) {
+        const QDate fim = m.Valores.dataFinal();
+        // The statement balance of each bank account, then one cash record
+        // per entity with accounts in the file: its cash accounts' balances
+        // summed (zero without cash), under the entity's own managing unit.
+        return ConsultaSQL(u" SELECT B.EMPRESA, 0 AS ORDEM, B.CONTA, B.AGENCIA, B.BANCO, "_s + TiposDasContas(true)
+                           + u",    CAST(COALESCE(A.SALDO,0) AS NUMERIC(15,2)) AS VALOR  FROM CONCILIA("_s)
+            .valor(fim)
+            .texto(u") A  INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE (A.GRUPO = 0) AND (B.BALCO NOT LIKE '3111%') AND "_s)
+            .junta(ContasAbertas(m.Valores))
+            .texto(u" UNION ALL  SELECT E.EMPRESA, 1, CAST('0000000000000' AS VARCHAR(13)), '000000', '000', 1, 1, "
+                   u"   (SELECT CAST(COALESCE(SUM(A.SALDO),0) AS NUMERIC(15,2)) FROM CONCILIA("_s)
+            .valor(fim)
+            .texto(u") A  INNER JOIN DESCON B ON B.CONTA = A.CONTA "
+                   u"     WHERE (A.GRUPO = 0) AND (B.BALCO LIKE '3111%') AND B.EMPRESA = E.EMPRESA AND "_s)
+            .junta(ContasAbertas(m.Valores))
+            .texto(u")  FROM (SELECT DISTINCT B.EMPRESA FROM DESCON B WHERE "_s)
+            .junta(ContasAbertas(m.Valores))
+            .texto(u") E  ORDER BY 1, 2, 3"_s);
+    };
+    d.campos = CamposSaldo(u"VALOR"_s);
+    return d;
+}

@@ -5,6 +5,7 @@
 #include "registers/frame/AjudaCadastros.h"
 #include "registers/frame/CorCodigoTCE.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
+#include "registers/frame/GradeCadastro.h"
 #include "registers/frame/PainelDescricaoTCE.h"
 #include "registers/frame/TeclasGradeCadastro.h"
 
@@ -29,11 +30,7 @@ FormRelacionaTCE::~FormRelacionaTCE() = default;
 
 void FormRelacionaTCE::montaTela()
 {
-    auto *titulo = new QLabel(m_dm->definicao.titulo, this);
-    titulo->setObjectName(QStringLiteral("pTitulo"));
-    titulo->setMinimumHeight(32);
-    titulo->setStyleSheet(QStringLiteral("QLabel { background: #008080; color: white; font-weight: bold;"
-                                         " font-size: 12pt; border: 1px solid #004040; }"));
+    QLabel *titulo = CriaTituloCadastro(m_dm->definicao.titulo, this);
     grade = new QTableView(this);
     grade->setObjectName(QStringLiteral("DBGrid1"));
     painelTCE = new PainelDescricaoTCE(m_dm->tabelaTCE, this);
@@ -76,20 +73,13 @@ void FormRelacionaTCE::ligaGrade()
     m_modelo = new ModeloRelacionaTCE(
         m_dm->cds, [this](const QString &codigo) { return m_dm->AceitaCodigo(codigo); }, this);
     m_modelo->setColumns(definicao.colunas);
-    PreparaGradePesquisa(*grade, *m_modelo);
-    m_modelo->setReadOnly(false);
-    m_modelo->setRowColors(QColor(0xDA, 0xDA, 0xC5), QColor(0xF9, 0xF9, 0xF7));
-    m_modelo->onError = [](std::exception_ptr erro) { TrataExcecao(erro); };
+    PreparaGradeCadastro(*grade, *m_modelo);
     QFont destaque = grade->font();
     destaque.setBold(true);
     destaque.setUnderline(true);
     for (int i = 0; i < definicao.titulos.size(); ++i)
         m_modelo->setTitulo(i, definicao.titulos.at(i), i == 0 ? std::optional<QFont>(destaque) : std::nullopt);
-    grade->setSelectionBehavior(QAbstractItemView::SelectItems);
-    grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                           | QAbstractItemView::AnyKeyPressed);
     grade->horizontalHeader()->setDefaultSectionSize(110);
-    grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 6);
 
     auto *delegado = new DelegadoGradeCadastro(PaletaCadastro::Padrao(), grade);
     LigaCorCodigoTCE(*delegado, m_dm->cds, definicao.campoTCE, 0, m_dm->tabelaTCE);

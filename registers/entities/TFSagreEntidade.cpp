@@ -6,6 +6,7 @@
 #include "core/lookup/ModeloGradePesquisa.h"
 #include "registers/frame/AjudaCadastros.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
+#include "registers/frame/GradeCadastro.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,26 +27,18 @@ TFSagreEntidade::~TFSagreEntidade() = default;
 
 void TFSagreEntidade::montaTela()
 {
-    auto *titulo = new QLabel(QStringLiteral(u"  Relacionamento do Código da Entidade com os Códigos SAGRES"), this);
-    titulo->setMinimumHeight(32);
-    titulo->setStyleSheet(QStringLiteral("QLabel { background: #008080; color: white; font-weight: bold;"
-                                         " font-size: 12pt; border: 1px solid #004040; }"));
+    QLabel *titulo =
+        CriaTituloCadastro(QStringLiteral(u"  Relacionamento do Código da Entidade com os Códigos SAGRES"), this);
     DBGRID1 = new QTableView(this);
     DBGRID1->setObjectName(QStringLiteral("DBGRID1"));
     auto *modelo = new ModeloGradePesquisa(dm->cdsempresa, this);
     modelo->setColumns({QStringLiteral("EMPRESA"), QStringLiteral("NOME"), QStringLiteral("CODAUDESP")});
-    PreparaGradePesquisa(*DBGRID1, *modelo);
-    modelo->setReadOnly(false);
-    modelo->onError = [](std::exception_ptr erro) { TrataExcecao(erro); };
+    PreparaGradeCadastro(*DBGRID1, *modelo);
     const QString titulos[] = {QStringLiteral("Empresa"), QStringLiteral(u"Descrição da Unidade"),
                                QStringLiteral(u"Código SAGRES")};
     for (int i = 0; i < 3; ++i)
         modelo->setTitulo(i, titulos[i]);
-    DBGRID1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBGRID1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                             | QAbstractItemView::AnyKeyPressed);
     DBGRID1->setItemDelegate(new DelegadoGradeCadastro(PaletaCadastro::Entidade(), DBGRID1));
-    DBGRID1->setWordWrap(false);
 
     btnAjuda = new QPushButton(QStringLiteral("Ajuda"), this);
     BrnOk = new QPushButton(QStringLiteral("&OK"), this);

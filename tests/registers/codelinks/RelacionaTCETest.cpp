@@ -3,10 +3,10 @@
 #include "core/db/Tdm.h"
 #include "core/errors/Aplicacao.h"
 #include "platform/fb/Statement.h"
-#include "platform/fb/Transaction.h"
 #include "registers/frame/PainelDescricaoTCE.h"
 #include "registers/picklists/TFLista.h"
 #include "tests/core/support/InstalacaoComBancos.h"
+#include "tests/registers/ComoOutroUsuario.h"
 #include "tests/registers/FotografaTela.h"
 #include "tests/registers/ValoresColuna.h"
 #include "tests/support/ScriptedInteraction.h"
@@ -48,14 +48,7 @@ protected:
         consulta.execute();
         return consulta.fetch() ? consulta.value(0).toString() : u"<none>"_qs;
     }
-    void executa(const QString &sql)
-    {
-        fb::Connection outra = instalacao.conecta();
-        fb::Transaction transacao(outra);
-        fb::Statement comando(outra, &transacao, sql);
-        comando.execute();
-        transacao.commit();
-    }
+    void executa(const QString &sql) { testsupport::executaComoOutro(instalacao, sql); }
     /// Answers the court pick list with the row of `codigo`, or Voltar.
     void escolheNaLista(const QString &codigo, int resultado = 1)
     {

@@ -5,8 +5,8 @@
 #include "core/errors/Aplicacao.h"
 #include "platform/data/DataSet.h"
 #include "platform/fb/Statement.h"
-#include "platform/fb/Transaction.h"
 #include "tests/core/support/InstalacaoComBancos.h"
+#include "tests/registers/ComoOutroUsuario.h"
 #include "tests/registers/FotografaTela.h"
 #include "tests/registers/ValoresColuna.h"
 #include "tests/support/ScriptedInteraction.h"
@@ -24,14 +24,7 @@ protected:
     void SetUp() override { EsqueceTerminoPedido(); }
     void TearDown() override { EsqueceTerminoPedido(); }
 
-    void executa(const QString &sql)
-    {
-        fb::Connection outra = instalacao.conecta();
-        fb::Transaction transacao(outra);
-        fb::Statement comando(outra, &transacao, sql);
-        comando.execute();
-        transacao.commit();
-    }
+    void executa(const QString &sql) { testsupport::executaComoOutro(instalacao, sql); }
     /// TRAVA, TRAVADIARIO and CODAUDESP of an entity as another user reads them.
     QString estado(int empresa)
     {

@@ -12,6 +12,8 @@ bool ExecutaListaTCE(QDialog &lista, data::DataSet &dadosLista, const DestinoLis
     if (destino.recarregaTabela)
         destino.recarregaTabela();
     const QString codigo = dadosLista.fieldByName(destino.campoLista).asString();
+    if (destino.aceitaCodigo && !destino.aceitaCodigo(codigo))
+        return false;
     data::DataSet &registro = destino.registro;
     if (registro.state() != data::DataSetState::Edit && registro.state() != data::DataSetState::Insert)
         registro.edit();

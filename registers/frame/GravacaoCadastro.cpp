@@ -49,7 +49,8 @@ bool GravacaoCadastro::Salvar()
         return false;
     }
     m_transacao.Transacao(QStringLiteral("COMMIT"));
-    Mensagem(QStringLiteral("Informações Salvas Com Sucesso!"));
+    if (mostraSucesso)
+        Mensagem(QStringLiteral("Informações Salvas Com Sucesso!"));
     return true;
 }
 

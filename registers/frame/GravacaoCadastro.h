@@ -45,6 +45,10 @@ public:
     /// `Transacao`("ROLLBACK"). Closing the dataset or the form is the caller's.
     void Cancelar();
 
+    /// Whether a committed save says "Informações Salvas Com Sucesso!" (the
+    /// entity register saves without a word).
+    bool mostraSucesso = true;
+
     /// The refusals of the last save, and the database's text of the first.
     int Recusas() const { return m_recusas; }
     const QString &PrimeiraRecusa() const { return m_primeiraRecusa; }

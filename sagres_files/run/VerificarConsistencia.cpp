@@ -5,7 +5,7 @@
 #include "platform/data/FieldText.h"
 #include "platform/fb/Statement.h"
 #include "platform/text/BrazilianFormat.h"
-#include "sagres_files/run/ConsultaSQL.h"
+#include "core/db/ConsultaSQL.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 
 #include <stdexcept>

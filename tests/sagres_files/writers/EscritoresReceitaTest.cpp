@@ -153,21 +153,21 @@ TEST_F(Receita, theExtraBudgetGateListsItsFileAsNotGeneratedAndKeepsTheFilesWrit
 
 TEST_F(Receita, aReversalIsWrittenOnceForTheLastEntryItReverses)
 {
-    receitaExtra(25, u"20.01.2019"_s, u"100.00"_s, 1, u"INSS RETIDO COMPLEMENTAR"_s);
-    receitaExtra(30, u"31.01.2019"_s, u"-400.00"_s, 1, u"ESTORNO DE RETENCAO"_s);
+    receitaExtra(925, u"20.01.2019"_s, u"100.00"_s, 1, u"INSS RETIDO COMPLEMENTAR"_s);
+    receitaExtra(930, u"31.01.2019"_s, u"-400.00"_s, 1, u"ESTORNO DE RETENCAO"_s);
     roda(1, {6});
     const QStringList r = linhas(u"EstornoReceitaExtra.txt"_s, 305);
-    ASSERT_EQ(r.size(), 1) << "entries 8 and 25 both precede the reversal: one record, not two";
-    EXPECT_EQ(r[0], u"2010450000025000003031012019"_s u"0000000000400,00"_s
+    ASSERT_EQ(r.size(), 1) << "entries 8 and 925 both precede the reversal: one record, not two";
+    EXPECT_EQ(r[0], u"2010450000925000093031012019"_s u"0000000000400,00"_s
                         + EspacosEsquerda(255, u"ESTORNO DE RETENCAO"_s) + u"000000"_s);
 }
 
 TEST_F(Receita, aReversalWithoutTheEntryItReversesIsRejectedNotDropped)
 {
-    receitaExtra(31, u"31.01.2019"_s, u"-50.00"_s, 99, u"ESTORNO SEM ORIGEM"_s);
+    receitaExtra(931, u"31.01.2019"_s, u"-50.00"_s, 99, u"ESTORNO SEM ORIGEM"_s);
     roda(1, {6});
     EXPECT_TRUE(ErrosRegistrados(*inst.modulo)
-                    .contains(u"RELACIONAMENTO RECEITA EXTRA|31|RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s));
+                    .contains(u"RELACIONAMENTO RECEITA EXTRA|931|RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s));
     EXPECT_FALSE(existe(u"EstornoReceitaExtra.txt"_s));
 }
 

@@ -34,10 +34,10 @@ const QString juncaoFonte =
 /// The lines that are written carry no reason for a rejection.
 const QString semRejeicao = u", CAST(NULL AS VARCHAR(20)) AS REJEICAO "_s;
 
-// The account's conta-corrente marker, and the accounts that have none: a
-// blank or missing specification, or the marker "(0)". An account marked
-// "(1)" to "(10)" belongs to its own part only, even when its specification
-// begins with a blank.
+// The account's conta-corrente marker (the first characters of
+// CONPLA_TCE.ESPECIFIC), and the accounts that have none: a blank or missing
+// ESPECIFIC, or the marker "(0)". An account marked "(1)" to "(10)" belongs to
+// its own part of the query only, even when its ESPECIFIC begins with a blank.
 const QString marcador = u"COALESCE(TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)), '')"_s;
 const QString marcadoresNumerados = u"('(1)', '(2)', '(3)', '(4)', '(5)', '(6)', '(7)', '(8)', '(9)', '(10)')"_s;
 const QString marcadorVazio = u"(substring(CONPLA_TCE.ESPECIFIC from 1 for 1) = '' or CONPLA_TCE.ESPECIFIC is null or "_s

@@ -11,8 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 TabelasEmpenho TabelasEmpenho::Le()
 {
-    return {TabelaTribunal::Le(u"TCEPB_ELEMDESP_2013.XML"_s, {u"ELEMENTO"_s}),
-            TabelaTribunal::Le(u"TCEPB_SUBELEMDESP_2013.XML"_s, {u"ELEMENTO"_s, u"SUB"_s})};
+    return {TabelaTribunal::Le(tabelas_tce::Elemento), TabelaTribunal::Le(tabelas_tce::SubElemento)};
 }
 
 namespace {

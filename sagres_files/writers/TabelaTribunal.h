@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registers/courttables/TabelaTCE.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -10,10 +12,11 @@
 /// "01" meet.
 class TabelaTribunal {
 public:
-    /// Reads `arquivo` from the table-definition folder, keyed by `colunas`.
-    /// A missing file, or one without rows, leaves the table unloaded: the
-    /// checks that need it are skipped. A file that is no data packet throws.
-    static TabelaTribunal Le(const QString &arquivo, const QStringList &colunas);
+    /// Reads the court table from the table-definition folder through the
+    /// court-tables reader, keyed by its key columns. A missing file, or one
+    /// without rows, leaves the table unloaded: the checks that need it are
+    /// skipped. A file that is no data packet throws.
+    static TabelaTribunal Le(const TabelaTCE &tabela);
 
     bool carregada() const { return m_carregada; }
     bool contem(const QStringList &codigos) const { return m_chaves.contains(chave(codigos)); }

@@ -9,55 +9,61 @@ QString entidade(bool comEntidade, const char *tabela)
     return comEntidade ? QStringLiteral(" AND %1.EMPRESA = :EMPRESA ").arg(QLatin1String(tabela)) : QString();
 }
 
-/// An extra-budget revenue branch with its account column and its condition on the account.
-QString ramoReceita(const QString &conta, const QString &juncaoExtra, const QString &condicao, const QString &filtro)
+/// What the branches of an extra-budget list share: the record's table, the
+/// columns before and after the account, and the join of the names.
+struct FormaRamo {
+    const char *tabela;
+    const char *antes;
+    const char *depois;
+    const char *juncao;
+};
+
+const FormaRamo formaReceita{"RECDIS", "RECDIS.COD_TCE, RECDIS.FICHA, RECDIS.CODRE, RECTAB.NOMRE",
+                             "RECDIS.EXP_TCE, RECDIS.TIPO_RET_PB",
+                             "INNER JOIN RECTAB ON RECTAB.CODRE = RECDIS.CODRE"};
+const FormaRamo formaDespesa{"DESDIS", "DESDIS.COD_TCE, DESDIS.FICHA, DESDIS.CODLO, TABUNIDADE.NOME", "DESDIS.EXP_TCE",
+                             "LEFT JOIN TABUNIDADE ON TABUNIDADE.CODLO = DESDIS.CODLO"};
+
+/// The account of the record itself, else of its extra-budget record.
+const QString contaPropria = QStringLiteral("COALESCE(%1.BALCO_TCE, EXTRA.BALCO_TCE)");
+
+/// One branch: `conta` the account column, `condicao` the branch's condition on
+/// the account; with the record's own account it joins the extra-budget record.
+QString ramo(const FormaRamo &forma, const QString &conta, const QString &condicao, const QString &filtro)
 {
-    return QStringLiteral("SELECT RECDIS.COD_TCE, RECDIS.FICHA, RECDIS.CODRE, RECTAB.NOMRE, %1 AS \"BALCO_TCE\",\n"
-                          " CAST(NULL AS INTEGER) AS EMPRESA, RECDIS.EXP_TCE, RECDIS.TIPO_RET_PB\n"
-                          "FROM RECDIS\n"
-                          "INNER JOIN RECTAB ON RECTAB.CODRE = RECDIS.CODRE\n%2"
-                          "WHERE (RECDIS.EXTRA='S')%3 AND (%4)\n")
-        .arg(conta, juncaoExtra, filtro, condicao);
+    const QString tabela = QLatin1String(forma.tabela);
+    const QString extra = conta == contaPropria
+        ? QStringLiteral("LEFT JOIN EXTRA ON EXTRA.EXTRA = %1.FICHA_EXTRA AND EXTRA.EMPRESA = %1.EMPRESA\n").arg(tabela)
+        : QString();
+    return QStringLiteral("SELECT %1, %2 AS \"BALCO_TCE\",\n CAST(NULL AS INTEGER) AS EMPRESA, %3\n"
+                          "FROM %4\n%5\n%6"
+                          "WHERE (%4.EXTRA = 'S')%7 AND (%8)\n")
+        .arg(QLatin1String(forma.antes), QString(conta).replace(QStringLiteral("%1"), tabela),
+             QLatin1String(forma.depois), tabela, QLatin1String(forma.juncao), extra, filtro, condicao);
 }
 
 QString receita(bool filtrado, const QString &filtro)
 {
-    QString sql = ramoReceita(QStringLiteral("COALESCE(RECDIS.BALCO_TCE, EXTRA.BALCO_TCE)"),
-                              QStringLiteral("LEFT JOIN EXTRA ON EXTRA.EXTRA = RECDIS.FICHA_EXTRA"
-                                             " AND EXTRA.EMPRESA = RECDIS.EMPRESA\n"),
-                              QStringLiteral("NOT RECDIS.BALCO LIKE '3237%'"), filtro);
+    QString sql = ramo(formaReceita, contaPropria, QStringLiteral("NOT RECDIS.BALCO LIKE '3237%'"), filtro);
     if (filtrado)
         sql += QStringLiteral("UNION\n")
-            + ramoReceita(QStringLiteral("'451120200'"), QString(), QStringLiteral("RECDIS.BALCO LIKE '3237%'"), filtro);
+            + ramo(formaReceita, QStringLiteral("'451120200'"), QStringLiteral("RECDIS.BALCO LIKE '3237%'"), filtro);
     return sql + QStringLiteral("ORDER BY 5");
-}
-
-QString ramoDespesa(const QString &conta, const QString &juncaoExtra, const QString &condicao, const QString &filtro)
-{
-    return QStringLiteral("SELECT DESDIS.COD_TCE, DESDIS.FICHA, DESDIS.CODLO, TABUNIDADE.NOME, %1 AS \"BALCO_TCE\",\n"
-                          " CAST(NULL AS INTEGER) AS EMPRESA, DESDIS.EXP_TCE\n"
-                          "FROM DESDIS\n"
-                          "LEFT JOIN TABUNIDADE ON TABUNIDADE.CODLO = DESDIS.CODLO\n%2"
-                          "WHERE (DESDIS.EXTRA = 'S')%3 AND %4\n")
-        .arg(conta, juncaoExtra, filtro, condicao);
 }
 
 QString despesa(bool filtrado, const QString &filtro)
 {
     QStringList ramos;
-    ramos << ramoDespesa(QStringLiteral("COALESCE(DESDIS.BALCO_TCE, EXTRA.BALCO_TCE)"),
-                         QStringLiteral("LEFT JOIN EXTRA ON EXTRA.EXTRA = DESDIS.FICHA_EXTRA"
-                                        " AND EXTRA.EMPRESA = DESDIS.EMPRESA\n"),
-                         QStringLiteral("(NOT DESDIS.BALCO LIKE '3237%') AND (NOT DESDIS.BALCO LIKE '3211%')"), filtro);
+    ramos << ramo(formaDespesa, contaPropria,
+                  QStringLiteral("(NOT DESDIS.BALCO LIKE '3237%') AND (NOT DESDIS.BALCO LIKE '3211%')"), filtro);
     if (filtrado)
-        ramos << ramoDespesa(QStringLiteral("'351120100'"), QString(), QStringLiteral("(DESDIS.BALCO LIKE '3237%')"),
-                             filtro);
+        ramos << ramo(formaDespesa, QStringLiteral("'351120100'"), QStringLiteral("DESDIS.BALCO LIKE '3237%'"), filtro);
     const std::pair<const char *, const char *> restos[] = {{"S", "'532200000'"}, {"N", "'531200000'"}};
     for (const auto &[processado, conta] : restos)
-        ramos << ramoDespesa(filtrado ? QLatin1String(conta) : QStringLiteral("'2XXXXXXXX'"), QString(),
-                             QStringLiteral("(DESDIS.BALCO LIKE '3211%') AND (DESDIS.RPROC = '%1')")
-                                 .arg(QLatin1String(processado)),
-                             filtro);
+        ramos << ramo(formaDespesa, filtrado ? QLatin1String(conta) : QStringLiteral("'2XXXXXXXX'"),
+                      QStringLiteral("(DESDIS.BALCO LIKE '3211%') AND (DESDIS.RPROC = '%1')")
+                          .arg(QLatin1String(processado)),
+                      filtro);
     return ramos.join(QStringLiteral("UNION\n")) + QStringLiteral("ORDER BY 5");
 }
 

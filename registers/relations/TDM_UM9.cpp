@@ -238,7 +238,8 @@ void TDM_UM9::_GridKeyDown(int tecla, QWidget *pai)
     const QString nome = cds.fieldByName(aba == AbaRelacao::Despesa ? QStringLiteral("NOME")
                                                                      : QStringLiteral("NOMRE")).asString();
     const QString status = codigo + QStringLiteral(" - ") + nome;
-    DestinoListaTCE destino{cds, QStringLiteral("COD_TCE"), QStringLiteral("CODIGO"), [this] { tabela().Carrega(); }};
+    DestinoListaTCE destino{cds, QStringLiteral("COD_TCE"), QStringLiteral("CODIGO"), [this] { tabela().Carrega(); },
+                            {}};
     if (tecla == Qt::Key_F3) {
         // The retention type belongs to revenue records only.
         if (aba != AbaRelacao::Receita && aba != AbaRelacao::Orcamentaria)

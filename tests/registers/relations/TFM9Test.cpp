@@ -36,6 +36,8 @@ protected:
     void SetUp() override
     {
         EsqueceTerminoPedido();
+        // A deduction of the FUNDEB transfer still without its court code.
+        executa(u"INSERT INTO RECORC_DEDUCOES (FICHA, CODRE_REF, CODRE, VALOR) VALUES (104, '9510.1758.01.11', '1758.01.11', 660000)"_qs);
         for (const char *arquivo : {"TCEPB_RECEITAEXT_2014.XML", "TCEPB_DESPESAEXT_2014.XML", "TCEPB_RECEITAORC_2016.XML"})
             ASSERT_TRUE(QFile::copy(testsupport::fixturePath(u"court/"_qs + QLatin1String(arquivo)),
                                     instalacao.pasta(u"KOVA_8/TABDEF/"_qs) + QLatin1String(arquivo)));
@@ -133,8 +135,9 @@ TEST_F(TFM9Test, eachTabListsItsDemoRecordsOnOpening)
         EXPECT_EQ(outra.windowTitle(), caso.legenda);
         data::DataSet &dados = outra.dados().Dados();
         EXPECT_EQ(linhas(dados, caso.campos), caso.esperadas);
-        if (!caso.contas.isEmpty())
+        if (!caso.contas.isEmpty()) {
             EXPECT_EQ(valoresColuna(dados, u"BALCOEMP"_qs), caso.contas);
+        }
         EXPECT_EQ(outra.CboEnt->itemText(0), u"00 - CONSOLIDADO"_qs);
         EXPECT_EQ(outra.CboEnt->itemText(2), u"02 - FUNDO MUNICIPAL DE SAÚDE DE AÇUDE NOVO"_qs);
         outra.reject();

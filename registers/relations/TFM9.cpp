@@ -6,6 +6,7 @@
 #include "registers/frame/AjudaCadastros.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
 #include "registers/frame/GradeCadastro.h"
+#include "registers/frame/PrimeiraExibicao.h"
 #include "registers/frame/TeclasGradeCadastro.h"
 
 #include <QApplication>
@@ -43,17 +44,19 @@ public:
     }
 };
 
+/// A tab: its page's name, its caption and the title its menu item gives the screen.
 struct DefinicaoAba {
     AbaRelacao aba;
     const char *objeto;
     const char16_t *legenda;
+    const char16_t *titulo;
 };
 
 const DefinicaoAba abas[] = {
-    {AbaRelacao::Receita, "tReceita", u"FICHA DE RECEITA"},
-    {AbaRelacao::Despesa, "tDespesa", u"FICHA DE DESPESA"},
-    {AbaRelacao::Orcamentaria, "tabOrcamentaria", u"RECEITA ORÇAMENTÁRIA"},
-    {AbaRelacao::Deducao, "tabDeducao", u"RECEITA DE DEDUÇÃO"},
+    {AbaRelacao::Receita, "tReceita", u"FICHA DE RECEITA", u"   Relacionamento da Receita Extra"},
+    {AbaRelacao::Despesa, "tDespesa", u"FICHA DE DESPESA", u"   Relacionamento da Despesa Extra"},
+    {AbaRelacao::Orcamentaria, "tabOrcamentaria", u"RECEITA ORÇAMENTÁRIA", u"   Relacionamento da Receita Orçamentária"},
+    {AbaRelacao::Deducao, "tabDeducao", u"RECEITA DE DEDUÇÃO", u"   Relacionamento das Receitas de Deduções"},
 };
 
 const char *nomeGrade(AbaRelacao aba)
@@ -137,13 +140,27 @@ TFM9::TFM9(QWidget *parent) : QDialog(parent), m_dm(std::make_unique<TDM_UM9>())
             Protegido([topico] { AbreAjudaCadastro(*topico); });
     });
     MostraAba(AbaRelacao::Receita);
+    AoMostrarPelaPrimeiraVez(*this, [this] { abreAbaMostrada(); });
+}
+
+void TFM9::abreAbaMostrada()
+{
+    m_dm->aba = abaMostrada();
+    setWindowTitle(TDM_UM9::Legenda(m_dm->aba));
+    CboEnt->addItems(m_dm->ListaEntidades());
+    CboEnt->setCurrentIndex(0);
+    const bool corrigiu = m_dm->_Show();
+    lblCorrigido->setVisible(corrigiu);
+    QTableView *grade = Grade(m_dm->aba);
+    grade->resizeColumnsToContents();
+    grade->setFocus();
 }
 
 TFM9::~TFM9() = default;
 
 QWidget *TFM9::montaTopo()
 {
-    pNome = CriaTituloCadastro(QStringLiteral("   Relacionamento da Receita Extra"), this);
+    pNome = CriaTituloCadastro(QString(), this);
     pNome->setObjectName(QStringLiteral("pNome"));
     auto *caixa = new QGroupBox(QStringLiteral(" Selecione a Entidade "), this);
     CboEnt = new QComboBox(caixa);
@@ -235,6 +252,7 @@ void TFM9::MostraAba(AbaRelacao aba)
     for (int i = 0; i < Folhas->count(); ++i)
         Folhas->setTabVisible(i, Folhas->widget(i) == m_paginas.at(aba));
     Folhas->setCurrentWidget(m_paginas.at(aba));
+    pNome->setText(QString::fromUtf16(abas[int(aba)].titulo));
 }
 
 AbaRelacao TFM9::abaMostrada() const
@@ -249,26 +267,6 @@ void TFM9::executa(const std::function<void()> &passo)
 {
     Protegido(passo);
     Grade(m_dm->aba)->viewport()->update();
-}
-
-void TFM9::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
-    m_dm->aba = abaMostrada();
-    setWindowTitle(TDM_UM9::Legenda(m_dm->aba));
-    Protegido([this] {
-        CboEnt->addItems(m_dm->ListaEntidades());
-        CboEnt->setCurrentIndex(0);
-        const bool corrigiu = m_dm->_Show();
-        if (lblCorrigido)
-            lblCorrigido->setVisible(corrigiu);
-        QTableView *grade = Grade(m_dm->aba);
-        grade->resizeColumnsToContents();
-        grade->setFocus();
-    });
 }
 
 void TFM9::reject()

@@ -28,7 +28,7 @@ public:
     ~TFM9() override;
 
     TDM_UM9 &dados() { return *m_dm; }
-    /// Shows only the tab of `aba`, as the main window does for a menu item.
+    /// Shows only the tab of `aba` under its title, as the main window does for a menu item.
     void MostraAba(AbaRelacao aba);
     /// The grid of a tab.
     QTableView *Grade(AbaRelacao aba) const { return m_grades.at(aba); }
@@ -45,18 +45,16 @@ public:
 
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QWidget *montaTopo();
     void montaAba(AbaRelacao aba, const QStringList &colunas, const QStringList &titulos);
     void montaBotoesMarcacao(AbaRelacao aba, QWidget &pagina);
     AbaRelacao abaMostrada() const;
+    /// Opens the records of the tab the screen shows.
+    void abreAbaMostrada();
     void executa(const std::function<void()> &passo);
 
     std::unique_ptr<TDM_UM9> m_dm;
     std::map<AbaRelacao, QTableView *> m_grades;
     std::map<AbaRelacao, QWidget *> m_paginas;
-    bool m_mostrado = false;
 };

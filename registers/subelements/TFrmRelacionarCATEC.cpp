@@ -5,6 +5,7 @@
 #include "core/lookup/ModeloGradePesquisa.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
 #include "registers/frame/GradeCadastro.h"
+#include "registers/frame/PrimeiraExibicao.h"
 #include "registers/frame/TeclasGradeCadastro.h"
 
 #include <QAction>
@@ -50,6 +51,10 @@ TFrmRelacionarCATEC::TFrmRelacionarCATEC(QWidget *parent)
     resize(1040, 600);
     montaTela();
     ligaGrade();
+    AoMostrarPelaPrimeiraVez(*this, [this] {
+        m_dm->_Show();
+        DBGrid1->setFocus();
+    });
 }
 
 TFrmRelacionarCATEC::~TFrmRelacionarCATEC() = default;
@@ -131,18 +136,6 @@ void TFrmRelacionarCATEC::executa(void (TDM_RelacionarCATEC::*passo)())
 {
     Protegido([this, passo] { (m_dm.get()->*passo)(); });
     DBGrid1->viewport()->update();
-}
-
-void TFrmRelacionarCATEC::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
-    Protegido([this] {
-        m_dm->_Show();
-        DBGrid1->setFocus();
-    });
 }
 
 void TFrmRelacionarCATEC::reject()

@@ -30,9 +30,6 @@ public:
 
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void montaTela();
     void ligaGrade();
@@ -40,5 +37,4 @@ private:
     void executa(void (TDM_RelacionarCATEC::*passo)());
 
     std::unique_ptr<TDM_RelacionarCATEC> m_dm;
-    bool m_mostrado = false;
 };

@@ -1,5 +1,6 @@
 #include "registers/relations/TFM9.h"
 
+#include "core/app/FabricaTelas.h"
 #include "core/db/Tdm.h"
 #include "core/errors/Aplicacao.h"
 #include "platform/fb/Statement.h"
@@ -328,6 +329,7 @@ TEST_F(TFM9Test, theHiddenBudgetRevenueTabCorrectsDottedCodesOnOpeningAndClassif
 
 TEST_F(TFM9Test, theTabsOnTheDemoData)
 {
+    ASSERT_TRUE(FabricaTelas::Programa().Registrada(u"TFM9"_qs)) << "the main window's relations items open it";
     for (AbaRelacao aba : {AbaRelacao::Receita, AbaRelacao::Despesa, AbaRelacao::Deducao, AbaRelacao::Orcamentaria}) {
         TFM9 outra;
         outra.MostraAba(aba);

@@ -1,5 +1,6 @@
 #include "registers/subelements/TFrmRelacionarCATEC.h"
 
+#include "core/app/FabricaTelas.h"
 #include "core/db/Tdm.h"
 #include "core/errors/Aplicacao.h"
 #include "platform/fb/Statement.h"
@@ -80,6 +81,7 @@ protected:
 
 TEST_F(RelacionarCATECTest, listsTheCategoriesOfTheCommitmentsWithCourtDescriptionsAndColoursMissingCodes)
 {
+    ASSERT_TRUE(FabricaTelas::Programa().Registrada(u"TFrmRelacionarCATEC"_qs)) << "the main window's item 4 opens it";
     tela.show();
     TDM_RelacionarCATEC &d = dados();
     EXPECT_EQ(valoresColuna(d.cdsCATEC, u"CATEC"_qs),

@@ -1,7 +1,9 @@
 #include "registers/relations/TFM9.h"
 
 #include "core/app/FabricaTelas.h"
+#include "core/app/TFrmPrincipalPB2019.h"
 #include "core/db/Tdm.h"
+#include "core/forms/TFrmFundo.h"
 #include "core/errors/Aplicacao.h"
 #include "platform/fb/Statement.h"
 #include "registers/picklists/TFLista.h"
@@ -14,6 +16,7 @@
 #include "tests/support/ScriptedInteraction.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -325,6 +328,48 @@ TEST_F(TFM9Test, theHiddenBudgetRevenueTabCorrectsDottedCodesOnOpeningAndClassif
     EXPECT_EQ(dados.fieldByName(u"COD_TCE"_qs).asString(), u"11180111"_qs);
     EXPECT_EQ(leValor(u"SELECT COD_TCE FROM RECDIS WHERE FICHA = 101"_qs), QString()) << "written by the save only";
     tela.reject();
+}
+
+TEST_F(TFM9Test, eachMainWindowItemOpensItsTabWithItsRecords)
+{
+    struct Caso {
+        const char *controle;
+        QString titulo;
+        QStringList abas;
+        int registros;
+    };
+    const Caso casos[] = {
+        {"mnRelacionamento5", u"   Relacionamento das Receitas de Deduções"_qs, {u"tabDeducao"_qs}, 2},
+        {"mnRelacionamento6", u"   Relacionamento da Receita Extra"_qs, {u"tReceita"_qs}, 4},
+        {"mnRelacionamento7", u"   Relacionamento da Despesa Extra"_qs, {u"tDespesa"_qs}, 3},
+    };
+    DependenciasPrincipal dependencias;
+    dependencias.aoDestruir = [] {};
+    dependencias.criaModulos = [] {};
+    TFrmPrincipalPB2019 janela(std::move(dependencias));
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.controle);
+        QStringList abas;
+        QString titulo;
+        int registros = -1;
+        interacao.onDialog = [&](QDialog &dialogo) {
+            if (qobject_cast<TFrmFundo *>(&dialogo))
+                return dialogo.exec();
+            auto &relacoes = dynamic_cast<TFM9 &>(dialogo);
+            relacoes.show();
+            for (int i = 0; i < relacoes.Folhas->count(); ++i)
+                if (relacoes.Folhas->isTabVisible(i))
+                    abas << relacoes.Folhas->widget(i)->objectName();
+            titulo = relacoes.pNome->text();
+            registros = relacoes.dados().Dados().recordCount();
+            relacoes.reject();
+            return 2;
+        };
+        janela.Executa(QLatin1String(caso.controle));
+        EXPECT_EQ(abas, caso.abas);
+        EXPECT_EQ(titulo, caso.titulo);
+        EXPECT_EQ(registros, caso.registros);
+    }
 }
 
 TEST_F(TFM9Test, theTabsOnTheDemoData)

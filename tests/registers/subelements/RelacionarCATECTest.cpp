@@ -1,7 +1,9 @@
 #include "registers/subelements/TFrmRelacionarCATEC.h"
 
 #include "core/app/FabricaTelas.h"
+#include "core/app/TFrmPrincipalPB2019.h"
 #include "core/db/Tdm.h"
+#include "core/forms/TFrmFundo.h"
 #include "core/errors/Aplicacao.h"
 #include "platform/fb/Statement.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
@@ -108,6 +110,26 @@ TEST_F(RelacionarCATECTest, listsTheCategoriesOfTheCommitmentsWithCourtDescripti
     EXPECT_EQ(delegado->pinturaDaCelula(2, 4, true).fundo, CorSelecionadaCodigoAusente);
     testsupport::fotografaTela(tela, u"TFrmRelacionarCATEC"_qs);
     tela.reject();
+}
+
+TEST_F(RelacionarCATECTest, theMainWindowsItemOpensTheRegisterOnItsRows)
+{
+    DependenciasPrincipal dependencias;
+    dependencias.aoDestruir = [] {};
+    dependencias.criaModulos = [] {};
+    TFrmPrincipalPB2019 janela(std::move(dependencias));
+    int registros = -1;
+    interacao.onDialog = [&registros](QDialog &dialogo) {
+        if (qobject_cast<TFrmFundo *>(&dialogo))
+            return dialogo.exec();
+        auto &registro = dynamic_cast<TFrmRelacionarCATEC &>(dialogo);
+        registro.show();
+        registros = registro.dados().cdsCATEC.recordCount();
+        registro.reject();
+        return 2;
+    };
+    janela.Executa(u"mnRelacionamento4"_qs);
+    EXPECT_EQ(registros, 7);
 }
 
 TEST_F(RelacionarCATECTest, withoutTheCourtFileOnlyBlankCodesAreRedAndNothingIsDescribed)

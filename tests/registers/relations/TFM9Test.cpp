@@ -372,6 +372,25 @@ TEST_F(TFM9Test, eachMainWindowItemOpensItsTabWithItsRecords)
     }
 }
 
+TEST_F(TFM9Test, theHelpButtonOpensTheTopicOfTheTabAndNothingForDeductions)
+{
+    testsupport::InstalacaoKova::escreve(instalacao.pastaBin() + u"KOVA9.chm"_qs, "ajuda");
+    const std::pair<AbaRelacao, QString> topicos[] = {{AbaRelacao::Receita, u"::/IDH_Topic820.htm"_qs},
+                                                      {AbaRelacao::Despesa, u"::/IDH_Topic830.htm"_qs},
+                                                      {AbaRelacao::Orcamentaria, u"::/IDH_Topic810.htm"_qs},
+                                                      {AbaRelacao::Deducao, QString()}};
+    for (const auto &[aba, topico] : topicos) {
+        TFM9 outra;
+        outra.MostraAba(aba);
+        outra.show();
+        interacao.documentsOpened.clear();
+        outra.btnAjuda->click();
+        EXPECT_EQ(interacao.documentsOpened.empty() ? QString() : interacao.documentsOpened.back().second, topico);
+        outra.reject();
+    }
+    EXPECT_TRUE(interacao.messages.empty());
+}
+
 TEST_F(TFM9Test, theTabsOnTheDemoData)
 {
     ASSERT_TRUE(FabricaTelas::Programa().Registrada(u"TFM9"_qs)) << "the main window's relations items open it";

@@ -52,17 +52,39 @@ bool cobre(RegraAtualizacao::Sinal sinal, const text::Decimal &valor)
     return false;
 }
 
-/// A decree or law number the court takes: at most 4 digits once cleaned.
-bool numeroCabe(const QString &numero)
+/// The number of a decree or law as typed ("12", "002/2019", "1.234/2018"):
+/// the part before a slash, dots and blanks dropped, zero-padded to 4; empty
+/// when that is no number of 1 to 4 digits. The court's field puts the
+/// exercise after it, so a year typed after the slash is not written.
+QString numeroDoAto(const QString &texto)
 {
-    const QString limpo = NumeroTamanhoFixo(numero, 4);
-    return !numero.trimmed().isEmpty() && limpo.size() == 4 && SoNumeros(limpo) == limpo;
+    const QString parte = texto.section(u'/', 0, 0);
+    const QString numero = NumeroTamanhoFixo(parte, 4);
+    return !parte.trimmed().isEmpty() && numero.size() == 4 && SoNumeros(numero) == numero ? numero : QString();
 }
 
-/// The number through N to 4, then the exercise year.
+/// A decree the field can carry: a number, and no year other than the exercise.
+bool decretoCabe(const QString &decreto, const QString &exercicio)
+{
+    const QString ano = decreto.section(u'/', 1).trimmed();
+    return !numeroDoAto(decreto).isEmpty() && (ano.isEmpty() || ano == exercicio || ano == exercicio.right(2));
+}
+
+/// The act's number, then the exercise year; a number the field cannot carry
+/// goes as typed (its row is rejected).
 CampoRegistro numeroDoAno(const QString &coluna)
 {
-    return {8, [coluna](Linha l, Modulo m) { return NumeroTamanhoFixo(l.texto(coluna), 4) + m.Valores.exercicio; }};
+    return {8, [coluna](Linha l, Modulo m) {
+                const QString numero = numeroDoAto(l.texto(coluna));
+                return (numero.isEmpty() ? NumeroTamanhoFixo(l.texto(coluna), 4) : numero) + m.Valores.exercicio;
+            }};
+}
+
+VerificacaoLinha decretoInvalido()
+{
+    return {[](Linha l, Modulo m) { return !decretoCabe(l.texto(u"DECRETO"_s), m.Valores.exercicio); },
+            [](Linha l, Modulo) { return l.texto(u"DECRETO"_s); }, u"NUMERO DO DECRETO INVALIDO"_s,
+            u"INFORME O NÚMERO DO DECRETO COM ATÉ 4 DÍGITOS, SEGUIDO OU NÃO DO ANO DO EXERCÍCIO"_s};
 }
 
 // A movement the joins would drop, kept and rejected with its reason.
@@ -107,9 +129,7 @@ DescricaoEscritor EscritorAtualizacaoOrcamentaria()
         rejeicao(semDecreto, u"DECRETO DA ATUALIZACAO ORCAMENTARIA NAO CADASTRADO"_s, solucaoDecreto),
         rejeicao(semEntidade, u"ENTIDADE DA DOTACAO NAO CADASTRADA"_s,
                  u"INFORME NA DOTAÇÃO UMA ENTIDADE CADASTRADA"_s),
-        {[](Linha l, Modulo) { return !numeroCabe(l.texto(u"DECRETO"_s)); },
-         [](Linha l, Modulo) { return l.texto(u"DECRETO"_s); }, u"NUMERO DO DECRETO INVALIDO"_s,
-         u"INFORME O NÚMERO DO DECRETO COM ATÉ 4 DÍGITOS (O ANO VAI NO ARQUIVO)"_s},
+        decretoInvalido(),
         {[](Linha l, Modulo) {
              return TipoAtualizacao(int(l.inteiro(u"IE"_s)), l.decimal(u"VALOR"_s), l.decimal(u"DOTAC"_s)).isEmpty();
          },
@@ -154,10 +174,9 @@ DescricaoEscritor EscritorDecretoseOficios()
     const VerificacaoLinha::Chave decreto = [](Linha l, Modulo) { return l.texto(u"DECRETO"_s); };
     d.verificacoes = {
         {[](Linha l, Modulo) { return l.vazio(u"LEI"_s); }, decreto, u"NUMERO DA LEI INVALIDO"_s, solucaoDecreto},
-        {[](Linha l, Modulo) { return !l.vazio(u"LEI"_s) && !numeroCabe(l.texto(u"LEI"_s)); }, decreto,
-         u"NUMERO DA LEI INVALIDO"_s, u"INFORME O NÚMERO DA LEI COM ATÉ 4 DÍGITOS (O ANO VAI NO ARQUIVO)"_s},
-        {[](Linha l, Modulo) { return !numeroCabe(l.texto(u"DECRETO"_s)); }, decreto, u"NUMERO DO DECRETO INVALIDO"_s,
-         u"INFORME O NÚMERO DO DECRETO COM ATÉ 4 DÍGITOS (O ANO VAI NO ARQUIVO)"_s},
+        {[](Linha l, Modulo) { return !l.vazio(u"LEI"_s) && numeroDoAto(l.texto(u"LEI"_s)).isEmpty(); },
+         decreto, u"NUMERO DA LEI INVALIDO"_s, u"INFORME O NÚMERO DA LEI COM ATÉ 4 DÍGITOS"_s},
+        decretoInvalido(),
         {[](Linha l, Modulo) { return l.vazio(u"DTLAN"_s); }, decreto, u"DATA DA LEI INVALIDA"_s, solucaoDecreto},
     };
     d.campos = {{6, FormatoCampo::UnidadeGestora},

@@ -1,7 +1,6 @@
 #include "sagres_files/writers/EscritoresDespesaExtra.h"
 
 #include "core/helpers/Utilitarios.h"
-#include "platform/fb/Statement.h"
 #include "registers/courttables/ConsultaTabelaTCE.h"
 #include "sagres_files/run/FiltrosExecucao.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
@@ -11,7 +10,6 @@
 #include "sagres_files/writers/RegistrosExtraOrcamentarios.h"
 
 #include <memory>
-#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,24 +82,15 @@ std::vector<VerificacaoLinha> verificacoesDespesaExtra(const std::shared_ptr<Con
 
 BloqueioArquivo bloqueioDespesaExtra()
 {
-    BloqueioArquivo b;
-    b.bloqueia = [](Modulo m) {
-        ConsultaSQL c(u" SELECT COUNT(*)  AS TOT  FROM DESDIS B  INNER JOIN TABUNIDADE ON TABUNIDADE.CODLO=B.CODLO  WHERE (B.EXTRA='S')    AND (B.EXP_TCE = 'S') "_s);
-        c.junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s)).texto(u"   AND (B.COD_TCE IS NULL)"_s);
-        const std::optional<fb::Value> total =
-            fb::Statement::queryScalar(m.Conexao(), m.TransacaoAtiva(), c.sql(), c.valores());
-        return total && total->toInt64() >= 1;
-    };
-    b.aviso = u"Existem Registro Sem Relacionamento de Despesa Extra \r\r"_s
-              u"Caso tenha Efetuado o Relacionamento Anteriormente basta acessar o Menu >>\r"_s
-              u"Relacionamento SAGRES >>\r"_s
-              u"        Relacionamento Despesa Extra\r"_s
-              u"então Será Exibido a Mensagem: \r"_s
-              u"        Informações Salvas Com Sucesso!\r\r"_s
-              u"Caso não tenha Relacionado Ainda Será Necessário Relacionar..."_s;
-    b.erro = u"ARQUIVO NAO GERADO: EXISTEM DESPESAS EXTRAS SEM RELACIONAMENTO"_s;
-    b.solucao = solucaoRelacionamento;
-    return b;
+    return extra::BloqueioSemRelacionamento(
+        [](const ValoresExecucao &v) {
+            return ConsultaSQL(u" SELECT COUNT(*)  AS TOT  FROM DESDIS B  INNER JOIN TABUNIDADE ON TABUNIDADE.CODLO=B.CODLO  WHERE (B.EXTRA='S')    AND (B.EXP_TCE = 'S') "_s)
+                .junta(FiltroEmpresa(v, u"B.EMPRESA"_s))
+                .texto(u"   AND (B.COD_TCE IS NULL)"_s);
+        },
+        u"Despesa"_s,
+        u"Caso não tenha Relacionado Ainda Será Necessário Relacionar..."_s,
+        u"ARQUIVO NAO GERADO: EXISTEM DESPESAS EXTRAS SEM RELACIONAMENTO"_s, solucaoRelacionamento);
 }
 
 } // namespace

@@ -184,25 +184,16 @@ std::vector<VerificacaoLinha> verificacoesReceitaExtra(const std::shared_ptr<Con
 
 BloqueioArquivo bloqueioReceitaExtra()
 {
-    BloqueioArquivo b;
-    b.bloqueia = [](Modulo m) {
-        ConsultaSQL c(u" SELECT COUNT(*) AS TOT  FROM RECDIS B  INNER JOIN RECTAB ON RECTAB.CODRE=B.CODRE  WHERE (B.EXTRA='S') "_s);
-        c.junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
-            .texto(u"   AND  (B.EXP_TCE = 'S')    AND  (SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237', '3211'))    AND  (B.COD_TCE IS NULL) "_s);
-        const std::optional<fb::Value> total =
-            fb::Statement::queryScalar(m.Conexao(), m.TransacaoAtiva(), c.sql(), c.valores());
-        return total && total->toInt64() >= 1;
-    };
-    b.aviso = u"Existem Registro Sem Relacionamento de Receita Extra \r\r"_s
-              u"Caso tenha Efetuado o Relacionamento Anteriormente basta acessar o Menu >>\r"_s
-              u"Relacionamento SAGRES >>\r"_s
-              u"        Relacionamento Receita Extra\r"_s
-              u"então Será Exibido a Mensagem: \r"_s
-              u"        Informações Salvas Com Sucesso!\r\r"_s
-              u"Caso não tenha Relacionado ainda, será necessário relacionar..."_s;
-    b.erro = u"ARQUIVO NAO GERADO: EXISTEM RECEITAS EXTRAS SEM RELACIONAMENTO"_s;
-    b.solucao = u"INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"_s;
-    return b;
+    return extra::BloqueioSemRelacionamento(
+        [](const ValoresExecucao &v) {
+            return ConsultaSQL(u" SELECT COUNT(*) AS TOT  FROM RECDIS B  INNER JOIN RECTAB ON RECTAB.CODRE=B.CODRE  WHERE (B.EXTRA='S') "_s)
+                .junta(FiltroEmpresa(v, u"B.EMPRESA"_s))
+                .texto(u"   AND  (B.EXP_TCE = 'S')    AND  (SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237', '3211'))    AND  (B.COD_TCE IS NULL) "_s);
+        },
+        u"Receita"_s,
+        u"Caso não tenha Relacionado ainda, será necessário relacionar..."_s,
+        u"ARQUIVO NAO GERADO: EXISTEM RECEITAS EXTRAS SEM RELACIONAMENTO"_s,
+        u"INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"_s);
 }
 
 } // namespace

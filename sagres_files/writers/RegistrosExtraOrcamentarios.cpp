@@ -2,7 +2,11 @@
 
 #include "core/helpers/Formatadores.h"
 #include "core/helpers/Utilitarios.h"
+#include "platform/fb/Statement.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,6 +88,28 @@ std::vector<CampoRegistro> CamposEstorno(CampoRegistro unidade, const ColunasExt
             ValorComSinal(16, colunas.valor, true),
             Campo(255, colunas.historico, TextoADireita),
             {6, FormatoCampo::Terminador}};
+}
+
+BloqueioArquivo BloqueioSemRelacionamento(std::function<ConsultaSQL(const ValoresExecucao &)> contagem,
+                                          const QString &relacao, const QString &fecho, QString erro,
+                                          QString solucao)
+{
+    BloqueioArquivo b;
+    b.bloqueia = [contagem = std::move(contagem)](Modulo m) {
+        const ConsultaSQL c = contagem(m.Valores);
+        const std::optional<fb::Value> total =
+            fb::Statement::queryScalar(m.Conexao(), m.TransacaoAtiva(), c.sql(), c.valores());
+        return total && total->toInt64() >= 1;
+    };
+    b.aviso = u"Existem Registro Sem Relacionamento de "_s + relacao + u" Extra \r\r"_s
+              u"Caso tenha Efetuado o Relacionamento Anteriormente basta acessar o Menu >>\r"_s
+              u"Relacionamento SAGRES >>\r"_s
+              u"        Relacionamento "_s + relacao + u" Extra\r"_s
+              u"então Será Exibido a Mensagem: \r"_s
+              u"        Informações Salvas Com Sucesso!\r\r"_s + fecho;
+    b.erro = std::move(erro);
+    b.solucao = std::move(solucao);
+    return b;
 }
 
 } // namespace extra

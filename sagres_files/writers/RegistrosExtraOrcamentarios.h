@@ -3,7 +3,10 @@
 #include "sagres_files/skeleton/DescricaoEscritor.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
+
+struct ValoresExecucao;
 
 // The extra-budget files of revenue and expense share their two layouts: the
 // entry (601 characters) and its reversal (305 characters). Numbers there are
@@ -38,5 +41,13 @@ std::vector<CampoRegistro> CamposLancamento(const ColunasExtra &colunas);
 /// The reversal record: `unidade`, the reversed entry's number, the
 /// reversal's number (NUMESTORNO), date, amount and text, then the terminator.
 std::vector<CampoRegistro> CamposEstorno(CampoRegistro unidade, const ColunasExtra &colunas);
+
+/// The gate of an extra-budget file: closed while the count `contagem`
+/// builds for the run (allocations exported without their court code) is 1
+/// or more. Its warning names the `relacao` ("Receita", "Despesa") and ends
+/// with `fecho`.
+BloqueioArquivo BloqueioSemRelacionamento(std::function<ConsultaSQL(const ValoresExecucao &)> contagem,
+                                          const QString &relacao, const QString &fecho, QString erro,
+                                          QString solucao);
 
 } // namespace extra

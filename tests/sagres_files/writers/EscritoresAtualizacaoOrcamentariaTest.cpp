@@ -1,4 +1,4 @@
-// The budget update and decree files against the demo's April decree:
+// The budget update and decree files against the demo's March decrees:
 // golden records, the court's update types, units read once, and the
 // movements and decrees the file cannot carry rejected with their reason.
 #include "tests/sagres_files/writers/ExecucaoDespesa.h"
@@ -13,6 +13,7 @@ using namespace testsupport;
 
 namespace {
 
+constexpr int marco = 3;
 constexpr int abril = 4;
 
 class AtualizacaoOrcamentaria : public ExecucaoDespesa {
@@ -31,25 +32,32 @@ protected:
     QStringList atualizacoes() { return registros(u"AtualizacaoOrcamentaria.txt"_s, 77); }
 };
 
-/// The record of one allocation's update by decree 19 of 2019.
-QString atualizacao(const QString &classificacao, const QString &tipo, const QString &natureza, const QString &valor)
+/// The record of one allocation's update by a decree of 2019.
+QString atualizacao(const QString &classificacao, const QString &decreto, const QString &tipo,
+                    const QString &natureza, const QString &valor)
 {
-    return u"2010452019"_s + classificacao + u"00000000192019"_s u"1"_s + tipo + natureza + valor + u"000000"_s;
+    return u"2010452019"_s + classificacao + u"000000"_s + decreto + u"2019"_s u"1"_s + tipo + natureza + valor
+           + u"000000"_s;
 }
 
-TEST_F(AtualizacaoOrcamentaria, theAprilDecreeWritesOneRecordPerAllocationWithItsUpdateType)
+TEST_F(AtualizacaoOrcamentaria, theDemoMonthWritesOneRecordPerAllocationAndDecreeWithItsUpdateType)
 {
-    roda(abril, {EscritorAtualizacaoOrcamentaria});
+    roda(marco, {EscritorAtualizacaoOrcamentaria});
     const QStringList r = atualizacoes();
-    ASSERT_EQ(r.size(), 3);
-    EXPECT_TRUE(r.contains(atualizacao(u"020201545200042030"_s, u"08"_s, u"339039"_s u"1001"_s,
+    EXPECT_EQ(r.size(), 5);
+    EXPECT_TRUE(r.contains(atualizacao(u"020301236500021001"_s, u"0012"_s, u"04"_s, u"449051"_s u"1101"_s,
+                                       u"0000000020000,00"_s)))
+        << "a supplementary credit of an allocation with initial amount";
+    EXPECT_TRUE(r.contains(atualizacao(u"020301236500021001"_s, u"0002"_s, u"03"_s, u"449051"_s u"1101"_s,
+                                       u"0000000050000,00"_s)));
+    EXPECT_TRUE(r.contains(atualizacao(u"020301236100022010"_s, u"0012"_s, u"03"_s, u"339030"_s u"1101"_s,
+                                       u"0000000008000,00"_s)));
+    EXPECT_TRUE(r.contains(atualizacao(u"020200412200012002"_s, u"0012"_s, u"02"_s, u"339036"_s u"1001"_s,
+                                       u"0000000012000,00"_s)))
+        << "a reduction, written without sign";
+    EXPECT_TRUE(r.contains(atualizacao(u"020200412200012002"_s, u"0013"_s, u"09"_s, u"339039"_s u"1001"_s,
                                        u"0000000005000,00"_s)))
-        << "a supplementary credit of an allocation created without initial amount";
-    EXPECT_TRUE(r.contains(atualizacao(u"020100412200012001"_s, u"11"_s, u"339030"_s u"1001"_s,
-                                       u"0000000005000,00"_s)))
-        << "a cancellation, written without sign";
-    EXPECT_TRUE(r.contains(atualizacao(u"020301236100022010"_s, u"03"_s, u"339030"_s u"1101"_s,
-                                       u"0000000003000,00"_s)));
+        << "a special credit of an allocation created by it";
     EXPECT_TRUE(erros().isEmpty());
 }
 
@@ -58,24 +66,24 @@ TEST_F(AtualizacaoOrcamentaria, aUnitCodeHeldByTwoUnitsDoesNotDoubleTheSum)
     inst.executa(u"INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE, SAGRES_NOME, SAGRES_CPF, "
                  "SAGRES_ATO, DT_INSERIR) SELECT '09', ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE, SAGRES_NOME, "
                  "SAGRES_CPF, SAGRES_ATO, DT_INSERIR FROM TABUNIDADE WHERE CODLO = '0202001'"_s);
-    roda(abril, {EscritorAtualizacaoOrcamentaria});
+    roda(marco, {EscritorAtualizacaoOrcamentaria});
     const QStringList r = atualizacoes();
-    ASSERT_EQ(r.size(), 3);
-    EXPECT_TRUE(r.contains(atualizacao(u"020201545200042030"_s, u"08"_s, u"339039"_s u"1001"_s,
-                                       u"0000000005000,00"_s)));
+    EXPECT_EQ(r.size(), 5);
+    EXPECT_TRUE(r.contains(atualizacao(u"020200412200012002"_s, u"0012"_s, u"02"_s, u"339036"_s u"1001"_s,
+                                       u"0000000012000,00"_s)));
 }
 
 TEST_F(AtualizacaoOrcamentaria, movementsTheFileCannotCarryAreRejectedNotDropped)
 {
     movimento(19010, 1, u"99"_s, 1, u"10.00"_s);        // decree never registered
-    decreto(u"301/2019"_s, u"45"_s);
-    movimento(19011, 1, u"301/2019"_s, 1, u"10.00"_s);  // a decree number the field would cut
+    decreto(u"301/2018"_s, u"45"_s);
+    movimento(19011, 1, u"301/2018"_s, 1, u"10.00"_s);  // a decree of another exercise
     decreto(u"20"_s, u"45"_s);
     movimento(19012, 1, u"20"_s, 6, u"10.00"_s);        // a kind without court type
     roda(abril, {EscritorAtualizacaoOrcamentaria});
     const QStringList e = erros();
     EXPECT_TRUE(e.contains(u"ATUALIZACAO ORCAMENTARIA|99|DECRETO DA ATUALIZACAO ORCAMENTARIA NAO CADASTRADO"_s));
-    EXPECT_TRUE(e.contains(u"ATUALIZACAO ORCAMENTARIA|301/2019|NUMERO DO DECRETO INVALIDO"_s));
+    EXPECT_TRUE(e.contains(u"ATUALIZACAO ORCAMENTARIA|301/2018|NUMERO DO DECRETO INVALIDO"_s));
     EXPECT_TRUE(e.contains(u"ATUALIZACAO ORCAMENTARIA|20|TIPO DE ATUALIZACAO ORCAMENTARIA INVALIDO"_s));
     EXPECT_FALSE(existe(u"AtualizacaoOrcamentaria.txt"_s));
 }
@@ -101,29 +109,40 @@ TEST(TipoAtualizacao, followsTheCourtsTableOfKindSignAndInitialAllocation)
     }
 }
 
-TEST_F(AtualizacaoOrcamentaria, decreesAreWrittenAsNumberAndExerciseWithTheBudgetLawForOnesWithoutLaw)
+TEST_F(AtualizacaoOrcamentaria, decreesAreWrittenAsNumberAndExerciseWithTheirLawsDate)
+{
+    roda(marco, {EscritorDecretoseOficios});
+    const QStringList r = registros(u"DecretoseOficios.txt"_s, 41);
+    EXPECT_EQ(r.size(), 3);
+    EXPECT_TRUE(r.contains(u"2010452018"_s u"00122019"_s u"01232019"_s u"28122018"_s u"1000000"_s))
+        << "decree 12 of exercise 2019 as 00122019";
+    EXPECT_TRUE(r.contains(u"2010452018"_s u"00022019"_s u"12342019"_s u"28122018"_s u"1000000"_s))
+        << "decree 002/2019 without law: the budget law 1.234/2018, each by its number";
+    EXPECT_TRUE(erros().isEmpty());
+}
+
+TEST_F(AtualizacaoOrcamentaria, aDecreeWithoutLawTakesTheBudgetLaw)
 {
     inst.executa(u"UPDATE PARAMORC SET LEI = '77'"_s);
-    decreto(u"21"_s, QVariant());  // falls back on the budget law
+    decreto(u"21"_s, QVariant());
     roda(abril, {EscritorDecretoseOficios});
-    const QStringList r = registros(u"DecretoseOficios.txt"_s, 41);
-    ASSERT_EQ(r.size(), 2);
-    EXPECT_TRUE(r.contains(u"2010452019001920190045201902042019"_s u"1000000"_s));
-    EXPECT_TRUE(r.contains(u"2010452019002120190077201902042019"_s u"1000000"_s));
-    EXPECT_TRUE(erros().isEmpty());
+    EXPECT_EQ(registros(u"DecretoseOficios.txt"_s, 41),
+              QStringList{u"2010452019"_s u"00212019"_s u"00772019"_s u"02042019"_s u"1000000"_s});
 }
 
 TEST_F(AtualizacaoOrcamentaria, aDecreeWithoutLawOrWithNumbersTheFieldsWouldCutIsRejected)
 {
     inst.executa(u"UPDATE PARAMORC SET LEI = NULL"_s);
     decreto(u"21"_s, QVariant());
-    decreto(u"22"_s, u"1.234/2018"_s);
+    decreto(u"22"_s, u"12.345"_s);
     decreto(u"12345"_s, u"45"_s);
+    decreto(u"7/2018"_s, u"45"_s);
     roda(abril, {EscritorDecretoseOficios});
     const QStringList e = erros();
     EXPECT_TRUE(e.contains(u"DECRETOS|21|NUMERO DA LEI INVALIDO"_s));
     EXPECT_TRUE(e.contains(u"DECRETOS|22|NUMERO DA LEI INVALIDO"_s));
     EXPECT_TRUE(e.contains(u"DECRETOS|12345|NUMERO DO DECRETO INVALIDO"_s));
+    EXPECT_TRUE(e.contains(u"DECRETOS|7/2018|NUMERO DO DECRETO INVALIDO"_s)) << "a decree of another exercise";
     EXPECT_FALSE(existe(u"DecretoseOficios.txt"_s));
 }
 

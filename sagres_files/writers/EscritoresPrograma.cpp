@@ -2,11 +2,14 @@
 
 #include "sagres_files/writers/EscritorDiario.h"
 #include "sagres_files/writers/EscritorLancamentos.h"
+#include "sagres_files/writers/EscritoresAtualizacaoOrcamentaria.h"
 #include "sagres_files/writers/EscritoresDespesa.h"
+#include "sagres_files/writers/EscritoresDespesaExtra.h"
 #include "sagres_files/writers/EscritoresOrcamento.h"
 #include "sagres_files/writers/EscritoresReceita.h"
 #include "sagres_files/writers/EscritoresContasBancarias.h"
 #include "sagres_files/writers/EscritoresPessoas.h"
+#include "sagres_files/writers/EscritoresTransferencias.h"
 #include "sagres_files/skeleton/ExecutaEscritor.h"
 
 TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
@@ -16,6 +19,8 @@ TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
         EscritorUnidadeOrcamentaria(), EscritorProgramas(), EscritorAcao(), EscritorDotacao(),
         EscritorDiarioFinanceiro(), EscritorLancamentoContabil(ArgumentoDesign()),
         EscritorReceitaPrevista(), EscritorReceitaOrcamentaria(), EscritorReceitaExtra(), EscritorEstornoReceitaExtra(),
+        EscritorAtualizacaoOrcamentaria(), EscritorDecretoseOficios(), EscritorDespesaExtra(), EscritorEstornoDespesaExtra(),
+        EscritorTransfRecebida(), EscritorTransfConcedida(),
         EscritorFornecedores(), EscritorOrdenador(),
         EscritorCadastroContaBancaria(), EscritorRelacionamentoCCorrenteFontePagadora(), EscritorConciliacaoBancaria(),
         EscritorSaldoInicial(), EscritorSaldoMensal(),

@@ -7,6 +7,7 @@
 #include "sagres_files/run/FiltrosExecucao.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
+#include "sagres_files/writers/RegistrosExtraOrcamentarios.h"
 
 #include <memory>
 #include <optional>
@@ -18,59 +19,16 @@ namespace {
 using Linha = const LinhaConsulta &;
 using Modulo = TDM_GeraArquivoTXT &;
 
-/// A field made by `formata` from the text of `coluna`.
-CampoRegistro campo(int largura, const QString &coluna, QString (*formata)(const QString &, int))
-{
-    return {largura, [=](Linha l, Modulo) { return formata(l.texto(coluna), largura); }};
-}
+using extra::Campo;
 
-/// The court's "first characters kept, zeros on the left" form of a number.
-QString numeroCortado(const QString &texto, int largura)
-{
-    return ZerosEsquerdaCorta(largura, NumeroTamanhoFixo(texto, largura));
-}
 QString digitos(const QString &texto, int)
 {
     return SoNumeros(texto);
-}
-QString digitosCortados(const QString &texto, int largura)
-{
-    return ZerosEsquerdaCorta(largura, SoNumeros(texto));
-}
-QString textoADireita(const QString &texto, int largura)
-{
-    return EspacosEsquerda(largura, LimpaTexto(texto));
-}
-QString numeroADireita(const QString &texto, int largura)
-{
-    return EspacosEsquerda(largura, NumeroTamanhoFixo(texto, largura));
-}
-QString comZeros(const QString &texto, int largura)
-{
-    return NumeroComZeros(texto, largura);
 }
 
 text::Decimal quantia(Linha l, const QString &coluna)
 {
     return l.vazio(coluna) ? text::Decimal() : l.valor(coluna).toDecimal();
-}
-QString quantiaTexto(Linha l, const QString &coluna)
-{
-    return FormataDecimal(quantia(l, coluna), 2);
-}
-
-/// An amount with its sign, zeros on the left when `cortado`.
-CampoRegistro valorComSinal(int largura, const QString &coluna, bool cortado = false)
-{
-    return {largura, [=](Linha l, Modulo) {
-                const QString v = NumeroSinalTamanhoFixo(quantiaTexto(l, coluna), largura);
-                return cortado ? ZerosEsquerdaCorta(largura, v) : v;
-            }};
-}
-
-CampoRegistro dataCortada(int largura, const QString &coluna)
-{
-    return {largura, [=](Linha l, Modulo) { return ZerosEsquerdaCorta(largura, DataDDMMAAAA(l.valor(coluna).toDate())); }};
 }
 
 CampoRegistro unidadeGestora()
@@ -127,7 +85,7 @@ DescricaoEscritor EscritorReceitaPrevista()
     };
     d.campos = {unidadeGestora(),
                 {4, [](Linha, Modulo m) { return m.Valores.exercicio; }},
-                campo(8, u"CODRE"_s, digitos),
+                Campo(8, u"CODRE"_s, digitos),
                 {4, FormatoCampo::ComoEsta, u"VINCODIGO_TCE"_s},
                 {1,
                  [](Linha l, Modulo) {
@@ -135,7 +93,7 @@ DescricaoEscritor EscritorReceitaPrevista()
                          return u"3"_s;
                      return quantia(l, u"TOTOR"_s) > text::Decimal() ? u"1"_s : u"5"_s;
                  }},
-                valorComSinal(16, u"TOTOR"_s),
+                extra::ValorComSinal(16, u"TOTOR"_s),
                 terminador()};
     return d;
 }
@@ -161,16 +119,16 @@ DescricaoEscritor EscritorReceitaOrcamentaria()
             .texto(u"GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA  "_s);
     };
     d.campos = {unidadeGestora(),
-                campo(8, u"CODRE"_s, digitos),
+                Campo(8, u"CODRE"_s, digitos),
                 {1,
                  [](Linha l, Modulo) {
                      const bool positivo = quantia(l, u"VAREC"_s) > text::Decimal();
                      const bool deducao = l.texto(u"CODREVERIFICA"_s) == u"95"_s;
                      return positivo != deducao ? u"1"_s : u"2"_s;
                  }},
-                campo(4, u"VINCODIGO_TCE"_s, digitos),
+                Campo(4, u"VINCODIGO_TCE"_s, digitos),
                 {1, FormatoCampo::ComoEsta, u"TIPORECEITA"_s},
-                {16, [](Linha l, Modulo) { return NumeroTamanhoFixo(quantiaTexto(l, u"VAREC"_s), 16); }},
+                {16, [](Linha l, Modulo) { return NumeroTamanhoFixo(FormataDecimal(quantia(l, u"VAREC"_s), 2), 16); }},
                 {6, [](Linha, Modulo m) { return m.Valores.mesAnoPeriodo; }},
                 terminador()};
     return d;
@@ -226,25 +184,16 @@ std::vector<VerificacaoLinha> verificacoesReceitaExtra(const std::shared_ptr<Con
 
 BloqueioArquivo bloqueioReceitaExtra()
 {
-    BloqueioArquivo b;
-    b.bloqueia = [](Modulo m) {
-        ConsultaSQL c(u" SELECT COUNT(*) AS TOT  FROM RECDIS B  INNER JOIN RECTAB ON RECTAB.CODRE=B.CODRE  WHERE (B.EXTRA='S') "_s);
-        c.junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
-            .texto(u"   AND  (B.EXP_TCE = 'S')    AND  (SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237', '3211'))    AND  (B.COD_TCE IS NULL) "_s);
-        const std::optional<fb::Value> total =
-            fb::Statement::queryScalar(m.Conexao(), m.TransacaoAtiva(), c.sql(), c.valores());
-        return total && total->toInt64() >= 1;
-    };
-    b.aviso = u"Existem Registro Sem Relacionamento de Receita Extra \r\r"_s
-              u"Caso tenha Efetuado o Relacionamento Anteriormente basta acessar o Menu >>\r"_s
-              u"Relacionamento SAGRES >>\r"_s
-              u"        Relacionamento Receita Extra\r"_s
-              u"então Será Exibido a Mensagem: \r"_s
-              u"        Informações Salvas Com Sucesso!\r\r"_s
-              u"Caso não tenha Relacionado ainda, será necessário relacionar..."_s;
-    b.erro = u"ARQUIVO NAO GERADO: EXISTEM RECEITAS EXTRAS SEM RELACIONAMENTO"_s;
-    b.solucao = u"INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"_s;
-    return b;
+    return extra::BloqueioSemRelacionamento(
+        [](const ValoresExecucao &v) {
+            return ConsultaSQL(u" SELECT COUNT(*) AS TOT  FROM RECDIS B  INNER JOIN RECTAB ON RECTAB.CODRE=B.CODRE  WHERE (B.EXTRA='S') "_s)
+                .junta(FiltroEmpresa(v, u"B.EMPRESA"_s))
+                .texto(u"   AND  (B.EXP_TCE = 'S')    AND  (SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237', '3211'))    AND  (B.COD_TCE IS NULL) "_s);
+        },
+        u"Receita"_s,
+        u"Caso não tenha Relacionado ainda, será necessário relacionar..."_s,
+        u"ARQUIVO NAO GERADO: EXISTEM RECEITAS EXTRAS SEM RELACIONAMENTO"_s,
+        u"INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"_s);
 }
 
 } // namespace
@@ -267,20 +216,7 @@ DescricaoEscritor EscritorReceitaExtra()
     };
     d.ignora = [](Linha l, Modulo) { return l.texto(u"EXP_TCE"_s) != u"S"_s; };
     d.verificacoes = verificacoesReceitaExtra(tabela);
-    d.campos = {unidadeGestora(),
-                campo(7, u"NUMRECEITA"_s, numeroCortado),
-                campo(9, u"BALCO_TCE"_s, comZeros),
-                dataCortada(8, u"DTLANCTO"_s),
-                campo(14, u"CPF_CNPJ_CONT"_s, digitosCortados),
-                campo(4, u"FONTE"_s, numeroCortado),
-                {13, [](Linha l, Modulo) { return numeroCortado(LimpaTexto(l.texto(u"CONTA"_s)), 13); }},
-                campo(6, u"AGENCIA"_s, numeroCortado),
-                campo(3, u"BANCO"_s, numeroCortado),
-                {1, FormatoCampo::Numero, u"TIPOCONTA"_s},
-                valorComSinal(16, u"VAREC"_s, true),
-                campo(500, u"HISTORICO"_s, textoADireita),
-                campo(8, u"COD_TCE"_s, numeroADireita),
-                terminador()};
+    d.campos = extra::CamposLancamento({u"NUMRECEITA"_s, u"DTLANCTO"_s, u"VAREC"_s, u"HISTORICO"_s});
     return d;
 }
 
@@ -301,12 +237,6 @@ DescricaoEscritor EscritorEstornoReceitaExtra()
                        [](Linha l, Modulo) { return l.texto(u"NUMESTORNO"_s); },
                        u"RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s,
                        u"INFORME NO ESTORNO O LANÇAMENTO DA RECEITA EXTRA QUE ELE ESTORNA"_s}};
-    d.campos = {unidadeGestora(),
-                campo(7, u"NUMRECEITA"_s, numeroCortado),
-                campo(7, u"NUMESTORNO"_s, numeroCortado),
-                dataCortada(8, u"DTLANCTO"_s),
-                valorComSinal(16, u"VAREC"_s, true),
-                campo(255, u"HISTORICO"_s, textoADireita),
-                terminador()};
+    d.campos = extra::CamposEstorno(unidadeGestora(), {u"NUMRECEITA"_s, u"DTLANCTO"_s, u"VAREC"_s, u"HISTORICO"_s});
     return d;
 }

@@ -1,0 +1,149 @@
+#include "sagres_files/writers/EscritoresDespesaExtra.h"
+
+#include "core/helpers/Utilitarios.h"
+#include "registers/courttables/ConsultaTabelaTCE.h"
+#include "sagres_files/run/FiltrosExecucao.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
+#include "sagres_files/skeleton/LinhaConsulta.h"
+#include "sagres_files/writers/CamposDespesa.h"
+#include "sagres_files/writers/CamposDigitos.h"
+#include "sagres_files/writers/RegistrosExtraOrcamentarios.h"
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Linha = const LinhaConsulta &;
+using Modulo = TDM_GeraArquivoTXT &;
+
+const QString tipoRelacionamento = u"RELACIONAMENTO DESPESA EXTRA"_s;
+const QString solucaoRelacionamento =
+    u"INFORME NO MODULO ATUAL > MENU LATERAL RELACIONAMENTO SAGRES > 7. RELACIONAMENTO DE DESPESA EXTRA"_s;
+
+VerificacaoLinha::Chave coluna(const QString &nome)
+{
+    return [nome](Linha l, Modulo) { return l.texto(nome); };
+}
+
+/// `selecao` over the cheques K of the payment orders that paid the
+/// liquidation A.PKEMP / A.NUMSUB, with `condicao` on the cheque.
+QString chequesDaLiquidacao(const QString &selecao, const QString &condicao)
+{
+    return u"SELECT "_s + selecao
+           + u" FROM SUBORD J INNER JOIN CHEQORD K ON K.ORDPG = J.ORDPG  WHERE J.PKEMP = A.PKEMP AND J.NUMSUB = A.NUMSUB AND "_s
+           + condicao;
+}
+
+// One row per liquidation and payment day, as the situation procedure gives
+// them. The bank account is that of the first cheque paying the liquidation:
+// joining every order and cheque repeated the day's amount once per cheque.
+// Payments made only by discount ('DESCON' cheques) are no bank payment and
+// stay out; an expense whose creditor, entity or bank account is missing is
+// kept (and rejected by the checks) instead of vanishing in a join.
+ConsultaSQL consultaDespesaExtra(const ValoresExecucao &v)
+{
+    return ConsultaSQL(u" SELECT G.CODAUDESP, (A.PKEMP||A.NUMSUB) AS NUMDESPESA,    A.DATAE AS DTLCTO,F.INSMF as CPF_CNPJ_CONT,    coalesce(I.VINCODIGO_TCE, '0000') as FONTE, D.PRODU AS HISTORICO, DESDIS.EXP_TCE,    DESDIS.COD_TCE, DESDIS.BALCO, DESDIS.FICHA,    case L.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    L.CONTA, L.AGENCIA, L.BANCO,    case      when (substring(DESDIS.BALCO from 1 for 4) = '3211') then        case          when substring(D.CATEC_ANT from 8 for 2) = '91' and D.PRECATORIO = 'E' then '113510800'          when D.BALCO_DEBITO like '1156%' then '213110101'          when D.BALCO_CREDITO not like '2%' then '213110101'          when D.BALCO_CREDITO in ('211110102', '211110103') then '211110101'          else D.BALCO_CREDITO        end      else coalesce(DESDIS.BALCO_TCE,H.BALCO_TCE)    end as \"BALCO_TCE\",    A.VAPAG AS VALOR  FROM CALCULA_SITUACAO("_s)
+        .valor(QDate(v.exercicio.toInt(), 12, 31))
+        .texto(u") A  INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = DESDIS.EMPRESA  left join VINCODIGO I on (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO)  LEFT JOIN DESCON L ON L.CONTA = ("_s
+               + chequesDaLiquidacao(u"FIRST 1 K.CONTA"_s, u"K.CHEQN <> 'DESCON' ORDER BY J.ORDPG, K.CHEQN"_s)
+               + u")  WHERE A.DATAE >= "_s)
+        .valor(v.dataInicial())
+        .texto(u" AND    A.DATAE <= "_s)
+        .valor(v.dataFinal())
+        .texto(u" AND    A.VAPAG <> 0 AND    DESDIS.EXTRA = 'S' AND    DESDIS.EXP_TCE IS NOT NULL    AND (EXISTS ("_s
+               + chequesDaLiquidacao(u"1"_s, u"K.CHEQN <> 'DESCON'"_s) + u") OR NOT EXISTS ("_s
+               + chequesDaLiquidacao(u"1"_s, u"K.CHEQN = 'DESCON'"_s) + u")) "_s)
+        .junta(FiltroEmpresa(v, u"DESDIS.EMPRESA"_s));
+}
+
+std::vector<VerificacaoLinha> verificacoesDespesaExtra(const std::shared_ptr<ConsultaTabelaTCE> &tabela)
+{
+    const VerificacaoLinha::Chave balco = coluna(u"BALCO"_s);
+    const VerificacaoLinha::Chave despesa = coluna(u"NUMDESPESA"_s);
+    return {
+        {[](Linha l, Modulo) { return l.vazio(u"BALCO_TCE"_s); }, {}, u"CODIGO DA CONTA CONTABIL INVALIDO"_s,
+         solucaoRelacionamento},
+        {[](Linha l, Modulo) { return l.vazio(u"COD_TCE"_s); }, balco, u"CODIGO DA DESPESA EXTRA INVALIDO"_s,
+         solucaoRelacionamento},
+        {[tabela](Linha l, Modulo) {
+             return !l.vazio(u"COD_TCE"_s) && tabela->ArquivoExiste() && tabela->CodigoAusente(l.texto(u"COD_TCE"_s));
+         },
+         balco, u"CODIGO RELACIONADO DA DESPESA INVALIDO"_s, solucaoRelacionamento},
+        {[](Linha l, Modulo) { return l.vazio(u"CODAUDESP"_s); }, coluna(u"FICHA"_s),
+         u"ENTIDADE DA FICHA EXTRA ORCAMENTARIA NAO CADASTRADA"_s,
+         u"INFORME NA FICHA EXTRA ORÇAMENTÁRIA UMA ENTIDADE CADASTRADA"_s},
+        VerificaDigitosCabem(u"NUMDESPESA"_s, 7, despesa, u"NUMERO DA DESPESA EXTRA COM MAIS DE 7 DIGITOS"_s,
+                             u"O EMPENHO E A LIQUIDAÇÃO DA DESPESA EXTRA NÃO CABEM NO CAMPO DO TRIBUNAL"_s),
+        {[](Linha l, Modulo) { return SoNumeros(l.texto(u"CPF_CNPJ_CONT"_s)).isEmpty(); }, despesa,
+         u"CPF/CNPJ DO CREDOR INVALIDO"_s, u"INFORME NO EMPENHO DA DESPESA EXTRA UM CREDOR COM CPF OU CNPJ"_s},
+        {[](Linha l, Modulo) { return l.vazio(u"BANCO"_s); }, despesa, u"CONTA BANCARIA INVALIDA"_s,
+         u"INFORME NA ORDEM DE PAGAMENTO DA DESPESA EXTRA UM CHEQUE DE CONTA BANCÁRIA CADASTRADA"_s},
+    };
+}
+
+BloqueioArquivo bloqueioDespesaExtra()
+{
+    return extra::BloqueioSemRelacionamento(
+        [](const ValoresExecucao &v) {
+            return ConsultaSQL(u" SELECT COUNT(*)  AS TOT  FROM DESDIS B  INNER JOIN TABUNIDADE ON TABUNIDADE.CODLO=B.CODLO  WHERE (B.EXTRA='S')    AND (B.EXP_TCE = 'S') "_s)
+                .junta(FiltroEmpresa(v, u"B.EMPRESA"_s))
+                .texto(u"   AND (B.COD_TCE IS NULL)"_s);
+        },
+        u"Despesa"_s,
+        u"Caso não tenha Relacionado Ainda Será Necessário Relacionar..."_s,
+        u"ARQUIVO NAO GERADO: EXISTEM DESPESAS EXTRAS SEM RELACIONAMENTO"_s, solucaoRelacionamento);
+}
+
+} // namespace
+
+DescricaoEscritor EscritorDespesaExtra()
+{
+    DescricaoEscritor d;
+    d.caixa = 20;
+    d.seq = 10;
+    d.tipo = tipoRelacionamento;
+    d.bloqueio = bloqueioDespesaExtra();
+    auto tabela = std::make_shared<ConsultaTabelaTCE>(tabelas_tce::DespesaExtra);
+    d.preparacao = [tabela](Modulo) { tabela->Carrega(); };
+    d.consulta = [](Modulo m) { return consultaDespesaExtra(m.Valores); };
+    d.ignora = [](Linha l, Modulo) { return l.texto(u"EXP_TCE"_s) != u"S"_s; };
+    d.verificacoes = verificacoesDespesaExtra(tabela);
+    d.campos = extra::CamposLancamento({u"NUMDESPESA"_s, u"DTLCTO"_s, u"VALOR"_s, u"HISTORICO"_s});
+    return d;
+}
+
+DescricaoEscritor EscritorEstornoDespesaExtra()
+{
+    DescricaoEscritor d;
+    d.caixa = 7;
+    d.seq = 10;
+    d.tipo = tipoRelacionamento;
+    // One record per reversal, on the allocation of the extra commitment that
+    // points at it; the reversed expense is named by its first payment order.
+    // Joining every payment split (and every extra commitment pointing at it)
+    // repeated the reversal once per split.
+    d.consulta = [](Modulo m) {
+        return ConsultaSQL(
+                   u" select     C.EMPRESA,     (SELECT MIN(RP.ORDPGSEQ) FROM RATEIO_PAGAMENTO RP WHERE RP.PKEMP = B.PKEMP) AS NUMDESPESA,     B.NEMPG AS NUMESTORNO,     B.DATAE AS DTLCTO,     B.VADEM AS VALLCTO,     B.PRODU AS MOTIVOESTORNO,     E.EXTRA  from despes B  inner JOIN DESDIS C ON C.FICHA = (SELECT FIRST 1 A.FICHA FROM DESPES A WHERE A.PKEMPA = B.PKEMP AND A.TPEM = 'EX' ORDER BY A.PKEMP)  left join EXTRA E on E.EXTRA = C.FICHA_EXTRA and    E.EMPRESA = C.EMPRESA  where (B.DATAE >= "_s)
+            .valor(m.Valores.dataInicial())
+            .texto(u" AND B.DATAE <=  "_s)
+            .valor(m.Valores.dataFinal())
+            .texto(u") "_s)
+            .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
+    };
+    const VerificacaoLinha::Chave estorno = coluna(u"NUMESTORNO"_s);
+    const QString solucao = u"INFORME NO ESTORNO A DESPESA EXTRA PAGA QUE ELE ESTORNA"_s;
+    d.verificacoes = {
+        {[](Linha l, Modulo) { return l.vazio(u"NUMDESPESA"_s); }, estorno,
+         u"PAGAMENTO DA DESPESA EXTRA ESTORNADA NAO ENCONTRADO"_s, solucao},
+        {[](Linha l, Modulo) { return l.vazio(u"EXTRA"_s); }, estorno,
+         u"CONTA EXTRA ORCAMENTARIA DA FICHA NAO ENCONTRADA"_s, solucaoRelacionamento},
+        VerificaDigitosCabem(u"NUMDESPESA"_s, 7, estorno, u"NUMERO DA DESPESA EXTRA COM MAIS DE 7 DIGITOS"_s, solucao),
+        VerificaDigitosCabem(u"NUMESTORNO"_s, 7, estorno, u"NUMERO DO ESTORNO COM MAIS DE 7 DIGITOS"_s, solucao),
+    };
+    d.campos = extra::CamposEstorno({6, FormatoCampo::UnidadeGestora, u"EMPRESA"_s},
+                                    {u"NUMDESPESA"_s, u"DTLCTO"_s, u"VALLCTO"_s, u"MOTIVOESTORNO"_s});
+    return d;
+}

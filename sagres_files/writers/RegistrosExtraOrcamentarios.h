@@ -1,0 +1,53 @@
+#pragma once
+
+#include "sagres_files/skeleton/DescricaoEscritor.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct ValoresExecucao;
+
+// The extra-budget files of revenue and expense share their two layouts: the
+// entry (601 characters) and its reversal (305 characters). Numbers there are
+// "zeros on the left, first characters kept", free texts sit on the right.
+
+namespace extra {
+
+/// A field made by `formata` from the text of `coluna`.
+CampoRegistro Campo(int largura, const QString &coluna, QString (*formata)(const QString &, int));
+
+/// The number's digits zero-padded on the left, its first characters kept.
+QString NumeroCortado(const QString &texto, int largura);
+/// A cleaned free text pushed to the right of its field.
+QString TextoADireita(const QString &texto, int largura);
+
+/// An amount with its sign (2 decimals), zeros on the left when `cortado`.
+CampoRegistro ValorComSinal(int largura, const QString &coluna, bool cortado = false);
+
+/// The column names one file gives the shared fields.
+struct ColunasExtra {
+    QString numero;    ///< the entry's number
+    QString data;      ///< the entry's date
+    QString valor;     ///< the amount
+    QString historico; ///< the free text
+};
+
+/// The entry record: unit (CODAUDESP), number, court account, date,
+/// CPF/CNPJ, source, bank account, agency, bank, account kind, amount, text
+/// and the court code (COD_TCE), then the terminator.
+std::vector<CampoRegistro> CamposLancamento(const ColunasExtra &colunas);
+
+/// The reversal record: `unidade`, the reversed entry's number, the
+/// reversal's number (NUMESTORNO), date, amount and text, then the terminator.
+std::vector<CampoRegistro> CamposEstorno(CampoRegistro unidade, const ColunasExtra &colunas);
+
+/// The gate of an extra-budget file: closed while the count `contagem`
+/// builds for the run (allocations exported without their court code) is 1
+/// or more. Its warning names the `relacao` ("Receita", "Despesa") and ends
+/// with `fecho`.
+BloqueioArquivo BloqueioSemRelacionamento(std::function<ConsultaSQL(const ValoresExecucao &)> contagem,
+                                          const QString &relacao, const QString &fecho, QString erro,
+                                          QString solucao);
+
+} // namespace extra

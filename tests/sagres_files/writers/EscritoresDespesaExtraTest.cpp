@@ -1,0 +1,201 @@
+// The extra-budget expense and reversal files against the demo's March INSS
+// payment: golden records, the court account rules, the gate, the situation
+// date of the run's exercise, and payments and reversals written once.
+#include "tests/sagres_files/writers/ExecucaoDespesa.h"
+
+#include "core/helpers/Formatadores.h"
+#include "platform/fb/Statement.h"
+#include "sagres_files/writers/EscritoresAtualizacaoOrcamentaria.h"
+#include "sagres_files/writers/EscritoresDespesaExtra.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace testsupport;
+
+namespace {
+
+constexpr int marco = 3;
+
+const QString conta = u"29000034000168"_s u"1001"_s u"0000000123456"_s u"012345"_s u"001"_s u"1"_s;
+
+QString despesaExtra(const QString &numero, const QString &balco, const QString &data, const QString &valor,
+                     const QString &historico)
+{
+    return u"201045"_s + numero + balco + data + conta + valor + EspacosEsquerda(500, LimpaTexto(historico))
+           + u"20000017000000"_s;
+}
+const QString pagamento = despesaExtra(u"0190011"_s, u"218810102"_s, u"08032019"_s, u"0000000000800,00"_s,
+                                       u"RECOLHIMENTO DO INSS RETIDO DAS FOLHAS DE FEVEREIRO/2019"_s);
+const QString estornado = despesaExtra(u"0190021"_s, u"218810102"_s, u"22032019"_s, u"-000000000800,00"_s,
+                                       u"ESTORNO DO RECOLHIMENTO EM DUPLICIDADE"_s);
+
+class DespesaExtra : public ExecucaoDespesa {
+protected:
+    void SetUp() override
+    {
+        ExecucaoDespesa::SetUp();
+        ASSERT_TRUE(QFile::copy(fixturePath(u"court/TCEPB_DESPESAEXT_2014.XML"_s),
+                                inst.pastaTabdef() + u"TCEPB_DESPESAEXT_2014.XML"_s));
+    }
+    QStringList despesas() { return registros(u"DespesaExtra.txt"_s, 601); }
+    QStringList estornos() { return registros(u"EstornoDespesaExtra.txt"_s, 305); }
+    QString mensagens() const
+    {
+        QStringList textos;
+        for (const auto &m : inst.interacao.messages)
+            textos << m.text;
+        return textos.join(u'\n');
+    }
+};
+
+TEST_F(DespesaExtra, theDemoMonthWritesThePaymentAndItsReversalWithTheCourtCode)
+{
+    roda(marco, {EscritorDespesaExtra});
+    const QStringList r = despesas();
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_TRUE(r.contains(pagamento));
+    EXPECT_TRUE(r.contains(estornado)) << "the negative payment keeps its minus sign";
+    EXPECT_TRUE(erros().isEmpty()) << erros().join(u'\n').toStdString();
+}
+
+TEST_F(DespesaExtra, aPaymentSplitAmongChequesAndOrdersIsWrittenOnceWithTheFirstChequesAccount)
+{
+    inst.executa(u"INSERT INTO CHEQORD (ORDPG, CHEQN, CONTA) VALUES (19001, '019002', '12345-6')"_s);
+    inst.executa(u"INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DTPAG, COMP, PRODU) VALUES (19002, 19002, '08.03.2019', 'S', 'X')"_s);
+    inst.executa(u"INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (19002, 19001, 1)"_s);
+    inst.executa(u"INSERT INTO CHEQORD (ORDPG, CHEQN, CONTA) VALUES (19002, '019003', '45678-9')"_s);
+    // The 800,00 paid in two orders the same day: 500,00 and 300,00.
+    inst.executa(u"UPDATE RATEIO_PAGAMENTO SET VALOR = 500 WHERE ID = 19001"_s);
+    inst.executa(u"INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, ITEM, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, CONTAD, "
+                 "CHEQN, DTLAN, VALOR, DESCO, ANULA) VALUES (19008, 19002, 19002, 1, 19001, 19001, 1, 1, '45678-9', 1, "
+                 "'019003', '08.03.2019', 300.00, 0, 'N')"_s);
+    roda(marco, {EscritorDespesaExtra});
+    const QStringList r = despesas();
+    EXPECT_EQ(r.size(), 2) << "one record per liquidation and day, not one per cheque";
+    EXPECT_TRUE(r.contains(pagamento));
+}
+
+TEST_F(DespesaExtra, theSituationIsTakenAtTheEndOfTheRunsExercise)
+{
+    inst.executa(u"INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, ITEM, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, CONTAD, "
+                 "CHEQN, DTLAN, VALOR, DESCO, ANULA) VALUES (19009, 19001, 19001, 3, 19001, 19001, 1, 1, '12345-6', 1, "
+                 "'019001', '10.04.2020', 100.00, 0, 'N')"_s);
+    ValoresExecucao &v = inst.modulo->Valores;
+    v.exercicio = u"2020"_s;
+    v.periodoInicial = u"'01.04.2020'"_s;
+    v.periodoFinal = u"'30.04.2020'"_s;
+    v.listaEmpresas = {1};
+    const ConsultaSQL c = EscritorDespesaExtra().consulta(*inst.modulo);
+    EXPECT_FALSE(c.sql().contains(u"2019"_s));
+    fb::Statement consulta(inst.modulo->Conexao(), inst.modulo->TransacaoAtiva(), c.sql());
+    consulta.setParameters(c.valores());
+    consulta.execute();
+    int linhas = 0;
+    while (consulta.fetch())
+        ++linhas;
+    EXPECT_EQ(linhas, 1) << "a payment of 2020 is seen by the 2020 run";
+}
+
+TEST_F(DespesaExtra, anAllocationOfAccount3211TakesTheCourtAccountFromTheCommitmentsCredit)
+{
+    inst.executa(u"UPDATE DESDIS SET BALCO = '321101' WHERE FICHA = 19001"_s);
+    inst.executa(u"UPDATE DESPES SET BALCO_CREDITO = '211110102' WHERE PKEMP IN (19001, 19002)"_s);
+    roda(marco, {EscritorDespesaExtra});
+    const QStringList r = despesas();
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0].mid(13, 9), u"211110101"_s);
+    EXPECT_EQ(r[1].mid(13, 9), u"211110101"_s);
+}
+
+TEST_F(DespesaExtra, rowsOfAllocationsNotExportedAreSkippedAndDiscountOnlyPaymentsStayOut)
+{
+    inst.executa(u"UPDATE DESDIS SET EXP_TCE = 'N' WHERE FICHA = 19001"_s);
+    roda(marco, {EscritorDespesaExtra});
+    EXPECT_TRUE(despesas().isEmpty());
+    EXPECT_TRUE(erros().isEmpty());
+
+    inst.executa(u"UPDATE DESDIS SET EXP_TCE = 'S' WHERE FICHA = 19001"_s);
+    inst.executa(u"UPDATE CHEQORD SET CHEQN = 'DESCON' WHERE ORDPG = 19001"_s);
+    inst.criaModulo();
+    roda(marco, {EscritorDespesaExtra});
+    EXPECT_TRUE(despesas().isEmpty());
+    EXPECT_TRUE(erros().isEmpty());
+}
+
+TEST_F(DespesaExtra, expensesMissingCreditorBankAccountOrCourtCodeAreRejectedNotDropped)
+{
+    inst.executa(u"UPDATE DESPES SET CODIF = 999 WHERE PKEMP = 19001"_s);
+    inst.executa(u"UPDATE CHEQORD SET CONTA = 'NAOEXISTE' WHERE ORDPG = 19001"_s);
+    inst.executa(u"UPDATE DESDIS SET COD_TCE = '20000099' WHERE FICHA = 19001"_s);
+    roda(marco, {EscritorDespesaExtra});
+    const QStringList e = erros();
+    EXPECT_TRUE(e.contains(u"RELACIONAMENTO DESPESA EXTRA|190011|CPF/CNPJ DO CREDOR INVALIDO"_s));
+    EXPECT_TRUE(e.contains(u"RELACIONAMENTO DESPESA EXTRA|190021|CONTA BANCARIA INVALIDA"_s));
+    EXPECT_TRUE(e.contains(u"RELACIONAMENTO DESPESA EXTRA|321801|CODIGO RELACIONADO DA DESPESA INVALIDO"_s));
+    EXPECT_FALSE(existe(u"DespesaExtra.txt"_s));
+}
+
+TEST_F(DespesaExtra, theGateListsItsFileAsNotGeneratedAndKeepsTheFilesWrittenBefore)
+{
+    inst.executa(u"UPDATE DESDIS SET COD_TCE = NULL WHERE FICHA = 19001"_s);
+    roda(marco, {EscritorAtualizacaoOrcamentaria, EscritorDespesaExtra});
+    EXPECT_TRUE(mensagens().contains(u"Existem Registro Sem Relacionamento de Despesa Extra \r\r"_s
+                                     u"Caso tenha Efetuado o Relacionamento Anteriormente basta acessar o Menu >>\r"_s
+                                     u"Relacionamento SAGRES >>\r"_s
+                                     u"        Relacionamento Despesa Extra\r"_s
+                                     u"então Será Exibido a Mensagem: \r"_s
+                                     u"        Informações Salvas Com Sucesso!\r\r"_s
+                                     u"Caso não tenha Relacionado Ainda Será Necessário Relacionar..."_s));
+    EXPECT_TRUE(existe(u"AtualizacaoOrcamentaria.txt"_s)) << "the file written before the gate stays";
+    EXPECT_FALSE(existe(u"DespesaExtra.txt"_s)) << "no empty file is left behind";
+    EXPECT_TRUE(erros().contains(
+        u"RELACIONAMENTO DESPESA EXTRA||ARQUIVO NAO GERADO: EXISTEM DESPESAS EXTRAS SEM RELACIONAMENTO"_s));
+    EXPECT_TRUE(inst.modulo->Valores.encontrouLinhas);
+    EXPECT_NE(inst.interacao.lastText(), u"Nenhum Arquivo para Ser Exportado!"_s);
+}
+
+TEST_F(DespesaExtra, aReversalKeepsItsMinusSign)
+{
+    roda(marco, {EscritorEstornoDespesaExtra});
+    const QStringList r = estornos();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0], u"201045"_s u"0019001"_s u"0019002"_s u"22032019"_s u"-000000000800,00"_s
+                        + EspacosEsquerda(255, u"ESTORNO DO RECOLHIMENTO EM DUPLICIDADE"_s) + u"000000"_s);
+}
+
+TEST_F(DespesaExtra, aReversalIsWrittenOnceWhateverTheSplitsAndCommitmentsPointingAtIt)
+{
+    inst.executa(u"INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, ITEM, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, CONTAD, "
+                 "CHEQN, DTLAN, VALOR, DESCO, ANULA) VALUES (19009, 19001, 19005, 3, 19002, 19002, 1, 1, '12345-6', 1, "
+                 "'019001', '23.03.2019', -10.00, 0, 'S')"_s);
+    inst.executa(u"INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, TPEM, PKEMPA) "
+                 "VALUES (19003, 19003, 19001, 5, '11.03.2019', 100.00, 'EX', 19002)"_s);
+    roda(marco, {EscritorEstornoDespesaExtra});
+    const QStringList r = estornos();
+    ASSERT_EQ(r.size(), 1) << "two splits and two commitments would have written it four times";
+    EXPECT_EQ(r[0].left(20), u"20104500190010019002"_s);
+}
+
+TEST_F(DespesaExtra, aReversalWithoutPaymentOrExtraAccountIsRejectedNotDropped)
+{
+    const struct {
+        const char *sql;
+        const char *desfaz;
+        QString erro;
+    } casos[] = {
+        {"UPDATE DESDIS SET FICHA_EXTRA = 99 WHERE FICHA = 19001", "UPDATE DESDIS SET FICHA_EXTRA = 19001 WHERE FICHA = 19001",
+         u"RELACIONAMENTO DESPESA EXTRA|19002|CONTA EXTRA ORCAMENTARIA DA FICHA NAO ENCONTRADA"_s},
+        {"UPDATE RATEIO_PAGAMENTO SET PKEMP = 19001 WHERE PKEMP = 19002", "",
+         u"RELACIONAMENTO DESPESA EXTRA|19002|PAGAMENTO DA DESPESA EXTRA ESTORNADA NAO ENCONTRADO"_s},
+    };
+    for (const auto &caso : casos) {
+        inst.executa(QString::fromLatin1(caso.sql));
+        inst.criaModulo();
+        roda(marco, {EscritorEstornoDespesaExtra});
+        EXPECT_TRUE(erros().contains(caso.erro)) << caso.sql;
+        EXPECT_FALSE(existe(u"EstornoDespesaExtra.txt"_s));
+        if (*caso.desfaz)
+            inst.executa(QString::fromLatin1(caso.desfaz));
+    }
+}
+
+} // namespace

@@ -85,6 +85,34 @@ QString TextoLimpo(const QString &texto)
     return LimpaTexto(TiraQuebras(RemoveAcentos(texto)));
 }
 
+CampoRegistro HistoricoCortado(const QString &coluna, int largura, const QString &vazio)
+{
+    return {largura, [=](Linha l, Modulo) {
+                const QString historico = TextoLimpo(l.texto(coluna)).left(largura);
+                return historico.isEmpty() ? vazio : historico;
+            }};
+}
+
+CampoRegistro Liquidado(const QString &coluna)
+{
+    return {1, [coluna](Linha l, Modulo) { return DataValida(l.data(coluna)) ? QStringLiteral("S") : QStringLiteral("N"); }};
+}
+
+CampoRegistro Formatado(int largura, const QString &coluna, QString (*formata)(const QString &, int))
+{
+    return {largura, [=](Linha l, Modulo) { return formata(l.texto(coluna), largura); }};
+}
+
+QString NumeroCortado(const QString &texto, int largura)
+{
+    return ZerosEsquerdaCorta(largura, NumeroTamanhoFixo(texto, largura));
+}
+
+QString TextoADireita(const QString &texto, int largura)
+{
+    return EspacosEsquerda(largura, LimpaTexto(texto));
+}
+
 } // namespace campos
 
 #include "sagres_files/run/ValoresExecucao.h"

@@ -26,6 +26,17 @@ CampoRegistro Data(const QString &coluna);
 CampoRegistro Texto(const QString &coluna, int largura);
 CampoRegistro Fixo(const QString &texto);
 CampoRegistro Terminador();
+/// The cleaned free text of the column cut to the width, `vazio` when blank.
+CampoRegistro HistoricoCortado(const QString &coluna, int largura, const QString &vazio);
+/// "S" when the column holds a valid date (a liquidated commitment), else "N".
+CampoRegistro Liquidado(const QString &coluna);
+/// A field made by `formata` from the text of the column.
+CampoRegistro Formatado(int largura, const QString &coluna, QString (*formata)(const QString &, int));
+
+/// The court's "first characters kept, zeros on the left" form of a number.
+QString NumeroCortado(const QString &texto, int largura);
+/// A cleaned text aligned to the right of its field (blanks before it).
+QString TextoADireita(const QString &texto, int largura);
 
 /// The commitment number as the run's format writes it (7 characters).
 QString TextoEmpenho(const QString &numero, TDM_GeraArquivoTXT &modulo);

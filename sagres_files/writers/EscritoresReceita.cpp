@@ -7,28 +7,19 @@
 #include "sagres_files/run/FiltrosExecucao.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
+#include "sagres_files/writers/CamposDespesa.h"
 
 #include <memory>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace campos;
 
 namespace {
 
 using Linha = const LinhaConsulta &;
 using Modulo = TDM_GeraArquivoTXT &;
 
-/// A field made by `formata` from the text of `coluna`.
-CampoRegistro campo(int largura, const QString &coluna, QString (*formata)(const QString &, int))
-{
-    return {largura, [=](Linha l, Modulo) { return formata(l.texto(coluna), largura); }};
-}
-
-/// The court's "first characters kept, zeros on the left" form of a number.
-QString numeroCortado(const QString &texto, int largura)
-{
-    return ZerosEsquerdaCorta(largura, NumeroTamanhoFixo(texto, largura));
-}
 QString digitos(const QString &texto, int)
 {
     return SoNumeros(texto);
@@ -36,10 +27,6 @@ QString digitos(const QString &texto, int)
 QString digitosCortados(const QString &texto, int largura)
 {
     return ZerosEsquerdaCorta(largura, SoNumeros(texto));
-}
-QString textoADireita(const QString &texto, int largura)
-{
-    return EspacosEsquerda(largura, LimpaTexto(texto));
 }
 QString numeroADireita(const QString &texto, int largura)
 {
@@ -127,7 +114,7 @@ DescricaoEscritor EscritorReceitaPrevista()
     };
     d.campos = {unidadeGestora(),
                 {4, [](Linha, Modulo m) { return m.Valores.exercicio; }},
-                campo(8, u"CODRE"_s, digitos),
+                Formatado(8, u"CODRE"_s, digitos),
                 {4, FormatoCampo::ComoEsta, u"VINCODIGO_TCE"_s},
                 {1,
                  [](Linha l, Modulo) {
@@ -161,14 +148,14 @@ DescricaoEscritor EscritorReceitaOrcamentaria()
             .texto(u"GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA  "_s);
     };
     d.campos = {unidadeGestora(),
-                campo(8, u"CODRE"_s, digitos),
+                Formatado(8, u"CODRE"_s, digitos),
                 {1,
                  [](Linha l, Modulo) {
                      const bool positivo = quantia(l, u"VAREC"_s) > text::Decimal();
                      const bool deducao = l.texto(u"CODREVERIFICA"_s) == u"95"_s;
                      return positivo != deducao ? u"1"_s : u"2"_s;
                  }},
-                campo(4, u"VINCODIGO_TCE"_s, digitos),
+                Formatado(4, u"VINCODIGO_TCE"_s, digitos),
                 {1, FormatoCampo::ComoEsta, u"TIPORECEITA"_s},
                 {16, [](Linha l, Modulo) { return NumeroTamanhoFixo(quantiaTexto(l, u"VAREC"_s), 16); }},
                 {6, [](Linha, Modulo m) { return m.Valores.mesAnoPeriodo; }},
@@ -268,18 +255,18 @@ DescricaoEscritor EscritorReceitaExtra()
     d.ignora = [](Linha l, Modulo) { return l.texto(u"EXP_TCE"_s) != u"S"_s; };
     d.verificacoes = verificacoesReceitaExtra(tabela);
     d.campos = {unidadeGestora(),
-                campo(7, u"NUMRECEITA"_s, numeroCortado),
-                campo(9, u"BALCO_TCE"_s, comZeros),
+                Formatado(7, u"NUMRECEITA"_s, NumeroCortado),
+                Formatado(9, u"BALCO_TCE"_s, comZeros),
                 dataCortada(8, u"DTLANCTO"_s),
-                campo(14, u"CPF_CNPJ_CONT"_s, digitosCortados),
-                campo(4, u"FONTE"_s, numeroCortado),
-                {13, [](Linha l, Modulo) { return numeroCortado(LimpaTexto(l.texto(u"CONTA"_s)), 13); }},
-                campo(6, u"AGENCIA"_s, numeroCortado),
-                campo(3, u"BANCO"_s, numeroCortado),
+                Formatado(14, u"CPF_CNPJ_CONT"_s, digitosCortados),
+                Formatado(4, u"FONTE"_s, NumeroCortado),
+                {13, [](Linha l, Modulo) { return NumeroCortado(LimpaTexto(l.texto(u"CONTA"_s)), 13); }},
+                Formatado(6, u"AGENCIA"_s, NumeroCortado),
+                Formatado(3, u"BANCO"_s, NumeroCortado),
                 {1, FormatoCampo::Numero, u"TIPOCONTA"_s},
                 valorComSinal(16, u"VAREC"_s, true),
-                campo(500, u"HISTORICO"_s, textoADireita),
-                campo(8, u"COD_TCE"_s, numeroADireita),
+                Formatado(500, u"HISTORICO"_s, TextoADireita),
+                Formatado(8, u"COD_TCE"_s, numeroADireita),
                 terminador()};
     return d;
 }
@@ -302,11 +289,11 @@ DescricaoEscritor EscritorEstornoReceitaExtra()
                        u"RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s,
                        u"INFORME NO ESTORNO O LANÇAMENTO DA RECEITA EXTRA QUE ELE ESTORNA"_s}};
     d.campos = {unidadeGestora(),
-                campo(7, u"NUMRECEITA"_s, numeroCortado),
-                campo(7, u"NUMESTORNO"_s, numeroCortado),
+                Formatado(7, u"NUMRECEITA"_s, NumeroCortado),
+                Formatado(7, u"NUMESTORNO"_s, NumeroCortado),
                 dataCortada(8, u"DTLANCTO"_s),
                 valorComSinal(16, u"VAREC"_s, true),
-                campo(255, u"HISTORICO"_s, textoADireita),
+                Formatado(255, u"HISTORICO"_s, TextoADireita),
                 terminador()};
     return d;
 }

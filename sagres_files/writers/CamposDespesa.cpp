@@ -85,17 +85,23 @@ QString TextoLimpo(const QString &texto)
     return LimpaTexto(TiraQuebras(RemoveAcentos(texto)));
 }
 
-CampoRegistro HistoricoCortado(const QString &coluna, int largura, const QString &vazio)
+std::vector<CampoRegistro> RegistroAnulacao(CampoRegistro ano, const QString &colunaData)
 {
-    return {largura, [=](Linha l, Modulo) {
-                const QString historico = TextoLimpo(l.texto(coluna)).left(largura);
-                return historico.isEmpty() ? vazio : historico;
-            }};
-}
-
-CampoRegistro Liquidado(const QString &coluna)
-{
-    return {1, [coluna](Linha l, Modulo) { return DataValida(l.data(coluna)) ? QStringLiteral("S") : QStringLiteral("N"); }};
+    return {UnidadeGestora(),
+            std::move(ano),
+            Numero(QStringLiteral("UNIDADE"), 5),
+            Numero(QStringLiteral("NUMEST"), 7),
+            Empenho(),
+            Data(colunaData),
+            ValorSemSinal(QStringLiteral("VADEM")),
+            {120, [](Linha l, Modulo) {
+                 const QString historico = TextoLimpo(l.texto(QStringLiteral("PRODU"))).left(120);
+                 return historico.isEmpty() ? QStringLiteral("NAO INFORMADO") : historico;
+             }},
+            {1, [](Linha l, Modulo) {
+                 return DataValida(l.data(QStringLiteral("DTLIQ"))) ? QStringLiteral("S") : QStringLiteral("N");
+             }},
+            Terminador()};
 }
 
 CampoRegistro Formatado(int largura, const QString &coluna, QString (*formata)(const QString &, int))

@@ -3,6 +3,7 @@
 #include "sagres_files/skeleton/DescricaoEscritor.h"
 
 #include <QString>
+#include <vector>
 
 // Fields shared by the expense files (commitments, liquidations, payments,
 // retentions), each cut or padded to its width by the skeleton.
@@ -26,10 +27,11 @@ CampoRegistro Data(const QString &coluna);
 CampoRegistro Texto(const QString &coluna, int largura);
 CampoRegistro Fixo(const QString &texto);
 CampoRegistro Terminador();
-/// The cleaned free text of the column cut to the width, `vazio` when blank.
-CampoRegistro HistoricoCortado(const QString &coluna, int largura, const QString &vazio);
-/// "S" when the column holds a valid date (a liquidated commitment), else "N".
-CampoRegistro Liquidado(const QString &coluna);
+/// The record of a commitment's cancellation (180 characters): entity, `ano`,
+/// UNIDADE, the cancelled commitment NUMEST, its own NEMPG and date
+/// (`colunaData`), VADEM without sign, PRODU cut to 120, "S" or "N" as DTLIQ
+/// is a date or not, terminator.
+std::vector<CampoRegistro> RegistroAnulacao(CampoRegistro ano, const QString &colunaData);
 /// A field made by `formata` from the text of the column.
 CampoRegistro Formatado(int largura, const QString &coluna, QString (*formata)(const QString &, int));
 

@@ -165,16 +165,7 @@ DescricaoEscritor EscritorEstornos()
     };
     d.verificacoes = {checaEmpenho([](Linha l, Modulo) { return l.vazio(u"NUMEST"_s); },
                                    u"EMPENHO ESTORNADO NÃO ENCONTRADO"_s)};
-    d.campos = {UnidadeGestora(),
-                Exercicio(),
-                Numero(u"UNIDADE"_s, 5),
-                Numero(u"NUMEST"_s, 7),
-                Empenho(),
-                Data(u"DATAE"_s),
-                ValorSemSinal(u"VADEM"_s),
-                HistoricoCortado(u"PRODU"_s, 120, u"NAO INFORMADO"_s),
-                Liquidado(u"DTLIQ"_s),
-                Terminador()};
+    d.campos = RegistroAnulacao(Exercicio(), u"DATAE"_s);
     return d;
 }
 

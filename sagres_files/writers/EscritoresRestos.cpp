@@ -59,16 +59,8 @@ DescricaoEscritor EscritorCancelamentoRestos()
         {[](Linha l, Modulo) { return l.vazio(u"UNIDADE"_s); }, idEmpenho,
          u"CANCELAMENTO DE RESTOS SEM UNIDADE ORÇAMENTÁRIA CADASTRADA"_s, solucaoUnidade},
     };
-    d.campos = {UnidadeGestora(),
-                Ano(u"DATAE"_s),
-                Numero(u"UNIDADE"_s, 5),
-                Numero(u"NUMEST"_s, 7),
-                Empenho(),
-                Data(u"DATAEST"_s),
-                ValorSemSinal(u"VADEM"_s),
-                HistoricoCortado(u"PRODU"_s, 120, u"NAO INFORMADO"_s),
-                Liquidado(u"DTLIQ"_s),
-                Terminador()};
+    // The year is the cancelled commitment's, DTLIQ its liquidation.
+    d.campos = RegistroAnulacao(Ano(u"DATAE"_s), u"DATAEST"_s);
     return d;
 }
 

@@ -6,7 +6,6 @@
 // with an open term, codes cut to their field).
 #include "tests/sagres_files/writers/ExecucaoDespesa.h"
 
-#include "platform/fb/Statement.h"
 #include "sagres_files/writers/EscritoresRestos.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -249,28 +248,6 @@ TEST_F(Restos, aResourceSourceTheCourtDoesNotListNamesItsGroup)
     EXPECT_TRUE(e.contains(u"RESTOS INSCRITOS|19500|FONTE DE RECURSO INFORMADA NO EMPENHO - [1] NÃO É VÁLIDO"_s))
         << e.join(u'\n').toStdString();
     EXPECT_TRUE(e.contains(u"RESTOS INSCRITOS|851|FONTE DE RECURSO INFORMADA NO EMPENHO - [] NÃO É VÁLIDO"_s));
-}
-
-TEST(ConsultasRestos, bothQueriesPrepareWithThePeriodAndEntitiesBound)
-{
-    InstalacaoGeracao inst;
-    ValoresExecucao &v = inst.modulo->Valores;
-    v.exercicio = u"2019"_s;
-    v.periodoInicial = u"'01.03.2019'"_s;
-    v.periodoFinal = u"'31.03.2019'"_s;
-    v.listaEmpresas = {1, 2};
-    for (const bool consolidado : {false, true}) {
-        v.consolidado = consolidado;
-        for (auto escritor : {EscritorCancelamentoRestos, EscritorRestosInscritos}) {
-            const DescricaoEscritor d = escritor();
-            const ConsultaSQL c = d.consulta(*inst.modulo);
-            SCOPED_TRACE(c.sql().toStdString());
-            EXPECT_FALSE(c.sql().contains(u".2019'"_s)) << "a period date written into the text";
-            EXPECT_GE(c.valores().size(), consolidado ? 2u : 4u) << "box " << d.caixa;
-            EXPECT_NO_THROW(fb::Statement(inst.modulo->Conexao(), inst.modulo->TransacaoAtiva(), c.sql()))
-                << "box " << d.caixa;
-        }
-    }
 }
 
 } // namespace

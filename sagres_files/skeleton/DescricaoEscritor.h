@@ -65,6 +65,8 @@ struct VerificacaoLinha {
     Chave textoErro;
     /// Tried only when the check before it passed (an "else" chain).
     bool somenteSeAnteriorPassou = false;
+    /// The error's SEQ when it is not the writer's; 0: the writer's.
+    int seq = 0;
 };
 
 /// A condition that keeps a file from being generated at all (an unrelated

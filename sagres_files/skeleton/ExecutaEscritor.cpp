@@ -82,7 +82,7 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
             anteriorFalhou = verificacao.falha(linha, modulo);
             if (!anteriorFalhou)
                 continue;
-            modulo.RegistrarErro(descricao.seq, descricao.tipo, verificacao.id ? verificacao.id(linha, modulo) : QString(),
+            modulo.RegistrarErro(verificacao.seq != 0 ? verificacao.seq : descricao.seq, descricao.tipo, verificacao.id ? verificacao.id(linha, modulo) : QString(),
                           verificacao.textoErro ? verificacao.textoErro(linha, modulo) : verificacao.erro,
                           verificacao.solucao);
             status = u"0"_s;

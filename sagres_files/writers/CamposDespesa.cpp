@@ -85,6 +85,40 @@ QString TextoLimpo(const QString &texto)
     return LimpaTexto(TiraQuebras(RemoveAcentos(texto)));
 }
 
+std::vector<CampoRegistro> RegistroAnulacao(CampoRegistro ano, const QString &colunaData)
+{
+    return {UnidadeGestora(),
+            std::move(ano),
+            Numero(QStringLiteral("UNIDADE"), 5),
+            Numero(QStringLiteral("NUMEST"), 7),
+            Empenho(),
+            Data(colunaData),
+            ValorSemSinal(QStringLiteral("VADEM")),
+            {120, [](Linha l, Modulo) {
+                 const QString historico = TextoLimpo(l.texto(QStringLiteral("PRODU"))).left(120);
+                 return historico.isEmpty() ? QStringLiteral("NAO INFORMADO") : historico;
+             }},
+            {1, [](Linha l, Modulo) {
+                 return DataValida(l.data(QStringLiteral("DTLIQ"))) ? QStringLiteral("S") : QStringLiteral("N");
+             }},
+            Terminador()};
+}
+
+CampoRegistro Formatado(int largura, const QString &coluna, QString (*formata)(const QString &, int))
+{
+    return {largura, [=](Linha l, Modulo) { return formata(l.texto(coluna), largura); }};
+}
+
+QString NumeroCortado(const QString &texto, int largura)
+{
+    return ZerosEsquerdaCorta(largura, NumeroTamanhoFixo(texto, largura));
+}
+
+QString TextoADireita(const QString &texto, int largura)
+{
+    return EspacosEsquerda(largura, LimpaTexto(texto));
+}
+
 } // namespace campos
 
 #include "sagres_files/run/ValoresExecucao.h"

@@ -3,6 +3,7 @@
 #include "sagres_files/skeleton/DescricaoEscritor.h"
 
 #include <QString>
+#include <vector>
 
 // Fields shared by the expense files (commitments, liquidations, payments,
 // retentions), each cut or padded to its width by the skeleton.
@@ -26,6 +27,18 @@ CampoRegistro Data(const QString &coluna);
 CampoRegistro Texto(const QString &coluna, int largura);
 CampoRegistro Fixo(const QString &texto);
 CampoRegistro Terminador();
+/// The record of a commitment's cancellation (180 characters): entity, `ano`,
+/// UNIDADE, the cancelled commitment NUMEST, its own NEMPG and date
+/// (`colunaData`), VADEM without sign, PRODU cut to 120, "S" or "N" as DTLIQ
+/// is a date or not, terminator.
+std::vector<CampoRegistro> RegistroAnulacao(CampoRegistro ano, const QString &colunaData);
+/// A field made by `formata` from the text of the column.
+CampoRegistro Formatado(int largura, const QString &coluna, QString (*formata)(const QString &, int));
+
+/// The court's "first characters kept, zeros on the left" form of a number.
+QString NumeroCortado(const QString &texto, int largura);
+/// A cleaned text aligned to the right of its field (blanks before it).
+QString TextoADireita(const QString &texto, int largura);
 
 /// The commitment number as the run's format writes it (7 characters).
 QString TextoEmpenho(const QString &numero, TDM_GeraArquivoTXT &modulo);

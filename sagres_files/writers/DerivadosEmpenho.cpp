@@ -130,7 +130,12 @@ QString DerivadosEmpenho::Natureza(const LinhaConsulta &l, TDM_GeraArquivoTXT &)
            + l.texto(u"ELEMENTO"_s);
 }
 
-QString DerivadosEmpenho::ErroSubelemento(const LinhaConsulta &l, const TabelasEmpenho &)
+QString DerivadosEmpenho::SubelementoLido(const LinhaConsulta &l)
+{
+    return subelementoDoRegistro(l);
+}
+
+QString DerivadosEmpenho::ErroSubelemento(const LinhaConsulta &l, TDM_GeraArquivoTXT &)
 {
     return u"SUBELEMENTO INFORMADO NO EMPENHO - ["_s + l.texto(u"CATEGORIA"_s) + u'.' + l.texto(u"GRUPO"_s) + u'.'
            + l.texto(u"MODALIDADE"_s) + u'.' + l.texto(u"ELEMENTO"_s) + u" ("_s + subelementoDoRegistro(l)

@@ -43,6 +43,9 @@ struct DerivadosEmpenho {
     static QString NumeroObra(const QString &obra);
     /// "CATEGORIA.GRUPO.MODALIDADE.ELEMENTO" of the row.
     static QString Natureza(const LinhaConsulta &linha, TDM_GeraArquivoTXT &);
+    /// The sub-element as the register holds it: the court part of the
+    /// nature (DESDOBRO_TCE from its 11th character), else DESDOBRO.
+    static QString SubelementoLido(const LinhaConsulta &linha);
     /// The sub-element error text, naming the nature and the sub-element read.
-    static QString ErroSubelemento(const LinhaConsulta &linha, const TabelasEmpenho &tabelas);
+    static QString ErroSubelemento(const LinhaConsulta &linha, TDM_GeraArquivoTXT &);
 };

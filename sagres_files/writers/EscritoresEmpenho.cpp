@@ -72,7 +72,7 @@ std::vector<VerificacaoLinha> verificacoesEmpenho(const std::shared_ptr<TabelasE
                      u"SUBELEMENTO DO TCE COM MAIS DE DOIS DÍGITOS NÃO CABE NO ARQUIVO"_s,
                      u"INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"_s),
         comTexto(checaEmpenho([derivados](Linha l, Modulo) { return derivados(l).subelementoInvalido; }, {}),
-                 [tabelas](Linha l, Modulo) { return DerivadosEmpenho::ErroSubelemento(l, *tabelas); }),
+                 DerivadosEmpenho::ErroSubelemento),
         comTexto(checaEmpenho([tabelas](Linha l, Modulo) {
                      return tabelas->elementos.carregada()
                             && !tabelas->elementos.contem({NumeroTamanhoFixo(l.texto(u"ELEMENTO"_s), 2)});
@@ -165,19 +165,7 @@ DescricaoEscritor EscritorEstornos()
     };
     d.verificacoes = {checaEmpenho([](Linha l, Modulo) { return l.vazio(u"NUMEST"_s); },
                                    u"EMPENHO ESTORNADO NÃO ENCONTRADO"_s)};
-    d.campos = {UnidadeGestora(),
-                Exercicio(),
-                Numero(u"UNIDADE"_s, 5),
-                Numero(u"NUMEST"_s, 7),
-                Empenho(),
-                Data(u"DATAE"_s),
-                ValorSemSinal(u"VADEM"_s),
-                {120, [](Linha l, Modulo) {
-                     const QString historico = TextoLimpo(l.texto(u"PRODU"_s)).left(120);
-                     return historico.isEmpty() ? u"NAO INFORMADO"_s : historico;
-                 }},
-                {1, [](Linha l, Modulo) { return DataValida(l.data(u"DTLIQ"_s)) ? u"S"_s : u"N"_s; }},
-                Terminador()};
+    d.campos = RegistroAnulacao(Exercicio(), u"DATAE"_s);
     return d;
 }
 

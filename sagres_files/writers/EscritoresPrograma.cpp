@@ -7,6 +7,7 @@
 #include "sagres_files/writers/EscritoresDespesaExtra.h"
 #include "sagres_files/writers/EscritoresOrcamento.h"
 #include "sagres_files/writers/EscritoresReceita.h"
+#include "sagres_files/writers/EscritoresRestos.h"
 #include "sagres_files/writers/EscritoresContasBancarias.h"
 #include "sagres_files/writers/EscritoresPessoas.h"
 #include "sagres_files/writers/EscritoresTransferencias.h"
@@ -24,6 +25,7 @@ TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
         EscritorFornecedores(), EscritorOrdenador(),
         EscritorCadastroContaBancaria(), EscritorRelacionamentoCCorrenteFontePagadora(), EscritorConciliacaoBancaria(),
         EscritorSaldoInicial(), EscritorSaldoMensal(),
+        EscritorCancelamentoRestos(), EscritorRestosInscritos(),
     };
     for (const DescricaoEscritor &descricao : descricoes)
         escritores[descricao.caixa] = [descricao](TDM_GeraArquivoTXT &modulo) { ExecutaEscritor(modulo, descricao); };

@@ -7,6 +7,7 @@
 #include "sagres_files/run/FiltrosExecucao.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
+#include "sagres_files/writers/CamposDespesa.h"
 #include "sagres_files/writers/RegistrosExtraOrcamentarios.h"
 
 #include <memory>
@@ -18,8 +19,7 @@ namespace {
 
 using Linha = const LinhaConsulta &;
 using Modulo = TDM_GeraArquivoTXT &;
-
-using extra::Campo;
+using campos::Formatado;
 
 QString digitos(const QString &texto, int)
 {
@@ -85,7 +85,7 @@ DescricaoEscritor EscritorReceitaPrevista()
     };
     d.campos = {unidadeGestora(),
                 {4, [](Linha, Modulo m) { return m.Valores.exercicio; }},
-                Campo(8, u"CODRE"_s, digitos),
+                Formatado(8, u"CODRE"_s, digitos),
                 {4, FormatoCampo::ComoEsta, u"VINCODIGO_TCE"_s},
                 {1,
                  [](Linha l, Modulo) {
@@ -119,14 +119,14 @@ DescricaoEscritor EscritorReceitaOrcamentaria()
             .texto(u"GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA  "_s);
     };
     d.campos = {unidadeGestora(),
-                Campo(8, u"CODRE"_s, digitos),
+                Formatado(8, u"CODRE"_s, digitos),
                 {1,
                  [](Linha l, Modulo) {
                      const bool positivo = quantia(l, u"VAREC"_s) > text::Decimal();
                      const bool deducao = l.texto(u"CODREVERIFICA"_s) == u"95"_s;
                      return positivo != deducao ? u"1"_s : u"2"_s;
                  }},
-                Campo(4, u"VINCODIGO_TCE"_s, digitos),
+                Formatado(4, u"VINCODIGO_TCE"_s, digitos),
                 {1, FormatoCampo::ComoEsta, u"TIPORECEITA"_s},
                 {16, [](Linha l, Modulo) { return NumeroTamanhoFixo(FormataDecimal(quantia(l, u"VAREC"_s), 2), 16); }},
                 {6, [](Linha, Modulo m) { return m.Valores.mesAnoPeriodo; }},

@@ -5,6 +5,7 @@
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
+#include "sagres_files/writers/CamposDespesa.h"
 
 #include <optional>
 
@@ -13,6 +14,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace extra {
 
 namespace {
+
+using campos::NumeroCortado;
+using campos::TextoADireita;
+using campos::Formatado;
 
 using Linha = const LinhaConsulta &;
 using Modulo = TDM_GeraArquivoTXT &;
@@ -37,21 +42,6 @@ CampoRegistro dataCortada(int largura, const QString &coluna)
 
 } // namespace
 
-CampoRegistro Campo(int largura, const QString &coluna, QString (*formata)(const QString &, int))
-{
-    return {largura, [=](Linha l, Modulo) { return formata(l.texto(coluna), largura); }};
-}
-
-QString NumeroCortado(const QString &texto, int largura)
-{
-    return ZerosEsquerdaCorta(largura, NumeroTamanhoFixo(texto, largura));
-}
-
-QString TextoADireita(const QString &texto, int largura)
-{
-    return EspacosEsquerda(largura, LimpaTexto(texto));
-}
-
 CampoRegistro ValorComSinal(int largura, const QString &coluna, bool cortado)
 {
     return {largura, [=](Linha l, Modulo) {
@@ -64,29 +54,29 @@ CampoRegistro ValorComSinal(int largura, const QString &coluna, bool cortado)
 std::vector<CampoRegistro> CamposLancamento(const ColunasExtra &colunas)
 {
     return {{6, FormatoCampo::Numero, u"CODAUDESP"_s},
-            Campo(7, colunas.numero, NumeroCortado),
-            Campo(9, u"BALCO_TCE"_s, comZeros),
+            Formatado(7, colunas.numero, NumeroCortado),
+            Formatado(9, u"BALCO_TCE"_s, comZeros),
             dataCortada(8, colunas.data),
-            Campo(14, u"CPF_CNPJ_CONT"_s, digitosCortados),
-            Campo(4, u"FONTE"_s, NumeroCortado),
+            Formatado(14, u"CPF_CNPJ_CONT"_s, digitosCortados),
+            Formatado(4, u"FONTE"_s, NumeroCortado),
             {13, [](Linha l, Modulo) { return NumeroCortado(LimpaTexto(l.texto(u"CONTA"_s)), 13); }},
-            Campo(6, u"AGENCIA"_s, NumeroCortado),
-            Campo(3, u"BANCO"_s, NumeroCortado),
+            Formatado(6, u"AGENCIA"_s, NumeroCortado),
+            Formatado(3, u"BANCO"_s, NumeroCortado),
             {1, FormatoCampo::Numero, u"TIPOCONTA"_s},
             ValorComSinal(16, colunas.valor, true),
-            Campo(500, colunas.historico, TextoADireita),
-            Campo(8, u"COD_TCE"_s, numeroADireita),
+            Formatado(500, colunas.historico, TextoADireita),
+            Formatado(8, u"COD_TCE"_s, numeroADireita),
             {6, FormatoCampo::Terminador}};
 }
 
 std::vector<CampoRegistro> CamposEstorno(CampoRegistro unidade, const ColunasExtra &colunas)
 {
     return {std::move(unidade),
-            Campo(7, colunas.numero, NumeroCortado),
-            Campo(7, u"NUMESTORNO"_s, NumeroCortado),
+            Formatado(7, colunas.numero, NumeroCortado),
+            Formatado(7, u"NUMESTORNO"_s, NumeroCortado),
             dataCortada(8, colunas.data),
             ValorComSinal(16, colunas.valor, true),
-            Campo(255, colunas.historico, TextoADireita),
+            Formatado(255, colunas.historico, TextoADireita),
             {6, FormatoCampo::Terminador}};
 }
 

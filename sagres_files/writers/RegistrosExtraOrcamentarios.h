@@ -14,14 +14,6 @@ struct ValoresExecucao;
 
 namespace extra {
 
-/// A field made by `formata` from the text of `coluna`.
-CampoRegistro Campo(int largura, const QString &coluna, QString (*formata)(const QString &, int));
-
-/// The number's digits zero-padded on the left, its first characters kept.
-QString NumeroCortado(const QString &texto, int largura);
-/// A cleaned free text pushed to the right of its field.
-QString TextoADireita(const QString &texto, int largura);
-
 /// An amount with its sign (2 decimals), zeros on the left when `cortado`.
 CampoRegistro ValorComSinal(int largura, const QString &coluna, bool cortado = false);
 

@@ -121,9 +121,10 @@ TEST_F(TFM9Test, eachTabListsItsDemoRecordsOnOpening)
         {AbaRelacao::Despesa,
          u"Relacionamento da Despesa Extra Orçamentária"_qs,
          {u"FICHA"_qs, u"BALCOEMP"_qs, u"COD_TCE"_qs, u"EXP_TCE"_qs, u"CODLO"_qs},
-         {u"19001|21881010200|20000017|S|0202001"_qs, u"21501|21881019900||N|0202001"_qs,
+         {u"19001|21881010200|20000017|S|0202001"_qs, u"19500|2XXXXXXXX00|||0203001"_qs,
+          u"21501|21881019900||N|0202001"_qs,
           u"8001|2XXXXXXXX00|||0202001"_qs, u"9001|21881010200|20000017|S|0202001"_qs},
-         {u"21881010200"_qs, u"21881010200"_qs, u"21881019900"_qs, u"2XXXXXXXX00"_qs}},
+         {u"21881010200"_qs, u"21881010200"_qs, u"21881019900"_qs, u"2XXXXXXXX00"_qs, u"2XXXXXXXX00"_qs}},
         {AbaRelacao::Deducao,
          u"Relacionamento das Receitas de Dedução"_qs,
          {u"FICHA"_qs, u"CODRE_REF"_qs, u"CODRE"_qs, u"COD_TCE"_qs, u"NOMRE"_qs},
@@ -172,7 +173,7 @@ TEST_F(TFM9Test, filterBindsTheEntityAndAddsTheFixedAccountBranches)
     despesas.show();
     despesas.BitAplicar->click();
     EXPECT_EQ(linhas(despesas.dados().QRDESDIS, {u"FICHA"_qs, u"BALCO_TCE"_qs}),
-              (QStringList{u"19001|218810102"_qs, u"21501|218810199"_qs, u"8001|531200000"_qs, u"9001|218810102"_qs}));
+              (QStringList{u"19001|218810102"_qs, u"19500|532200000"_qs, u"21501|218810199"_qs, u"8001|531200000"_qs, u"9001|218810102"_qs}));
     despesas.reject();
 }
 
@@ -251,21 +252,21 @@ TEST_F(TFM9Test, aClickFlipsTheExportMarkAndTheButtonsMarkEveryRecord)
     vaiPara(dados, 21501);
     const QModelIndex celula = grade->model()->index(dados.recNo() - 1, 3);
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(celula).center());
-    EXPECT_EQ(marcas(), (QStringList{u"19001|S"_qs, u"21501|S"_qs, u"8001|"_qs, u"9001|S"_qs}));
+    EXPECT_EQ(marcas(), (QStringList{u"19001|S"_qs, u"19500|"_qs, u"21501|S"_qs, u"8001|"_qs, u"9001|S"_qs}));
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(celula).center());
-    EXPECT_EQ(marcas(), (QStringList{u"19001|S"_qs, u"21501|N"_qs, u"8001|"_qs, u"9001|S"_qs}));
+    EXPECT_EQ(marcas(), (QStringList{u"19001|S"_qs, u"19500|"_qs, u"21501|N"_qs, u"8001|"_qs, u"9001|S"_qs}));
     for (QPushButton *botao : tela.findChildren<QPushButton *>())
         if (botao->text() == u"Marcar Todos"_qs && botao->isVisibleTo(&tela))
             botao->click();
-    EXPECT_EQ(marcas(), (QStringList{u"19001|S"_qs, u"21501|S"_qs, u"8001|S"_qs, u"9001|S"_qs}));
+    EXPECT_EQ(marcas(), (QStringList{u"19001|S"_qs, u"19500|S"_qs, u"21501|S"_qs, u"8001|S"_qs, u"9001|S"_qs}));
     tela.BtnOk->click();
-    EXPECT_EQ(leValor(u"SELECT COUNT(*) FROM DESDIS WHERE EXTRA = 'S' AND EXP_TCE = 'S'"_qs), u"4"_qs);
+    EXPECT_EQ(leValor(u"SELECT COUNT(*) FROM DESDIS WHERE EXTRA = 'S' AND EXP_TCE = 'S'"_qs), u"5"_qs);
     for (QPushButton *botao : tela.findChildren<QPushButton *>())
         if (botao->text() == u"Desmarcar Todos"_qs && botao->isVisibleTo(&tela))
             botao->click();
-    EXPECT_EQ(marcas(), (QStringList{u"19001|N"_qs, u"21501|N"_qs, u"8001|N"_qs, u"9001|N"_qs}));
+    EXPECT_EQ(marcas(), (QStringList{u"19001|N"_qs, u"19500|N"_qs, u"21501|N"_qs, u"8001|N"_qs, u"9001|N"_qs}));
     tela.reject();
-    EXPECT_EQ(leValor(u"SELECT COUNT(*) FROM DESDIS WHERE EXTRA = 'S' AND EXP_TCE = 'S'"_qs), u"4"_qs)
+    EXPECT_EQ(leValor(u"SELECT COUNT(*) FROM DESDIS WHERE EXTRA = 'S' AND EXP_TCE = 'S'"_qs), u"5"_qs)
         << "Voltar drops what was not saved";
     EXPECT_FALSE(modulo.Conexao.InTransaction());
 }
@@ -341,7 +342,7 @@ TEST_F(TFM9Test, eachMainWindowItemOpensItsTabWithItsRecords)
     const Caso casos[] = {
         {"mnRelacionamento5", u"   Relacionamento das Receitas de Deduções"_qs, {u"tabDeducao"_qs}, 2},
         {"mnRelacionamento6", u"   Relacionamento da Receita Extra"_qs, {u"tReceita"_qs}, 4},
-        {"mnRelacionamento7", u"   Relacionamento da Despesa Extra"_qs, {u"tDespesa"_qs}, 4},
+        {"mnRelacionamento7", u"   Relacionamento da Despesa Extra"_qs, {u"tDespesa"_qs}, 5},
     };
     DependenciasPrincipal dependencias;
     dependencias.aoDestruir = [] {};

@@ -87,14 +87,15 @@ TEST_F(RelacionarCATECTest, listsTheCategoriesOfTheCommitmentsWithCourtDescripti
     tela.show();
     TDM_RelacionarCATEC &d = dados();
     EXPECT_EQ(valoresColuna(d.cdsCATEC, u"CATEC"_qs),
-              (QStringList{u"3.1.90.11.01"_qs, u"3.3.90.30.01"_qs, u"3.3.90.30.16"_qs, u"3.3.90.36.06"_qs,
-                           u"3.3.90.36.15"_qs, u"3.3.90.39.05"_qs, u"4.4.90.51.01"_qs}))
+              (QStringList{u"3.1.90.11.01"_qs, u"3.3.90.30.01"_qs, u"3.3.90.30.07"_qs, u"3.3.90.30.16"_qs,
+                           u"3.3.90.36.06"_qs, u"3.3.90.36.15"_qs, u"3.3.90.39.05"_qs, u"4.4.90.51.01"_qs}))
         << "the categories of commitments, current or previous, once each";
     EXPECT_EQ(valoresColuna(d.cdsCATEC, u"COD_TCE"_qs),
-              (QStringList{u"3.1.90.11.01"_qs, u"3.3.90.30.01"_qs, u""_qs, u"3.3.90.36.06"_qs, u"3.3.90.36.51"_qs,
-                           u"3.3.90.39.05"_qs, u"4.4.90.51.01"_qs}));
+              (QStringList{u"3.1.90.11.01"_qs, u"3.3.90.30.01"_qs, u"3.3.90.30.07"_qs, u""_qs, u"3.3.90.36.06"_qs,
+                           u"3.3.90.36.51"_qs, u"3.3.90.39.05"_qs, u"4.4.90.51.01"_qs}));
     EXPECT_EQ(valoresColuna(d.cdsCATEC, u"NDESDO_TCE"_qs),
-              (QStringList{u"VENCIMENTOS E SALÁRIOS"_qs, u"COMBUSTÍVEIS E LUBRIFICANTES AUTOMOTIVOS"_qs, u""_qs,
+              (QStringList{u"VENCIMENTOS E SALÁRIOS"_qs, u"COMBUSTÍVEIS E LUBRIFICANTES AUTOMOTIVOS"_qs,
+                           u"GÊNEROS DE ALIMENTAÇÃO"_qs, u""_qs,
                            u"SERVIÇOS TÉCNICOS PROFISSIONAIS"_qs, u""_qs, u"SERVIÇOS TÉCNICOS PROFISSIONAIS"_qs,
                            u"OBRAS DE EDIFICAÇÕES"_qs}));
     auto *delegado = dynamic_cast<DelegadoGradeCadastro *>(tela.DBGrid1->itemDelegate());
@@ -107,7 +108,7 @@ TEST_F(RelacionarCATECTest, listsTheCategoriesOfTheCommitmentsWithCourtDescripti
         EXPECT_NE(delegado->pinturaDaCelula(row, 5, false).fundo, CorCodigoAusente);
     }
     EXPECT_EQ(vermelhas, (QStringList{u"3.3.90.30.16"_qs, u"3.3.90.36.15"_qs})) << "blank, and unknown to the court";
-    EXPECT_EQ(delegado->pinturaDaCelula(2, 4, true).fundo, CorSelecionadaCodigoAusente);
+    EXPECT_EQ(delegado->pinturaDaCelula(3, 4, true).fundo, CorSelecionadaCodigoAusente);
     testsupport::fotografaTela(tela, u"TFrmRelacionarCATEC"_qs);
     tela.reject();
 }
@@ -129,7 +130,7 @@ TEST_F(RelacionarCATECTest, theMainWindowsItemOpensTheRegisterOnItsRows)
         return 2;
     };
     janela.Executa(u"mnRelacionamento4"_qs);
-    EXPECT_EQ(registros, 7);
+    EXPECT_EQ(registros, 8);
 }
 
 TEST_F(RelacionarCATECTest, withoutTheCourtFileOnlyBlankCodesAreRedAndNothingIsDescribed)
@@ -256,8 +257,8 @@ TEST_F(RelacionarCATECTest, automaticClassificationTakesTheOnlyMatchOfTheUnfoldi
     EXPECT_EQ(interacao.lastText(), u"Relacionamento Automático Concluído com Sucesso!"_qs);
     EXPECT_EQ(dados().cdsCATEC.recNo(), 1);
     EXPECT_EQ(valoresColuna(dados().cdsCATEC, u"COD_TCE"_qs),
-              (QStringList{u"3.1.90.11.01"_qs, u"3.3.90.30.01"_qs, u""_qs, u"3.3.90.36.06"_qs, u"3.3.90.36.15"_qs,
-                           u"3.3.90.39.05"_qs, u"4.4.90.51.01"_qs, u"4.4.90.52.91"_qs}));
+              (QStringList{u"3.1.90.11.01"_qs, u"3.3.90.30.01"_qs, u"3.3.90.30.07"_qs, u""_qs, u"3.3.90.36.06"_qs,
+                           u"3.3.90.36.15"_qs, u"3.3.90.39.05"_qs, u"4.4.90.51.01"_qs, u"4.4.90.52.91"_qs}));
     EXPECT_EQ(codigoNaBase(u"3.3.90.30.01"_qs), QString()) << "nothing is written before the save";
     tela.reject();
 }

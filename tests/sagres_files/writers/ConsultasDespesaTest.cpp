@@ -1,10 +1,11 @@
-// Every query of the commitment, liquidation, payment and retention files,
-// in each form the run's flags give it, prepares against the fixture schema
+// Every query of the commitment, liquidation, payment and retention files and
+// of the carry-over files, in each form the run's flags give it, prepares against the fixture schema
 // and carries the period and the entities as bound values only.
 #include "tests/sagres_files/support/ExecucaoEscritores.h"
 
 #include "platform/fb/Statement.h"
 #include "sagres_files/writers/EscritoresDespesa.h"
+#include "sagres_files/writers/EscritoresRestos.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace testsupport;
@@ -24,7 +25,9 @@ TEST(ConsultasDespesa, everyQueryPreparesInEachFormWithItsValuesBound)
     for (const bool consolidado : {false, true}) {
         v.consolidado = consolidado;
         v.somenteValidos = !consolidado;
-        for (auto escritor : EscritoresDespesa()) {
+        std::vector<DescricaoEscritor (*)()> escritores = EscritoresDespesa();
+        escritores.insert(escritores.end(), {EscritorCancelamentoRestos, EscritorRestosInscritos});
+        for (auto escritor : escritores) {
             const DescricaoEscritor d = escritor();
             const ConsultaSQL c = d.consulta(*inst.modulo);
             SCOPED_TRACE(c.sql().toStdString());

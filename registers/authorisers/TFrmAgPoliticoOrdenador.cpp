@@ -11,6 +11,7 @@
 #include "registers/frame/NavegacaoPainel.h"
 #include "registers/frame/OrdenacaoTitulo.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -235,8 +236,10 @@ void TFrmAgPoliticoOrdenador::mudaModo(bool edicao)
 
 bool TFrmAgPoliticoOrdenador::eventFilter(QObject *watched, QEvent *event)
 {
+    // Leaving for "&Cancelar" drops the row: there is nothing to check.
     if (event->type() == QEvent::FocusOut && saidaParaOutroControle(static_cast<QFocusEvent *>(event))
-        && !m_validando && !static_cast<EditLigado *>(watched)->ReadOnly()) {
+        && !m_validando && !static_cast<EditLigado *>(watched)->ReadOnly()
+        && QApplication::focusWidget() != BitCancelar) {
         m_validando = true;
         Protegido([&] { validaAoSair(watched); });
         m_validando = false;

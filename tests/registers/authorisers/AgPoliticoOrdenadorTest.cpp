@@ -2,6 +2,7 @@
 #include "registers/authorisers/TFrmAgPoliticoOrdenador.h"
 #include "registers/authorisers/Tdm_AgPoliticoOrdenador.h"
 
+#include "core/app/FabricaTelas.h"
 #include "core/dates/TEvDBDateEdit.h"
 #include "core/db/Tdm.h"
 #include "core/errors/Aplicacao.h"
@@ -237,6 +238,14 @@ TEST_F(AgPoliticoOrdenadorTest, deleteAllAsksFirst)
     const QString pergunta = u"Deseja Realmente Excluir Toda a Lista de Ordenadores?"_qs;
     EXPECT_EQ(textos(), (QStringList{pergunta, pergunta, u"Operação Realizada com Sucesso!"_qs}));
     EXPECT_EQ(interacao.messages[0].title, u"TCE-PE"_qs);
+}
+
+TEST_F(AgPoliticoOrdenadorTest, theMainWindowsCommandOpensTheRegister)
+{
+    const FabricaTelas &fabrica = FabricaTelas::Programa();
+    ASSERT_TRUE(fabrica.Registrada(u"TFrmAgPoliticoOrdenador"_qs));
+    EXPECT_NE(qobject_cast<TFrmAgPoliticoOrdenador *>(fabrica.Cria(u"TFrmAgPoliticoOrdenador"_qs, nullptr).get()),
+              nullptr);
 }
 
 class ReplicaTest : public AgPoliticoOrdenadorTest {

@@ -45,9 +45,10 @@ void EditLigado::gravaCampo()
 
 void EditLigado::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    // Esc first undoes what was typed; only then does it reach the window.
+    if (event->key() == Qt::Key_Escape && m_link.isModified()) {
         m_link.reset();
-        event->ignore();
+        event->accept();
         return;
     }
     // The dataset goes into edit state before the key lands, so that the

@@ -7,7 +7,8 @@
 /// A text input that shows and edits one field of a dataset (the register
 /// panels' inputs). Typing or pasting puts an AutoEdit dataset into edit
 /// state; leaving the input, or a post, writes the text into the field (the
-/// empty text as NULL); Esc shows the field's value again. The form-mode
+/// empty text as NULL); Esc shows the field's value again (an Esc on an
+/// unchanged input goes on to the window). The form-mode
 /// helpers see it as a data-aware control and switch its read-only flag.
 ///
 /// The linked dataset must outlive the input or be unlinked first.

@@ -357,6 +357,17 @@ TEST_F(TelaOrdenadorTest, theCpfAndEntityTakeDigitsOnlyTypedOrPasted)
     EXPECT_EQ(tela->Dbedit2->text().size(), 5);
 }
 
+TEST_F(TelaOrdenadorTest, escUndoesTheTypingBeforeItClosesAnything)
+{
+    tela->BitAlterar->click();
+    const QString nome = tela->dados().cdsOrdenador.fieldByName(u"NOME"_qs).asString();
+    QTest::keyClicks(tela->DbEdit3, u" FILHO"_qs);
+    EXPECT_EQ(tela->DbEdit3->text(), nome + u" FILHO"_qs);
+    QTest::keyClick(tela->DbEdit3, Qt::Key_Escape);
+    EXPECT_EQ(tela->DbEdit3->text(), nome);
+    EXPECT_TRUE(tela->isVisible());
+}
+
 TEST_F(TelaOrdenadorTest, aTypedRowIsCheckedAndSavedWithOk)
 {
     tela->BitInserir->click();

@@ -52,6 +52,18 @@ protected:
         emit form->cboMesSAGRES->activated(indice);
     }
 
+    /// Runs March for the town hall with only the box `k` ticked.
+    void geraMarcoSo(int k)
+    {
+        escolheMes(3);
+        form->edCaminho->setText(inst.saida());
+        form->edEmpresa->setText(u"1"_s);
+        form->edUnidade->setText(u"201045"_s);
+        for (QCheckBox *caixa : form->Ch)
+            caixa->setChecked(caixa == form->Ch[k]);
+        form->btnGeraArq->click();
+    }
+
     InstalacaoGeracao inst;
     std::unique_ptr<TfrmGeraArquivoTXT> form;
 };
@@ -181,13 +193,7 @@ TEST_F(TelaGeracaoWidgets, aDoubleClickOnAListedFileStartsTheEditorWithIt)
         return true;
     };
     testsupport::RegistraEscritorTeste(form->modulo(), {2});
-    escolheMes(3);
-    form->edCaminho->setText(inst.saida());
-    form->edEmpresa->setText(u"1"_s);
-    form->edUnidade->setText(u"201045"_s);
-    for (QCheckBox *caixa : form->Ch)
-        caixa->setChecked(caixa == form->Ch[2]);
-    form->btnGeraArq->click();
+    geraMarcoSo(2);
     ASSERT_EQ(form->lstStatus->topLevelItemCount(), 1);
 
     QTreeWidgetItem *item = form->lstStatus->topLevelItem(0);
@@ -214,13 +220,7 @@ TEST_F(TelaGeracaoWidgets, aMonthWhoseChecksReportShowsTheCheckWindowAndGoesOnWr
         return 2;
     };
     testsupport::RegistraEscritorTeste(form->modulo(), {2});
-    escolheMes(3);
-    form->edCaminho->setText(inst.saida());
-    form->edEmpresa->setText(u"1"_s);
-    form->edUnidade->setText(u"201045"_s);
-    for (QCheckBox *caixa : form->Ch)
-        caixa->setChecked(caixa == form->Ch[2]);
-    form->btnGeraArq->click();
+    geraMarcoSo(2);
 
     EXPECT_EQ(janela, u"TFrmVerifica"_s);
     EXPECT_EQ(achados.filter(QRegularExpression(u"^V001: Total Empenhado R\\$ .* diverge do total da Conta "

@@ -7,6 +7,7 @@
 #include "registers/frame/DelegadoGradeCadastro.h"
 #include "registers/frame/GradeCadastro.h"
 #include "registers/frame/PainelDescricaoTCE.h"
+#include "registers/frame/PrimeiraExibicao.h"
 #include "registers/frame/TeclasGradeCadastro.h"
 
 #include <QHBoxLayout>
@@ -24,6 +25,11 @@ FormRelacionaTCE::FormRelacionaTCE(const DefinicaoRelacionaTCE &definicao, QWidg
     resize(860, 560);
     montaTela();
     ligaGrade();
+    AoMostrarPelaPrimeiraVez(*this, [this] {
+        m_dm->_Show();
+        grade->setFocus();
+        painelTCE->Atualiza();
+    });
 }
 
 FormRelacionaTCE::~FormRelacionaTCE() = default;
@@ -92,19 +98,6 @@ void FormRelacionaTCE::ligaGrade()
         grade->viewport()->update();
     };
     painelTCE->Acompanha(*grade, [this] { return m_dm->CodigoAtual(); });
-}
-
-void FormRelacionaTCE::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
-    Protegido([this] {
-        m_dm->_Show();
-        grade->setFocus();
-        painelTCE->Atualiza();
-    });
 }
 
 void FormRelacionaTCE::reject()

@@ -30,14 +30,10 @@ public:
 
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void montaTela();
     void ligaGrade();
 
     std::unique_ptr<TDM_RelacionaTCE> m_dm;
     ModeloRelacionaTCE *m_modelo = nullptr;
-    bool m_mostrado = false;
 };

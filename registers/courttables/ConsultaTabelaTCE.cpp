@@ -37,12 +37,13 @@ bool ConsultaTabelaTCE::CodigoAusente(const QStringList &partes) const
     return m_dados.lookup(campos.join(QLatin1Char(';')), valores, campos.first()).isNull();
 }
 
-QString ConsultaTabelaTCE::Descricao(const QString &codigo) const
+QString ConsultaTabelaTCE::Descricao(const QStringList &partes) const
 {
     if (!m_existe)
         return {};
+    const QStringList campos = m_tabela.chave.mid(0, partes.size());
     const fb::Value descricao =
-        m_dados.lookup(m_tabela.chave.first(), chave({codigo}), QStringLiteral("DESCRICAO"));
+        m_dados.lookup(campos.join(QLatin1Char(';')), chave(partes), QStringLiteral("DESCRICAO"));
     return descricao.isNull() ? QString() : descricao.toString();
 }
 

@@ -30,8 +30,10 @@ public:
     /// keyed on several columns, one part per key column.
     bool CodigoAusente(const QString &codigo) const { return CodigoAusente(QStringList{codigo}); }
     bool CodigoAusente(const QStringList &partes) const;
-    /// The court description of the code (its digits), empty when not found.
-    QString Descricao(const QString &codigo) const;
+    /// The court description of the code (its digits), empty when not found;
+    /// for a table keyed on several columns, one part per key column.
+    QString Descricao(const QString &codigo) const { return Descricao(QStringList{codigo}); }
+    QString Descricao(const QStringList &partes) const;
     /// The description panel under "TCE-PB: ": 17 blanks and the court
     /// description, or nothing when the code is not found or the file missing.
     QString TextoPainel(const QString &codigo) const;

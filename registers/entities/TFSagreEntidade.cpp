@@ -7,6 +7,7 @@
 #include "registers/frame/AjudaCadastros.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
 #include "registers/frame/GradeCadastro.h"
+#include "registers/frame/PrimeiraExibicao.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +22,13 @@ TFSagreEntidade::TFSagreEntidade(QWidget *parent) : QDialog(parent), m_dm(std::m
     setWindowTitle(QStringLiteral(u"Relacionamento das Entidades Contábeis (KOVA - SAGRES)"));
     resize(760, 460);
     montaTela();
+    AoMostrarPelaPrimeiraVez(*this, [this] {
+        m_dm->_Show();
+        // The columns exist once the entities are open.
+        DBGRID1->horizontalHeader()->resizeSection(0, 80);
+        DBGRID1->horizontalHeader()->resizeSection(1, 480);
+        DBGRID1->setFocus();
+    });
 }
 
 TFSagreEntidade::~TFSagreEntidade() = default;
@@ -60,21 +68,6 @@ void TFSagreEntidade::montaTela()
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAjuda, &QPushButton::clicked, this,
             [] { Protegido([] { AbreAjudaCadastro(TopicoCadastro::Entidade); }); });
-}
-
-void TFSagreEntidade::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
-    Protegido([this] {
-        m_dm->_Show();
-        // The columns exist once the entities are open.
-        DBGRID1->horizontalHeader()->resizeSection(0, 80);
-        DBGRID1->horizontalHeader()->resizeSection(1, 480);
-        DBGRID1->setFocus();
-    });
 }
 
 namespace {

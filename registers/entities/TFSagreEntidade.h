@@ -21,12 +21,8 @@ public:
     QPushButton *BtnCancelar = nullptr;
     QPushButton *btnAjuda = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void montaTela();
 
     std::unique_ptr<TDM_SagreEntidade> m_dm;
-    bool m_mostrado = false;
 };

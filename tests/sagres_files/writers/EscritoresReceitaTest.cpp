@@ -103,7 +103,6 @@ TEST_F(Receita, collectedRevenueGetsItsSignCodeFromTheCodeAndTheAmount)
 TEST_F(Receita, extraBudgetRevenueWritesItsRecordWithTheCourtCode)
 {
     instalaTabelaReceitaExtra();
-    inst.executa(u"UPDATE RECDIS SET COD_TCE = '10000014' WHERE FICHA = 9101"_s);
     roda(1, {19});
     const QStringList r = linhas(u"ReceitaExtra.txt"_s, 601);
     ASSERT_EQ(r.size(), 2);
@@ -116,6 +115,7 @@ TEST_F(Receita, extraBudgetRevenueWritesItsRecordWithTheCourtCode)
 TEST_F(Receita, extraBudgetRowsAreCheckedAgainstTheCourtTableAndReceiptsWithoutPartnersRejected)
 {
     instalaTabelaReceitaExtra();
+    inst.executa(u"UPDATE RECDIS SET COD_TCE = '218810102' WHERE FICHA = 9101"_s);
     inst.executa(u"INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, HISTO, CONTA, CODIF, PKEMP, TIPOLANC) "
                  "VALUES (101, 9101, '20.01.2019', 10, 'SEM CONTRIBUINTE', '12345-6', NULL, 40, 1)"_s);
     inst.executa(u"INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, HISTO, CONTA, CODIF, PKEMP, TIPOLANC) "

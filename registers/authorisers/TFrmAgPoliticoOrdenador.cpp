@@ -10,6 +10,7 @@
 #include "registers/frame/GradeCadastro.h"
 #include "registers/frame/NavegacaoPainel.h"
 #include "registers/frame/OrdenacaoTitulo.h"
+#include "registers/frame/PrimeiraExibicao.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -72,6 +73,13 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(QWidget *parent)
     layout->addLayout(botoes);
     ligaBotoes();
     preencheTela();
+    AoMostrarPelaPrimeiraVez(*this, [this] {
+        m_dm->_Show();
+        mudaModo(false);
+        const int larguras[] = {110, 320, 80, 380, 100, 100};
+        for (int i = 0; i < 6; ++i)
+            DbGrid1->horizontalHeader()->resizeSection(i, larguras[i]);
+    });
 }
 
 TFrmAgPoliticoOrdenador::~TFrmAgPoliticoOrdenador()
@@ -258,21 +266,6 @@ void TFrmAgPoliticoOrdenador::validaAoSair(QObject *controle)
         m_dm->Valida_entidade(Dbedit2->text().trimmed());
     else if (controle == DbEdit3)
         m_dm->Valida_nome(DbEdit3->text().trimmed());
-}
-
-void TFrmAgPoliticoOrdenador::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
-    Protegido([this] {
-        m_dm->_Show();
-        mudaModo(false);
-        const int larguras[] = {110, 320, 80, 380, 100, 100};
-        for (int i = 0; i < 6; ++i)
-            DbGrid1->horizontalHeader()->resizeSection(i, larguras[i]);
-    });
 }
 
 void TFrmAgPoliticoOrdenador::reject()

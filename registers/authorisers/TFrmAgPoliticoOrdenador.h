@@ -48,7 +48,6 @@ public:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -61,6 +60,5 @@ private:
 
     std::unique_ptr<Tdm_AgPoliticoOrdenador> m_dm;
     EvFieldDataLink m_linkDescricao;
-    bool m_mostrado = false;
     bool m_validando = false;
 };

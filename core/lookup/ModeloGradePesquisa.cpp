@@ -68,7 +68,11 @@ void PreparaGradePesquisa(QTableView &grade, ModeloGradePesquisa &modelo)
     QObject::connect(grade.selectionModel(), &QItemSelectionModel::currentRowChanged, &grade,
                      [&modelo](const QModelIndex &current) {
                          data::DataSet &dataSet = modelo.dataSet();
-                         if (current.isValid() && dataSet.isActive() && dataSet.currentRow() != current.row())
+                         // The row being appended is shown below the last one: it is
+                         // where the cursor already is, not a row to move to.
+                         const int atual =
+                             dataSet.insertionRow() >= 0 ? dataSet.insertionRow() : dataSet.currentRow();
+                         if (current.isValid() && dataSet.isActive() && atual != current.row())
                              dataSet.setRecNo(current.row() + 1);
                      });
 }

@@ -97,13 +97,17 @@ TEST_F(Verificacoes, aDailyRunChecksOnlyPaymentsAndReconciliationAndTheFlagSkips
     igualaEmpenhos();
     lancamento52292(900002, u"0,01"_s);
     conciliacaoSemContabil();
+    // A realised-revenue ledger line no revenue accounts for.
+    inst.executa(u"INSERT INTO CONDIA_TCE (SEQUENCIA, UG, BALCO, DATAE, DEBIT, CREDI) "
+                 "VALUES (900003, 1, '621200000', '15.03.2019', 0, 777)"_s);
     const QStringList diario = verifica(true);
-    EXPECT_TRUE(comecando(diario, u"V001"_s).isEmpty());
-    EXPECT_TRUE(comecando(diario, u"V003"_s).isEmpty());
+    for (const QString &mensal : {u"V001"_s, u"V002"_s, u"V003"_s})
+        EXPECT_TRUE(comecando(diario, mensal).isEmpty()) << mensal.toStdString();
     EXPECT_FALSE(comecando(diario, u"V006"_s).isEmpty());
 
     const QStringList pulando = verifica(false, true);
     EXPECT_FALSE(comecando(pulando, u"V001"_s).isEmpty());
+    EXPECT_FALSE(comecando(pulando, u"V002"_s).isEmpty());
     EXPECT_TRUE(comecando(pulando, u"V006"_s).isEmpty());
     EXPECT_TRUE(comecando(verifica(true, true), u"V"_s).isEmpty());
 }

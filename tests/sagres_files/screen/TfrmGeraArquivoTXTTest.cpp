@@ -6,6 +6,7 @@
 #include "core/dates/TEvDateEdit.h"
 #include "core/forms/TFrmFundo.h"
 #include "core/config/ParametrosTCEPB.h"
+#include "core/lookup/TFrmVerifica.h"
 #include "sagres_files/screen/TfrmGeraArquivoTXT.h"
 #include "sagres_files/screen/TfrmOpenDiretorio.h"
 
@@ -13,7 +14,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -47,6 +50,18 @@ protected:
     {
         form->cboMesSAGRES->setCurrentIndex(indice);
         emit form->cboMesSAGRES->activated(indice);
+    }
+
+    /// Runs March for the town hall with only the box `k` ticked.
+    void geraMarcoSo(int k)
+    {
+        escolheMes(3);
+        form->edCaminho->setText(inst.saida());
+        form->edEmpresa->setText(u"1"_s);
+        form->edUnidade->setText(u"201045"_s);
+        for (QCheckBox *caixa : form->Ch)
+            caixa->setChecked(caixa == form->Ch[k]);
+        form->btnGeraArq->click();
     }
 
     InstalacaoGeracao inst;
@@ -178,13 +193,7 @@ TEST_F(TelaGeracaoWidgets, aDoubleClickOnAListedFileStartsTheEditorWithIt)
         return true;
     };
     testsupport::RegistraEscritorTeste(form->modulo(), {2});
-    escolheMes(3);
-    form->edCaminho->setText(inst.saida());
-    form->edEmpresa->setText(u"1"_s);
-    form->edUnidade->setText(u"201045"_s);
-    for (QCheckBox *caixa : form->Ch)
-        caixa->setChecked(caixa == form->Ch[2]);
-    form->btnGeraArq->click();
+    geraMarcoSo(2);
     ASSERT_EQ(form->lstStatus->topLevelItemCount(), 1);
 
     QTreeWidgetItem *item = form->lstStatus->topLevelItem(0);
@@ -193,6 +202,33 @@ TEST_F(TelaGeracaoWidgets, aDoubleClickOnAListedFileStartsTheEditorWithIt)
     ASSERT_EQ(iniciados.size(), 1u);
     EXPECT_EQ(iniciados[0].first, editor);
     EXPECT_EQ(iniciados[0].second, QStringList{inst.saida() + u"201045032019Acao.txt"_s});
+}
+
+TEST_F(TelaGeracaoWidgets, aMonthWhoseChecksReportShowsTheCheckWindowAndGoesOnWriting)
+{
+    // A commitments ledger line no commitment accounts for.
+    inst.executa(u"INSERT INTO CONDIA_TCE (SEQUENCIA, UG, BALCO, DATAE, DEBIT, CREDI) "
+                 "VALUES (900001, 1, '522920101', '15.03.2019', 12345.67, 0)"_s);
+    abre();
+    QString janela;
+    QStringList achados;
+    inst.interacao.onDialog = [&](QDialog &dialogo) {
+        janela = QString::fromLatin1(dialogo.metaObject()->className());
+        if (auto *verifica = qobject_cast<TFrmVerifica *>(&dialogo))
+            achados = verifica->Memo1->toPlainText().split(u'\n');
+        dialogo.reject();
+        return 2;
+    };
+    testsupport::RegistraEscritorTeste(form->modulo(), {2});
+    geraMarcoSo(2);
+
+    EXPECT_EQ(janela, u"TFrmVerifica"_s);
+    EXPECT_EQ(achados.filter(QRegularExpression(u"^V001: Total Empenhado R\\$ .* diverge do total da Conta "
+                                                u"Contábil 52292xx R\\$ "_s)).size(),
+              1)
+        << achados.join(u'\n').toStdString();
+    ASSERT_EQ(form->lstStatus->topLevelItemCount(), 1);
+    EXPECT_TRUE(QFileInfo::exists(inst.saida() + u"201045032019Acao.txt"_s));
 }
 
 TEST_F(TelaGeracaoWidgets, theFolderButtonTakesTheChosenFolder)

@@ -68,7 +68,9 @@ void PreparaGradePesquisa(QTableView &grade, ModeloGradePesquisa &modelo)
     QObject::connect(grade.selectionModel(), &QItemSelectionModel::currentRowChanged, &grade,
                      [&modelo](const QModelIndex &current) {
                          data::DataSet &dataSet = modelo.dataSet();
-                         if (current.isValid() && dataSet.isActive() && dataSet.currentRow() != current.row())
+                         // The row being appended is shown past the last record: it is the dataset's own.
+                         if (current.isValid() && dataSet.isActive() && dataSet.currentRow() != current.row()
+                             && dataSet.insertionRow() != current.row())
                              dataSet.setRecNo(current.row() + 1);
                      });
 }

@@ -14,6 +14,10 @@ DelegadoGradeCadastro::Pintura DelegadoGradeCadastro::pinturaDaCelula(int row, i
         if (const std::optional<QColor> destaque = destaqueLinha(row))
             return {*destaque, selecionada};
     }
+    if (destaqueCelula && !selecionada) {
+        if (const std::optional<QColor> destaque = destaqueCelula(row, column))
+            return {*destaque, false};
+    }
     EstadoCelula estado;
     // Record numbers count from 1: the first row is record 1, an odd one.
     estado.registroImpar = row % 2 == 0;

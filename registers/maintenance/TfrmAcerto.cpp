@@ -4,6 +4,7 @@
 #include "core/errors/Aplicacao.h"
 #include "registers/frame/AjudaCadastros.h"
 #include "registers/frame/GradeCadastro.h"
+#include "registers/frame/PrimeiraExibicao.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -37,6 +38,7 @@ TfrmAcerto::TfrmAcerto(QWidget *parent) : QDialog(parent)
     connect(bitbtn3, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAjuda, &QPushButton::clicked, this,
             [] { Protegido([] { AbreAjudaCadastro(TopicoCadastro::MesReferencia); }); });
+    AoMostrarPrimeiraVez(*this, [this] { primeiraExibicao(); });
 }
 
 QWidget *TfrmAcerto::montaCaixa(const CaixaAcerto &definicao, int indice)
@@ -73,20 +75,14 @@ QWidget *TfrmAcerto::montaCaixa(const CaixaAcerto &definicao, int indice)
     return caixa;
 }
 
-void TfrmAcerto::showEvent(QShowEvent *event)
+void TfrmAcerto::primeiraExibicao()
 {
-    QDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
-    Protegido([this] {
-        const QStringList meses = m_dm._Show();
-        for (Caixa &caixa : caixas) {
-            caixa.referencia->clear();
-            caixa.referencia->addItems(meses);
-            caixa.referencia->setCurrentIndex(-1);
-        }
-    });
+    const QStringList meses = m_dm._Show();
+    for (Caixa &caixa : caixas) {
+        caixa.referencia->clear();
+        caixa.referencia->addItems(meses);
+        caixa.referencia->setCurrentIndex(-1);
+    }
 }
 
 void TfrmAcerto::Executar(int indice)

@@ -33,12 +33,11 @@ public:
     /// The search button of box `indice`.
     void Consultar(int indice);
 
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
+    /// Reads the data when the screen is first shown.
+    void primeiraExibicao();
     QWidget *montaCaixa(const CaixaAcerto &definicao, int indice);
 
     TDM_Acerto m_dm;
-    bool m_mostrado = false;
 };

@@ -6,6 +6,7 @@
 #include "core/lookup/ModeloGradePesquisa.h"
 #include "registers/frame/AjudaCadastros.h"
 #include "registers/frame/GradeCadastro.h"
+#include "registers/frame/PrimeiraExibicao.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -48,6 +49,7 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(QWidget *parent) : QDialog(parent)
     connect(bitcancelar, &QPushButton::clicked, this, &TfrmContaCorrentePI::reject);
     connect(btnAjuda, &QPushButton::clicked, this,
             [] { Protegido([] { AbreAjudaCadastro(TopicoCadastro::ReferenciaContasBancarias); }); });
+    AoMostrarPrimeiraVez(*this, [this] { primeiraExibicao(); });
 }
 
 TfrmContaCorrentePI::~TfrmContaCorrentePI()
@@ -113,22 +115,16 @@ void TfrmContaCorrentePI::ligaGrade()
         modelo->setTitulo(i, titulos[i]);
 }
 
-void TfrmContaCorrentePI::showEvent(QShowEvent *event)
+void TfrmContaCorrentePI::primeiraExibicao()
 {
-    QDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
-    Protegido([this] {
-        CBOENT->clear();
-        CBOENT->addItems(m_dm._CarregarCombo());
-        CBOENT->setCurrentIndex(0);
-        QHeaderView *titulos = wwDbGrid1->horizontalHeader();
-        const int larguras[] = {90, 110, 60, 80, 170, 70, 40};
-        for (int i = 0; i < 7; ++i)
-            titulos->resizeSection(i, larguras[i]);
-        titulos->setStretchLastSection(true);
-    });
+    CBOENT->clear();
+    CBOENT->addItems(m_dm._CarregarCombo());
+    CBOENT->setCurrentIndex(0);
+    QHeaderView *titulos = wwDbGrid1->horizontalHeader();
+    const int larguras[] = {90, 110, 60, 80, 170, 70, 40};
+    for (int i = 0; i < 7; ++i)
+        titulos->resizeSection(i, larguras[i]);
+    titulos->setStretchLastSection(true);
 }
 
 void TfrmContaCorrentePI::reject()

@@ -31,14 +31,13 @@ public:
 
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
+    /// Reads the data when the screen is first shown.
+    void primeiraExibicao();
     QWidget *montaEntidade();
     QWidget *montaReferencia();
     void ligaGrade();
 
     TDM_ContaCorrentePI m_dm;
-    bool m_mostrado = false;
 };

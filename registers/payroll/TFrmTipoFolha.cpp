@@ -8,6 +8,7 @@
 #include "registers/frame/DelegadoGradeCadastro.h"
 #include "registers/frame/EditDados.h"
 #include "registers/frame/GradeCadastro.h"
+#include "registers/frame/PrimeiraExibicao.h"
 #include "registers/frame/NavegacaoPainel.h"
 #include "registers/frame/OrdenacaoTitulo.h"
 #include "registers/frame/TeclasGradeCadastro.h"
@@ -38,6 +39,7 @@ TFrmTipoFolha::TFrmTipoFolha(QWidget *parent) : QDialog(parent), m_dm(std::make_
     ligaGrade();
     m_dm->Abre();
     ModoConsulta(this);
+    AoMostrarPrimeiraVez(*this, [this] { primeiraExibicao(); });
 }
 
 TFrmTipoFolha::~TFrmTipoFolha()
@@ -121,17 +123,11 @@ void TFrmTipoFolha::ligaGrade()
     teclas->aoDuploClique = [this] { Protegido([this] { Alterar(); }); };
 }
 
-void TFrmTipoFolha::showEvent(QShowEvent *event)
+void TFrmTipoFolha::primeiraExibicao()
 {
-    QDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
-    Protegido([this] {
-        m_dm->Abre();
-        DbGrid1->horizontalHeader()->resizeSection(1, 420);
-        ModoConsulta(this);
-    });
+    m_dm->Abre();
+    DbGrid1->horizontalHeader()->resizeSection(1, 420);
+    ModoConsulta(this);
 }
 
 void TFrmTipoFolha::reject()

@@ -40,10 +40,10 @@ public:
     /// "&Voltar" and closing: what was not saved is discarded.
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
+    /// Reads the data when the screen is first shown.
+    void primeiraExibicao();
     QWidget *montaPainel();
     void montaBotoes(QLayout &layout);
     void ligaGrade();
@@ -51,5 +51,4 @@ private:
     void acertaCodigo();
 
     std::unique_ptr<TDM_TipoFolha> m_dm;
-    bool m_mostrado = false;
 };

@@ -8,6 +8,7 @@
 #include "registers/frame/DelegadoGradeCadastro.h"
 #include "registers/frame/EditDados.h"
 #include "registers/frame/GradeCadastro.h"
+#include "registers/frame/PrimeiraExibicao.h"
 #include "registers/frame/NavegacaoPainel.h"
 #include "registers/frame/PaletaCadastro.h"
 #include "registers/frame/TeclasGradeCadastro.h"
@@ -74,6 +75,7 @@ TFSagresUnidade::TFSagresUnidade(QWidget *parent) : QDialog(parent), m_dm(std::m
     connect(BitSair, &QPushButton::clicked, this, &QDialog::reject);
     ligaGrade();
     ModoConsulta(this);
+    AoMostrarPrimeiraVez(*this, [this] { primeiraExibicao(); });
 }
 
 TFSagresUnidade::~TFSagresUnidade()
@@ -171,21 +173,15 @@ void TFSagresUnidade::mostraLinha()
     lblNome->setText(temLinha ? dados.fieldByName(QStringLiteral("NOME")).asString() : QString());
 }
 
-void TFSagresUnidade::showEvent(QShowEvent *event)
+void TFSagresUnidade::primeiraExibicao()
 {
-    QDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
-    Protegido([this] {
-        m_dm->_Show();
-        DBGrid1->horizontalHeader()->resizeSection(0, 80);
-        DBGrid1->horizontalHeader()->resizeSection(1, 300);
-        DBGrid1->horizontalHeader()->resizeSection(3, 230);
-        mostraLinha();
-        consulta();
-        DBGrid1->setFocus();
-    });
+    m_dm->_Show();
+    DBGrid1->horizontalHeader()->resizeSection(0, 80);
+    DBGrid1->horizontalHeader()->resizeSection(1, 300);
+    DBGrid1->horizontalHeader()->resizeSection(3, 230);
+    mostraLinha();
+    consulta();
+    DBGrid1->setFocus();
 }
 
 void TFSagresUnidade::Editar()

@@ -41,15 +41,14 @@ public:
     void Salvar();
     void Cancelar();
 
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
+    /// Reads the data when the screen is first shown.
+    void primeiraExibicao();
     QWidget *montaPainel();
     void ligaGrade();
     void mostraLinha();
     void consulta();
 
     std::unique_ptr<TDM_SagresUnidade> m_dm;
-    bool m_mostrado = false;
 };

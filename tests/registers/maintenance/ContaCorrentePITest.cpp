@@ -20,6 +20,7 @@ class ContaCorrentePITest : public testsupport::FerramentasTest {};
 TEST_F(ContaCorrentePITest, theEntityListAndTheAccountsOfAllOrOneEntity)
 {
     TfrmContaCorrentePI tela;
+    tela.resize(1280, 720);
     tela.show();
     ASSERT_EQ(tela.CBOENT->count(), 3);
     EXPECT_EQ(tela.CBOENT->itemText(0), u"00 - CONSOLIDADO"_qs);

@@ -191,6 +191,7 @@ TEST_F(TipoFolhaTest, cancelAndVoltarDiscardWhatWasTyped)
 TEST_F(TipoFolhaTest, theScreenShowsTheDemoGroups)
 {
     TFrmTipoFolha tela;
+    tela.resize(1280, 720);
     tela.show();
     testsupport::fotografaTela(tela, u"TFrmTipoFolha"_qs);
     tela.reject();

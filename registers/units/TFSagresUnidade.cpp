@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -93,6 +94,7 @@ QWidget *TFSagresUnidade::montaPainel()
         rotulo->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
     edCodaudesp = new EditDados(painel);
     edCodaudesp->setMaxLength(5);
+    edCodaudesp->setValidator(new QIntValidator(0, 99999, edCodaudesp));
     edCodaudesp->setMaximumWidth(90);
     lblCodlo->setMinimumWidth(80);
     cbTipo = new ComboDados(painel);

@@ -166,6 +166,12 @@ TEST_F(SagresUnidadeTest, aCourtCodeOutOfRangeIsRefusedAsItIsEntered)
     EXPECT_ANY_THROW(dados.cdsUnidade.fieldByName(u"CODAUDESP"_qs).setAsInteger(100000));
     EXPECT_ANY_THROW(dados.cdsUnidade.fieldByName(u"CODAUDESP"_qs).setAsInteger(-1));
     dados.cdsUnidade.fieldByName(u"CODAUDESP"_qs).setAsInteger(99999);
+    TFSagresUnidade tela;
+    tela.show();
+    tela.Editar();
+    digita(tela.edCodaudesp, u"12a-"_qs);
+    EXPECT_EQ(tela.edCodaudesp->text(), u"12"_qs) << "the panel takes digits only";
+    tela.BitCancelar->click();
     dados.cdsUnidade.post();
     EXPECT_EQ(dados.cdsUnidade.fieldByName(u"CODAUDESP"_qs).asInteger(), 99999);
 }

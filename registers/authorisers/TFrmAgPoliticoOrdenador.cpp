@@ -73,7 +73,7 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(QWidget *parent)
     layout->addLayout(botoes);
     ligaBotoes();
     preencheTela();
-    AoMostrarPelaPrimeiraVez(*this, [this] {
+    AoMostrarPrimeiraVez(*this, [this] {
         m_dm->_Show();
         mudaModo(false);
         const int larguras[] = {110, 320, 80, 380, 100, 100};

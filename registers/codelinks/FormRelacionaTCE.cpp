@@ -25,7 +25,7 @@ FormRelacionaTCE::FormRelacionaTCE(const DefinicaoRelacionaTCE &definicao, QWidg
     resize(860, 560);
     montaTela();
     ligaGrade();
-    AoMostrarPelaPrimeiraVez(*this, [this] {
+    AoMostrarPrimeiraVez(*this, [this] {
         m_dm->_Show();
         grade->setFocus();
         painelTCE->Atualiza();

@@ -22,7 +22,7 @@ TFSagreEntidade::TFSagreEntidade(QWidget *parent) : QDialog(parent), m_dm(std::m
     setWindowTitle(QStringLiteral(u"Relacionamento das Entidades Contábeis (KOVA - SAGRES)"));
     resize(760, 460);
     montaTela();
-    AoMostrarPelaPrimeiraVez(*this, [this] {
+    AoMostrarPrimeiraVez(*this, [this] {
         m_dm->_Show();
         // The columns exist once the entities are open.
         DBGRID1->horizontalHeader()->resizeSection(0, 80);

@@ -14,9 +14,9 @@ DelegadoGradeCadastro::Pintura DelegadoGradeCadastro::pinturaDaCelula(int row, i
         if (const std::optional<QColor> destaque = destaqueLinha(row))
             return {*destaque, selecionada};
     }
-    if (fundoColuna && !selecionada) {
-        if (const std::optional<QColor> fundo = fundoColuna(column))
-            return {*fundo, false};
+    if (destaqueCelula && !selecionada) {
+        if (const std::optional<QColor> destaque = destaqueCelula(row, column))
+            return {*destaque, false};
     }
     EstadoCelula estado;
     // Record numbers count from 1: the first row is record 1, an odd one.

@@ -22,9 +22,9 @@ public:
     /// of a selected row of that kind in bold (the budget-revenue list's
     /// synthetic accounts); unset or empty: the palette.
     std::function<std::optional<QColor>(int row)> destaqueLinha;
-    /// A colour for the cells of a column that are not selected (read-only
-    /// columns on their own background); unset or empty: the palette.
-    std::function<std::optional<QColor>(int column)> fundoColuna;
+    /// A colour for one cell that is not selected (an empty required cell);
+    /// unset or empty: the palette.
+    std::function<std::optional<QColor>(int row, int column)> destaqueCelula;
 
     /// The brush and font weight a cell gets in a given state.
     struct Pintura {

@@ -7,9 +7,10 @@
 
 namespace {
 
-class PrimeiraExibicao : public QObject {
+/// Watches its parent for the first show, runs the action once and goes.
+class VigiaExibicao : public QObject {
 public:
-    PrimeiraExibicao(QWidget &tela, std::function<void()> acao) : QObject(&tela), m_acao(std::move(acao))
+    VigiaExibicao(QWidget &tela, std::function<void()> acao) : QObject(&tela), m_acao(std::move(acao))
     {
         tela.installEventFilter(this);
     }
@@ -17,11 +18,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched == parent()) {
+        if (watched == parent() && event->type() == QEvent::Show && m_acao) {
             watched->removeEventFilter(this);
-            Protegido(m_acao);
+            const std::function<void()> acao = std::move(m_acao);
+            m_acao = nullptr;
+            deleteLater();
+            Protegido(acao);
         }
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 
 private:
@@ -30,7 +34,7 @@ private:
 
 } // namespace
 
-void AoMostrarPelaPrimeiraVez(QWidget &tela, std::function<void()> acao)
+void AoMostrarPrimeiraVez(QWidget &tela, std::function<void()> acao)
 {
-    new PrimeiraExibicao(tela, std::move(acao));
+    new VigiaExibicao(tela, std::move(acao));
 }

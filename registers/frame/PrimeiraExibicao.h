@@ -4,7 +4,7 @@
 
 class QWidget;
 
-/// Runs `acao` once, when `tela` is shown for the first time (a register
-/// opens its data there, after the main window has set its tab and title);
-/// an error is shown to the user and the screen stays open.
-void AoMostrarPelaPrimeiraVez(QWidget &tela, std::function<void()> acao);
+/// Runs `acao` the first time `tela` is shown (errors go to the
+/// application's handler): a register reads its data when the user opens it,
+/// not when it is built.
+void AoMostrarPrimeiraVez(QWidget &tela, std::function<void()> acao);

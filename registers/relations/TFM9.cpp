@@ -140,7 +140,7 @@ TFM9::TFM9(QWidget *parent) : QDialog(parent), m_dm(std::make_unique<TDM_UM9>())
             Protegido([topico] { AbreAjudaCadastro(*topico); });
     });
     MostraAba(AbaRelacao::Receita);
-    AoMostrarPelaPrimeiraVez(*this, [this] { abreAbaMostrada(); });
+    AoMostrarPrimeiraVez(*this, [this] { abreAbaMostrada(); });
 }
 
 void TFM9::abreAbaMostrada()

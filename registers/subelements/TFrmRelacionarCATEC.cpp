@@ -51,7 +51,7 @@ TFrmRelacionarCATEC::TFrmRelacionarCATEC(QWidget *parent)
     resize(1040, 600);
     montaTela();
     ligaGrade();
-    AoMostrarPelaPrimeiraVez(*this, [this] {
+    AoMostrarPrimeiraVez(*this, [this] {
         m_dm->_Show();
         DBGrid1->setFocus();
     });
@@ -117,7 +117,7 @@ void TFrmRelacionarCATEC::ligaGrade()
     auto *delegado = new DelegadoGradeCadastro(PaletaCadastro::Padrao(), DBGrid1);
     delegado->colunaCodigoTCE = colunaCodigo;
     delegado->codigoAusente = [this](int row) { return m_dm->CodigoAusente(row); };
-    delegado->fundoColuna = [](int column) -> std::optional<QColor> {
+    delegado->destaqueCelula = [](int, int column) -> std::optional<QColor> {
         return column < colunaCodigo ? std::optional<QColor>(verdeClaro) : std::nullopt;
     };
     DBGrid1->setItemDelegate(delegado);

@@ -44,7 +44,7 @@ ConsultaSQL consultaRetencao(Modulo m, bool estorno)
                        + (estorno ? u"SUM(VAREC)* -1 AS VAREC"_s : u"SUM(VAREC) AS VAREC"_s)
                        + u"  FROM (    SELECT      C.EMPRESA, T.CODLO AS UNIDADE, B.NEMPG, "_s + liquidacao + u", "_s
                        + tipoRetencao(false)
-                       + u",      A.VAREC    FROM RECEIT A    INNER JOIN DESPES B ON B.PKEMP = A.PKEMP    LEFT JOIN DESFOR E ON E.CODIF = B.CODIF    INNER JOIN DESDIS C ON C.FICHA = B.FICHA    INNER JOIN RECDIS D ON D.FICHA = A.FICHA    LEFT JOIN RECTAB F on F.CODRE = D.CODRE    LEFT  JOIN TABUNIDADE T ON T.CODLO = C.CODLO    LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
+                       + u",      A.VAREC    FROM RECEIT A    INNER JOIN DESPES B ON B.PKEMP = A.PKEMP    LEFT JOIN DESFOR E ON E.CODIF = B.CODIF    INNER JOIN DESDIS C ON C.FICHA = B.FICHA    INNER JOIN RECDIS D ON D.FICHA = A.FICHA    LEFT JOIN RECTAB F on F.CODRE = D.CODRE    LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO    LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
         .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u"    WHERE "_s))
         .texto(estorno ? u"     AND A.VAREC < 0 "_s : u"     AND A.VAREC > 0 "_s)
         .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
@@ -93,7 +93,7 @@ DescricaoEscritor EscritorRetencaoRestos()
                            + u",   (SELECT FIRST 1 R.ORDPGSEQ FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = A.PKEMP "_s)
             .junta(FiltroPeriodo(m.Valores, u"R.DTLAN"_s))
             .texto(u"   AND R.VALOR = A.VAREC    AND R.CHEQN = 'DESCONTO' ORDER BY R.ID) AS ID "_s
-                   u" FROM RECEIT A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO_ANT  INNER JOIN RECTAB E ON E.CODRE = D.CODRE "_s)
+                   u" FROM RECEIT A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT  INNER JOIN RECTAB E ON E.CODRE = D.CODRE "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
             .texto(u"   AND (C.BALCO LIKE  '3211%') AND A.VAREC > 0 "_s);
@@ -128,7 +128,7 @@ DescricaoEscritor EscritorEstornoRetencaoRestos()
         // number and its date feed the record's last fields.
         return ConsultaSQL(u" SELECT C.EMPRESA, T.CODLO AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE,    B.HISTO AS HISTORICO, A.NLANC, A.DTLAN AS DTESTORNO, D.CODRE, "_s
                            + tipoRetencao(false)
-                           + u",    SUM(A.VAREC) AS VAREC  FROM RECEIT A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO_ANT "_s)
+                           + u",    SUM(A.VAREC) AS VAREC  FROM RECEIT A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
             .texto(u"   AND (C.BALCO LIKE  '3211%') "_s

@@ -16,9 +16,11 @@
 //    memory beside the largest file written.
 // The exit code is 0 whatever the ratios are.
 
+#include "bench/common/ExecutaBench.h"
 #include "bench/common/InstalacaoDemo.h"
 #include "bench/common/Isql.h"
 #include "bench/common/Stopwatch.h"
+#include "bench/common/TelaGeracao.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
@@ -30,7 +32,6 @@
 #include "tools/datagen/KovaGenerators.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -142,16 +143,10 @@ Mes executaMes(const QString &ini, const QString &saida)
     TDM_GeraArquivoTXT modulo(tela.tela(), escritores(descricoes, m.numeracao));
     tela.liga(modulo);
     modulo.AposEscritor = [&m](int caixa, std::chrono::nanoseconds d) { m.porCaixa[caixa] = segundos(d); };
-    modulo._Show();
-    tela.cboMesSAGRES.defineIndice(mes);
-    modulo._CboMesChange(tela.cboMesSAGRES.texto());
-    tela.edcaminho.defineTexto(saida);
-    tela.edempresa.defineTexto(u"1"_s);
-    tela.edunidade.defineTexto(u"201045"_s);
     std::vector<int> caixas;
     for (const DescricaoEscritor &d : descricoes)
         caixas.push_back(d.caixa);
-    tela.marca(caixas);
+    benchsupport::PreencheTela(tela, modulo, mes, saida, caixas);
     zeraPicoMemoria();
     m.inicialKb = memoriaKb("VmRSS");
     modulo._Gerar();
@@ -175,7 +170,7 @@ struct Banco {
     double inicioIsql = 0; ///< seconds isql takes to start, log in and end
 };
 
-/// isql-fb's best of two runs of the script.
+/// Seconds isql-fb takes to run the script.
 double buscaIsql(const QString &texto, const Banco &banco, const QString &script)
 {
     QFile arquivo(script);
@@ -183,8 +178,7 @@ double buscaIsql(const QString &texto, const Banco &banco, const QString &script
         throw std::runtime_error("cannot write the isql script");
     arquivo.close();
     const QString isql = QStandardPaths::findExecutable(u"isql-fb"_s);
-    return std::min(benchsupport::BuscaIsql(isql, script, banco.caminho, banco.ambiente),
-                    benchsupport::BuscaIsql(isql, script, banco.caminho, banco.ambiente));
+    return benchsupport::BuscaIsql(isql, script, banco.caminho, banco.ambiente);
 }
 
 /// isql-fb's fetch of the given boxes' queries, its own start-up (a run of a
@@ -201,27 +195,30 @@ double referencia(const Mes &m, const std::vector<int> &caixas, const Banco &ban
 void imprime(const char *onde, const Mes &m, Banco banco, const QString &script)
 {
     std::printf("-- %s\n", onde);
-    banco.inicioIsql = buscaIsql(u"SELECT 1 FROM RDB$DATABASE;\n"_s, banco, script);
+    const QString umaLinha = u"SELECT 1 FROM RDB$DATABASE;\n"_s;
+    banco.inicioIsql = std::min(buscaIsql(umaLinha, banco, script), buscaIsql(umaLinha, banco, script));
     for (const QString &arquivo : m.arquivos)
         std::printf("  %s\n", qPrintable(arquivo));
+    // The whole month's reference is the sum of the families' fetches: one
+    // fetch of every query again would double the benchmark's time.
     double total = 0;
-    std::vector<int> todas;
+    double totalIsql = 0;
     for (const Familia &f : familias) {
         double nosso = 0;
         for (int caixa : f.caixas)
             nosso += m.porCaixa.count(caixa) ? m.porCaixa.at(caixa) : 0;
         total += nosso;
-        todas.insert(todas.end(), f.caixas.begin(), f.caixas.end());
         // Below a twentieth of a second the ratio says more about the timer
         // than about the writers.
         const double base = referencia(m, f.caixas, banco, script);
+        totalIsql += base;
         if (base >= 0.05)
             std::printf("  %-26s files %8.3f s  isql-fb %8.3f s  ratio %.2f\n", f.nome, nosso, base, nosso / base);
         else if (base > 0)
             std::printf("  %-26s files %8.3f s  isql-fb below 0.05 s: too few rows to compare\n", f.nome, nosso);
     }
     benchsupport::ImprimeRazao("whole month, every file written:", total, "isql-fb fetch of every writer's query:",
-                               referencia(m, todas, banco, script), meta);
+                               totalIsql, meta);
     std::printf("(isql-fb's start-up, %.3f s, taken off its figures)\nentry numbering: %.3f s\n"
                 "resident memory: %.1f MB before the run, %.1f MB at its peak (largest file: %.1f MB)\n",
                 banco.inicioIsql, m.numeracao, double(m.inicialKb) / 1024, double(m.picoKb) / 1024,
@@ -257,14 +254,8 @@ void noServidor(const QTemporaryDir &pasta, const QString &arquivoBanco)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication aplicacao(argc, argv);
-    const int linhas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 500'000;
-    if (linhas <= 0 || QStandardPaths::findExecutable(u"isql-fb"_s).isEmpty()) {
-        std::fprintf(stderr, linhas <= 0 ? "usage: bench_month [journal-lines]\n" : "isql-fb is not installed\n");
-        return 2;
-    }
-    try {
+    return benchsupport::ExecutaBench(argc, argv, "usage: bench_month [journal-lines]", 500'000,
+                                      [](int linhas, const QString &) {
         QTemporaryDir pasta;
         const benchsupport::Stopwatch preparo;
         const QString banco = instala(pasta, linhas);
@@ -274,12 +265,5 @@ int main(int argc, char *argv[])
         const Mes embutido = executaMes(pasta.filePath(u"bin/KOVA.INI"_s), pasta.filePath(u"saida/"_s));
         imprime("embedded", embutido, Banco{banco}, pasta.filePath(u"consultas.sql"_s));
         noServidor(pasta, banco);
-    } catch (const fb::Exception &e) {
-        std::fprintf(stderr, "%s\n%s\n", e.what(), qPrintable(e.context()));
-        return 1;
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -19,7 +19,7 @@ const QString sqlLimpa =
 // A reversal mark left NULL is the same event as "N": the journal file writes
 // both as "N", so two numbers would give two identical records.
 const QString sqlLinhas =
-    u" SELECT    A.SEQUENCIA,    A.UG,    CASE      WHEN (A.IE < 4) THEN '1'      WHEN ((A.IE >=4) AND (A.IE < 32)) THEN '2'      WHEN (A.IE >= 32) THEN '3'    ELSE '0'    END AS \"TIPO\",    A.DATAE,    A.EVENTO,    COALESCE(A.ESTORNO, 'N') AS ESTORNO,    A.CHAVE,    A.SEQ_SAGRES  FROM CONDIA_TCE A  WHERE (A.DATAE >= ? AND A.DATAE <= ?)    AND   (A.BALCO IS NOT NULL)    ORDER BY 2,3,4,5,6,7"_s;
+    u" SELECT    A.SEQUENCIA,    A.UG,    CASE      WHEN (A.IE < 4) THEN '1'      WHEN ((A.IE >=4) AND (A.IE < 32)) THEN '2'      WHEN (A.IE >= 32) THEN '3'    ELSE '0'    END AS \"TIPO\",    A.DATAE,    A.EVENTO,    COALESCE(A.ESTORNO, 'N') AS ESTORNO,    A.CHAVE  FROM CONDIA_TCE A  WHERE (A.DATAE >= ? AND A.DATAE <= ?)    AND   (A.BALCO IS NOT NULL)    ORDER BY 2,3,4,5,6,7"_s;
 // One call reserves the numbers of every entry of the period: the generator
 // moves by the count and gives the last one, so the block is ours alone.
 const QString sqlGerador = u"SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, CAST(? AS BIGINT)) AS INTEGER) AS COD FROM RDB$DATABASE"_s;

@@ -5,7 +5,8 @@
 // Lays out a throwaway installation with the demo databases and fills May
 // 2019 with generated rows of five entities (the journal lines given, a fifth
 // as many commitments with their liquidations and retentions, twice that
-// many payment splits, a tenth as many revenue entries), then, once on the embedded engine and once on a Firebird
+// many payment splits, a tenth as many revenue entries, carried-over
+// commitments of the year before liquidated and paid in the month), then, once on the embedded engine and once on a Firebird
 // server of its own on a loopback port:
 //  - ticks every file kind that has a writer and runs the generation through
 //    the data module and the program's writers, as the screen does, timing
@@ -78,6 +79,8 @@ QString instala(const QTemporaryDir &pasta, int linhas)
     const int empenhos = std::max(1, linhas / 5);
     ajustes.rows = {{u"entities"_s, 3}, {u"journal-lines"_s, linhas}, {u"commitments"_s, empenhos},
                     {u"liquidations"_s, empenhos}, {u"payments"_s, 2 * empenhos}, {u"retentions"_s, empenhos},
+                    {u"carried-over"_s, empenhos / 5}, {u"carried-over-liquidations"_s, empenhos / 5},
+                    {u"carried-over-payments"_s, 2 * empenhos / 5},
                     {u"revenue-entries"_s, std::max(1, linhas / 10)}, {u"decrees"_s, std::max(1, linhas / 5000)},
                     {u"budget-updates"_s, std::max(1, linhas / 250)}, {u"transfers"_s, std::max(1, linhas / 5000)}};
     datagen::DataGenerator(conexao).run(datagen::kovaGenerators(), ajustes);

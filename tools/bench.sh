@@ -9,9 +9,9 @@ export QT_QPA_PLATFORM=offscreen
 . "$ROOT/tools/firebird-lock.sh"
 
 if [ "${BENCH_SCALE:-quick}" = full ]; then
-  runs=("fb/bench_fb 1000000" "data/bench_data 100000" "report/bench_report 100000" "startup/bench_startup" "sagres/bench_sagres 500000" "despesa/bench_despesa 100000" "annexes/bench_anexos 85000" "look/bench_look 25")
+  runs=("fb/bench_fb 1000000" "data/bench_data 100000" "report/bench_report 100000" "startup/bench_startup" "sagres/bench_sagres 500000" "despesa/bench_despesa 100000" "annexes/bench_anexos 85000" "look/bench_look 25" "month/bench_month 500000")
 else
-  runs=("fb/bench_fb 200000" "data/bench_data 100000" "report/bench_report 20000" "startup/bench_startup" "sagres/bench_sagres 50000" "despesa/bench_despesa 10000" "annexes/bench_anexos 85000" "look/bench_look")
+  runs=("fb/bench_fb 200000" "data/bench_data 100000" "report/bench_report 20000" "startup/bench_startup" "sagres/bench_sagres 50000" "despesa/bench_despesa 10000" "annexes/bench_anexos 85000" "look/bench_look" "month/bench_month 20000")
 fi
 
 for run in "${runs[@]}"; do

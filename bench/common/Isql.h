@@ -10,11 +10,13 @@
 namespace benchsupport {
 
 /// Seconds `isql-fb -q -i script` takes to fetch the script's queries from
-/// the database to /dev/null.
-inline double BuscaIsql(const QString &isql, const QString &script, const QString &banco)
+/// the database to /dev/null; `ambiente` may carry ISC_PASSWORD for a server.
+inline double BuscaIsql(const QString &isql, const QString &script, const QString &banco,
+                        const QProcessEnvironment &ambiente = QProcessEnvironment::systemEnvironment())
 {
     const Stopwatch relogio;
     QProcess processo;
+    processo.setProcessEnvironment(ambiente);
     processo.setStandardOutputFile(QProcess::nullDevice());
     processo.start(isql, {QStringLiteral("-q"), QStringLiteral("-user"), fb::ConnectionOptions().user(),
                           QStringLiteral("-i"), script, banco});

@@ -10,7 +10,9 @@
 // times their writing against `isql-fb -q -i script` fetching the same
 // queries to /dev/null. The ratio is printed; the exit code is 0 whatever it is.
 
+#include "bench/common/ExecutaBench.h"
 #include "bench/common/InstalacaoDemo.h"
+#include "bench/common/TelaGeracao.h"
 #include "bench/common/Isql.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
@@ -23,9 +25,7 @@
 #include "tools/datagen/KovaGenerators.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -66,16 +66,10 @@ Medidas geraArquivos(const QString &ini, const QString &saida)
     tela.liga(modulo);
     std::chrono::nanoseconds tempo{};
     modulo.AposEscritor = [&tempo](int, std::chrono::nanoseconds d) { tempo += d; };
-    modulo._Show();
-    tela.cboMesSAGRES.defineIndice(mes);
-    modulo._CboMesChange(tela.cboMesSAGRES.texto());
-    tela.edcaminho.defineTexto(saida);
-    tela.edempresa.defineTexto(u"1"_s);
-    tela.edunidade.defineTexto(u"201045"_s);
     std::vector<int> caixas;
     for (auto escritor : EscritoresDespesa())
         caixas.push_back(escritor().caixa);
-    tela.marca(caixas);
+    benchsupport::PreencheTela(tela, modulo, mes, saida, caixas);
     modulo._Gerar();
 
     Medidas m;
@@ -92,15 +86,8 @@ Medidas geraArquivos(const QString &ini, const QString &saida)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication aplicacao(argc, argv);
-    const int empenhos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100'000;
-    const QString isql = QStandardPaths::findExecutable(u"isql-fb"_s);
-    if (empenhos <= 0 || isql.isEmpty()) {
-        std::fprintf(stderr, empenhos <= 0 ? "usage: bench_despesa [commitments]\n" : "isql-fb is not installed\n");
-        return 2;
-    }
-    try {
+    return benchsupport::ExecutaBench(argc, argv, "usage: bench_despesa [commitments]", 100'000,
+                                      [](int empenhos, const QString &isql) {
         QTemporaryDir pasta;
         const benchsupport::Stopwatch preparo;
         const QString banco = instala(pasta, empenhos);
@@ -119,12 +106,5 @@ int main(int argc, char *argv[])
                                            benchsupport::BuscaIsql(isql, script, banco));
         benchsupport::ImprimeRazao("expense files written:", medidas.escrita, "isql-fb fetch of their queries:",
                                    referencia, meta);
-    } catch (const fb::Exception &e) {
-        std::fprintf(stderr, "%s\n%s\n", e.what(), qPrintable(e.context()));
-        return 1;
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -314,6 +314,7 @@ void TDM_GeraArquivoTXT::aplicaMarcasEnvio()
 
 void TDM_GeraArquivoTXT::passosFinais()
 {
+    ReservasExecucao.clear();
     AjustarBarra(Tela.gparte, -1, false, -99);
     AjustarBarra(Tela.gtodos, -1, false, -99);
     ComandoRotulo(u"TEXTO"_s, Tela.lblstatus, QString());

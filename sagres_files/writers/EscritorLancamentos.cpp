@@ -11,6 +11,7 @@
 #include "sagres_files/writers/LinhasRejeitadas.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
+#include "sagres_files/writers/TravaNumeracao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -305,7 +306,11 @@ DescricaoEscritor EscritorLancamentoContabil(bool design)
     d.caixa = 31;
     d.seq = 1;
     d.tipo = u"LANÇAMENTO CONTABIL"_s;
-    d.preparacao = [consultas](Modulo) { *consultas = {}; };
+    d.preparacao = [consultas](Modulo m) {
+        // The entry numbers are read here: not while another run renumbers them.
+        TravaNumeracao::Obtem(m);
+        *consultas = {};
+    };
     d.consulta = [design](Modulo m) {
         ConsultaSQL consulta = consultaLancamentos(m);
         if (design)

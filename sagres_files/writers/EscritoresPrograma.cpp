@@ -13,10 +13,9 @@
 #include "sagres_files/writers/EscritoresTransferencias.h"
 #include "sagres_files/skeleton/ExecutaEscritor.h"
 
-TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
+std::vector<DescricaoEscritor> DescricoesPrograma()
 {
-    TDM_GeraArquivoTXT::TabelaEscritores escritores{};
-    const DescricaoEscritor descricoes[] = {
+    std::vector<DescricaoEscritor> descricoes = {
         EscritorUnidadeOrcamentaria(), EscritorProgramas(), EscritorAcao(), EscritorDotacao(),
         EscritorDiarioFinanceiro(), EscritorLancamentoContabil(ArgumentoDesign()),
         EscritorReceitaPrevista(), EscritorReceitaOrcamentaria(), EscritorReceitaExtra(), EscritorEstornoReceitaExtra(),
@@ -27,11 +26,15 @@ TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
         EscritorSaldoInicial(), EscritorSaldoMensal(),
         EscritorCancelamentoRestos(), EscritorRestosInscritos(),
     };
-    for (const DescricaoEscritor &descricao : descricoes)
-        escritores[descricao.caixa] = [descricao](TDM_GeraArquivoTXT &modulo) { ExecutaEscritor(modulo, descricao); };
     for (auto escritor : EscritoresDespesa())
-        escritores[escritor().caixa] = [descricao = escritor()](TDM_GeraArquivoTXT &modulo) {
-            ExecutaEscritor(modulo, descricao);
-        };
+        descricoes.push_back(escritor());
+    return descricoes;
+}
+
+TDM_GeraArquivoTXT::TabelaEscritores EscritoresPrograma()
+{
+    TDM_GeraArquivoTXT::TabelaEscritores escritores{};
+    for (const DescricaoEscritor &descricao : DescricoesPrograma())
+        escritores[descricao.caixa] = [descricao](TDM_GeraArquivoTXT &modulo) { ExecutaEscritor(modulo, descricao); };
     return escritores;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
+#include "sagres_files/writers/TravaNumeracao.h"
 
 #include <algorithm>
 #include <array>
@@ -18,16 +19,39 @@ const QString sqlLimpa =
 // A reversal mark left NULL is the same event as "N": the journal file writes
 // both as "N", so two numbers would give two identical records.
 const QString sqlLinhas =
-    u" SELECT    A.SEQUENCIA,    A.UG,    CASE      WHEN (A.IE < 4) THEN '1'      WHEN ((A.IE >=4) AND (A.IE < 32)) THEN '2'      WHEN (A.IE >= 32) THEN '3'    ELSE '0'    END AS \"TIPO\",    A.DATAE,    A.EVENTO,    COALESCE(A.ESTORNO, 'N') AS ESTORNO,    A.CHAVE,    A.SEQ_SAGRES  FROM CONDIA_TCE A  WHERE (A.DATAE >= ? AND A.DATAE <= ?)    AND   (A.BALCO IS NOT NULL)    ORDER BY 2,3,4,5,6,7"_s;
+    u" SELECT    A.SEQUENCIA,    A.UG,    CASE      WHEN (A.IE < 4) THEN '1'      WHEN ((A.IE >=4) AND (A.IE < 32)) THEN '2'      WHEN (A.IE >= 32) THEN '3'    ELSE '0'    END AS \"TIPO\",    A.DATAE,    A.EVENTO,    COALESCE(A.ESTORNO, 'N') AS ESTORNO,    A.CHAVE  FROM CONDIA_TCE A  WHERE (A.DATAE >= ? AND A.DATAE <= ?)    AND   (A.BALCO IS NOT NULL)    ORDER BY 2,3,4,5,6,7"_s;
 // One call reserves the numbers of every entry of the period: the generator
 // moves by the count and gives the last one, so the block is ours alone.
 const QString sqlGerador = u"SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, CAST(? AS BIGINT)) AS INTEGER) AS COD FROM RDB$DATABASE"_s;
-const QString sqlGrava = u"UPDATE CONDIA_TCE SET SEQ_SAGRES = ? WHERE SEQUENCIA = ?"_s;
+// A batch goes to the server as one block, not one update per line: the
+// lines' keys packed in a text, each with a mark saying whether it starts a
+// new entry, the first line taking the number given.
+const QString sqlGrava =
+    u"EXECUTE BLOCK (PRIMEIRO INTEGER = ?, LISTA VARCHAR(32000) CHARACTER SET NONE = ?) AS "
+    "DECLARE I INTEGER = 1; DECLARE N INTEGER; DECLARE NUMERO INTEGER; "
+    "BEGIN N = CHAR_LENGTH(LISTA); NUMERO = PRIMEIRO; "
+    "WHILE (I < N) DO BEGIN "
+    "IF (SUBSTRING(LISTA FROM I FOR 1) = '+') THEN NUMERO = NUMERO + 1; "
+    "UPDATE CONDIA_TCE SET SEQ_SAGRES = :NUMERO WHERE SEQUENCIA = CAST(SUBSTRING(:LISTA FROM :I + 1 FOR 11) AS INTEGER); "
+    "I = I + 12; END END"_s;
+constexpr int larguraLinha = 12;
+constexpr std::size_t linhasPorBloco = 32000 / larguraLinha;
 
 /// The columns whose values make one entry: TIPO, DATAE, EVENTO, ESTORNO, CHAVE.
 constexpr std::array<int, 5> colunasChave{2, 3, 4, 5, 6};
 
 } // namespace
+
+QString NumeracaoSagres::listaBloco(const std::vector<Linha> &linhas, std::size_t inicio, std::size_t fim)
+{
+    QString lista;
+    lista.reserve(int((fim - inicio) * larguraLinha));
+    for (std::size_t i = inicio; i < fim; ++i) {
+        lista += i > inicio && linhas[i].numero != linhas[i - 1].numero ? u'+' : u' ';
+        lista += QString::number(linhas[i].sequencia).rightJustified(larguraLinha - 1);
+    }
+    return lista;
+}
 
 void NumeracaoSagres::limpaPeriodo()
 {
@@ -78,8 +102,9 @@ void NumeracaoSagres::aplicaLote(const std::vector<Linha> &linhas, std::size_t i
         m_modulo.Transacao(u"BEGIN"_s);
         if (inicio < fim) {
             fb::Statement grava(m_modulo.Conexao(), m_modulo.TransacaoAtiva(), sqlGrava);
-            for (std::size_t i = inicio; i < fim; ++i) {
-                grava.setParameters({fb::Value(std::int64_t(linhas[i].numero)), fb::Value(linhas[i].sequencia)});
+            for (std::size_t bloco = inicio; bloco < fim; bloco += linhasPorBloco) {
+                const std::size_t fimBloco = std::min(fim, bloco + linhasPorBloco);
+                grava.setParameters({fb::Value(std::int64_t(linhas[bloco].numero)), listaBloco(linhas, bloco, fimBloco)});
                 grava.execute();
             }
         }
@@ -104,6 +129,7 @@ std::size_t NumeracaoSagres::fimLote(const std::vector<Linha> &linhas, std::size
 
 std::vector<int> NumeracaoSagres::Numera()
 {
+    TravaNumeracao::Obtem(m_modulo);
     limpaPeriodo();
     const std::vector<Linha> linhas = leLinhas();
     BarraTela *barra = m_modulo.Tela.gparte;

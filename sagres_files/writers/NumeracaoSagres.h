@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <vector>
 
 class TDM_GeraArquivoTXT;
@@ -10,9 +11,10 @@ class TDM_GeraArquivoTXT;
 /// lines with the same kind, date, event, key and reversal mark in the order
 /// entity, kind, date, event, reversal, key. The numbers are written in
 /// batches of `tamanhoLote` lines, stretched to the end of the entry they
-/// reach, each committed on the shared transaction: whatever stops the
-/// numbering (a refused batch, a killed program), every entry keeps one
-/// number, old or new.
+/// reach, each sent to the server as one block of updates and committed on
+/// the shared transaction: whatever stops the numbering (a refused batch, a
+/// killed program), every entry keeps one number, old or new. Only one run
+/// numbers at a time (TravaNumeracao).
 ///
 /// A batch the database refuses is rolled back and ends the run with its
 /// error: going on would leave lines without a number, and the journal and
@@ -35,6 +37,7 @@ private:
 
     void limpaPeriodo();
     std::vector<Linha> leLinhas();
+    static QString listaBloco(const std::vector<Linha> &linhas, std::size_t inicio, std::size_t fim);
     static std::size_t fimLote(const std::vector<Linha> &linhas, std::size_t inicio);
     void aplicaLote(const std::vector<Linha> &linhas, std::size_t inicio, std::size_t fim);
 

@@ -99,8 +99,12 @@ bool FirebirdServer::makeRoot()
 {
     const QDir root(m_root.path());
     root.mkdir(QStringLiteral("lock"));
-    for (const char *entry : {"plugins", "intl", "UDF", "lib", "firebird.msg", "plugins.conf"})
+    for (const char *entry : {"plugins", "UDF", "lib", "firebird.msg", "plugins.conf"})
         QFile::link(firebirdHome + QLatin1Char('/') + QLatin1String(entry), root.filePath(QLatin1String(entry)));
+    // The character sets' module must be a file of the root's own: the engine
+    // defines no character set (WIN1252 and the like) from a linked one.
+    root.mkdir(QStringLiteral("intl"));
+    QFile::copy(firebirdHome + QStringLiteral("/intl/libfbintl.so"), root.filePath(QStringLiteral("intl/libfbintl.so")));
     const QString config = QStringLiteral("RemoteServicePort = %1\n"
                                           "RemoteBindAddress = 127.0.0.1\n"
                                           "SecurityDatabase = %2\n"

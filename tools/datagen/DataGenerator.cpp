@@ -80,7 +80,7 @@ QMap<QString, int> DataGenerator::run(const std::vector<TableGenerator> &generat
     for (const TableGenerator &g : generators) {
         const int rows = settings.rows.value(g.sizeOption, 0);
         if (rows > 0)
-            done.insert(g.table, fill(m_connection, tx, g, rows, settings));
+            done[g.table] += fill(m_connection, tx, g, rows, settings);
     }
     tx.commit();
     return done;

@@ -97,11 +97,20 @@ std::vector<ColumnGenerator> journalColumns()
 // demo's payroll allocations, one liquidation each, payment splits and
 // retentions spread over them. Their keys are fixed from 10,000,000 up so the
 // later tables can name the commitments; generate them once per database.
-constexpr std::int64_t firstCommitment = 10'000'000;
+// The carried-over commitments ("restos") are the same rows dated in the
+// year before, on the demo's carried-over allocation, keys from 20,000,000:
+// liquidated and paid in the month.
+struct Expense {
+    std::int64_t firstCommitment;
+    const char *countOption; ///< the option giving how many commitments there are
+    bool carriedOver;
+};
+constexpr Expense ofTheMonth{10'000'000, "commitments", false};
+constexpr Expense carriedOver{20'000'000, "carried-over", true};
 
-std::int64_t commitmentOf(const RowContext &r)
+std::int64_t commitmentOf(const RowContext &r, const Expense &e = ofTheMonth)
 {
-    return firstCommitment + r.row % std::max(1, r.settings.rows.value(QStringLiteral("commitments"), 1));
+    return e.firstCommitment + r.row % std::max(1, r.settings.rows.value(QString::fromLatin1(e.countOption), 1));
 }
 
 QDate dayOfMonth(const RowContext &r)
@@ -110,36 +119,41 @@ QDate dayOfMonth(const RowContext &r)
     return first.addDays(r.row % first.daysInMonth());
 }
 
+QDate commitmentDate(const RowContext &r, const Expense &e)
+{
+    return e.carriedOver ? QDate(r.settings.year - 1, 1 + r.row % 12, 1 + r.row % 28) : dayOfMonth(r);
+}
+
 Decimal expenseAmount(const RowContext &r)
 {
     return Decimal(r.between(1'000, 10'000'000), 2);
 }
 
-std::vector<ColumnGenerator> commitmentColumns()
+std::vector<ColumnGenerator> commitmentColumns(const Expense &e)
 {
     static const std::array fichas{"1", "4"};
     static const std::array kinds{"OR", "ES", "GL"};
     auto fixed = [](const char *value) { return [value](const RowContext &) { return fb::Value(value); }; };
     return {
-        {"PKEMP", [](const RowContext &r) { return fb::Value(firstCommitment + r.row); }},
-        {"NEMPG", [](const RowContext &r) { return fb::Value(100'000 + r.row); }},
-        {"FICHA", [](const RowContext &r) { return fb::Value(pick(r, fichas).toInt()); }},
+        {"PKEMP", [e](const RowContext &r) { return fb::Value(e.firstCommitment + r.row); }},
+        {"NEMPG", [e](const RowContext &r) { return fb::Value((e.carriedOver ? 500'000 : 100'000) + r.row); }},
+        {"FICHA", [e](const RowContext &r) { return fb::Value(e.carriedOver ? 8001 : pick(r, fichas).toInt()); }},
         {"CODIF", [](const RowContext &r) { return fb::Value(r.between(1, 6)); }},
-        {"DATAE", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
+        {"DATAE", [e](const RowContext &r) { return fb::Value(commitmentDate(r, e)); }},
         {"VADEM", [](const RowContext &r) { return fb::Value(expenseAmount(r)); }},
         {"TPEM", [](const RowContext &r) { return fb::Value(pick(r, kinds)); }},
         {"CATEC", fixed("3.1.90.11.01")}, {"CATEGORIA", fixed("3")}, {"GRUPO", fixed("1")},
         {"MODALIDADE", fixed("90")}, {"ELEMENTO", fixed("11")}, {"DESDOBRO", fixed("01")},
         {"VINGRUPO", fixed("001")}, {"VINCODIGO", fixed("001")}, {"ENVIOU_TCE", fixed("N")},
         {"PRODU", [](const RowContext &r) { return fb::Value(QStringLiteral("Folha de pagamento, parcela nº %1").arg(r.row)); }},
-        {"DT_INSERIR", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
+        {"DT_INSERIR", [e](const RowContext &r) { return fb::Value(commitmentDate(r, e)); }},
     };
 }
 
-std::vector<ColumnGenerator> liquidationColumns()
+std::vector<ColumnGenerator> liquidationColumns(const Expense &e)
 {
     return {
-        {"PKEMP", [](const RowContext &r) { return fb::Value(firstCommitment + r.row); }},
+        {"PKEMP", [e](const RowContext &r) { return fb::Value(e.firstCommitment + r.row); }},
         {"NUMSUB", [](const RowContext &) { return fb::Value(1); }},
         {"NUMLIQ", [](const RowContext &) { return fb::Value(1); }},
         {"DATAE", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
@@ -150,15 +164,17 @@ std::vector<ColumnGenerator> liquidationColumns()
     };
 }
 
-std::vector<ColumnGenerator> paymentColumns()
+std::vector<ColumnGenerator> paymentColumns(const Expense &e)
 {
     return {
         {"ID", [](const RowContext &r) { return fb::Value(r.key); }},
         {"ORDPG", [](const RowContext &r) { return fb::Value(r.between(1, 14)); }},
         {"ORDPGSEQ", [](const RowContext &r) { return fb::Value(r.between(1, 99)); }},
         {"ITEM", [](const RowContext &) { return fb::Value(1); }},
-        {"PKEMP", [](const RowContext &r) { return fb::Value(commitmentOf(r)); }},
-        {"NEMPG", [](const RowContext &r) { return fb::Value(100'000 + commitmentOf(r) - firstCommitment); }},
+        {"PKEMP", [e](const RowContext &r) { return fb::Value(commitmentOf(r, e)); }},
+        {"NEMPG", [e](const RowContext &r) {
+             return fb::Value((e.carriedOver ? 500'000 : 100'000) + commitmentOf(r, e) - e.firstCommitment);
+         }},
         {"NUMSUB", [](const RowContext &) { return fb::Value(1); }},
         {"EMPRESA", [](const RowContext &) { return fb::Value(1); }},
         {"CONTA", [](const RowContext &) { return fb::Value("12345-6"); }},
@@ -193,20 +209,129 @@ std::vector<ColumnGenerator> retentionColumns()
     };
 }
 
+// Further entities of a large municipality (funds, the council, an
+// autarchy), numbered on after the existing ones, each its own managing unit.
+std::vector<ColumnGenerator> entityColumns()
+{
+    static const std::array names{"FUNDO MUNICIPAL DE EDUCAÇÃO", "CÂMARA MUNICIPAL", "FUNDO DE ASSISTÊNCIA SOCIAL",
+                                  "INSTITUTO DE PREVIDÊNCIA", "SERVIÇO AUTÔNOMO DE ÁGUA E ESGOTO"};
+    return {
+        {"EMPRESA", [](const RowContext &r) { return fb::Value(r.key); }},
+        {"NOME", [](const RowContext &r) { return fb::Value(QString::fromUtf8(names[std::size_t(r.row) % names.size()])); }},
+        {"TIPO", [](const RowContext &) { return fb::Value(3); }},
+        {"CODAUDESP", [](const RowContext &r) { return fb::Value(201100 + r.key); }},
+        {"CONTA_MATRIZ", [](const RowContext &) { return fb::Value("10131"); }},
+        {"ABERTURA_DIARIO", [](const RowContext &) { return fb::Value("S"); }},
+        {"DATA_INICIO", [](const RowContext &r) { return fb::Value(QDate(r.settings.year, 1, 1)); }},
+    };
+}
+
+// Revenue entries of the month: mostly budget revenue over the demo's
+// revenue allocations of both entities, one in ten an extra-budget receipt,
+// one in fifty a reversal.
+std::vector<ColumnGenerator> revenueColumns()
+{
+    static const std::array fichas{101, 102, 103, 104, 105, 106, 101, 103, 9101, 9102};
+    static const std::array texts{"Arrecadação de IPTU, guia nº %1", "Cota-parte do FPM, crédito nº %1",
+                                  "Transferência do FUNDEB, aviso nº %1", "Taxa de licença, guia nº %1",
+                                  "Consignação retida, documento nº %1"};
+    return {
+        {"NLANC", [](const RowContext &r) { return fb::Value(r.key); }},
+        {"FICHA", [](const RowContext &r) { return fb::Value(fichas[std::size_t(r.row) % fichas.size()]); }},
+        {"DTLAN", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
+        {"VAREC", [](const RowContext &r) {
+             const Decimal v = Decimal(r.between(100, 50'000'000), 2);
+             return fb::Value(r.between(0, 49) == 0 ? Decimal(0, 2) - v : v);
+         }},
+        {"HISTO", [](const RowContext &r) { return fb::Value(pick(r, texts).arg(r.row)); }},
+        {"CONTA", [](const RowContext &) { return fb::Value("12345-6"); }},
+        {"CODIF", [](const RowContext &r) { return fb::Value(r.between(1, 6)); }},
+        {"TIPOLANC", [](const RowContext &) { return fb::Value(1); }},
+    };
+}
+
+// Budget updates of the month: decrees opening supplementary credits and
+// cancellations over the allocations the commitments use, and transfers
+// from the town hall to the other entities.
+QString decree(std::int64_t n)
+{
+    return QStringLiteral("DG%1/%2").arg(n).arg(2019);
+}
+
+int decreesOf(const RowContext &r)
+{
+    return std::max(1, r.settings.rows.value(QStringLiteral("decrees"), 1));
+}
+
+std::vector<ColumnGenerator> decreeColumns()
+{
+    return {
+        {"DECRETO", [](const RowContext &r) { return fb::Value(decree(r.row)); }},
+        {"DTLAN", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
+        {"LEI", [](const RowContext &) { return fb::Value("1234/2018"); }},
+        {"DTLEI", [](const RowContext &r) { return fb::Value(QDate(r.settings.year - 1, 12, 20)); }},
+    };
+}
+
+std::vector<ColumnGenerator> budgetUpdateColumns()
+{
+    static const std::array fichas{1, 4};
+    return {
+        {"NLANC", [](const RowContext &r) { return fb::Value(r.key); }},
+        {"FICHA", [](const RowContext &r) { return fb::Value(fichas[std::size_t(r.row) % fichas.size()]); }},
+        {"DECRETO", [](const RowContext &r) { return fb::Value(decree(r.row % decreesOf(r))); }},
+        {"DTLAN", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
+        {"IE", [](const RowContext &r) { return fb::Value(r.between(1, 4)); }},
+        {"VALOR", [](const RowContext &r) {
+             const Decimal v = expenseAmount(r);
+             return fb::Value(r.between(0, 3) == 0 ? Decimal(0, 2) - v : v);
+         }},
+        {"EXCECAO", [](const RowContext &) { return fb::Value("N"); }},
+    };
+}
+
+std::vector<ColumnGenerator> transferColumns()
+{
+    return {
+        {"ID", [](const RowContext &r) { return fb::Value(r.key); }},
+        {"DTLAN", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
+        {"ENTIDADEORIGEM", [](const RowContext &) { return fb::Value(1); }},
+        {"ENTIDADEDESTINO", [](const RowContext &r) { return fb::Value(2 + r.row % std::max(1, r.settings.units - 1)); }},
+        {"CONTAORIGEM", [](const RowContext &) { return fb::Value("12345-6"); }},
+        {"CONTADESTINO", [](const RowContext &) { return fb::Value("12345-6"); }},
+        {"VALOR", [](const RowContext &r) { return fb::Value(expenseAmount(r)); }},
+        {"TIPODEVOLUCAO", [](const RowContext &r) { return fb::Value(r.between(0, 19) == 0 ? "S" : "N"); }},
+    };
+}
+
 } // namespace
 
 const std::vector<TableGenerator> &kovaGenerators()
 {
     static const std::vector<TableGenerator> generators{
+        {"TABEMPRESA", "entities", "Entities beside the existing ones (run before the rows that name them).", "EMPRESA",
+         entityColumns()},
         {"CONDIA_TCE", "journal-lines", "Journal lines of the month (pairs of debit and credit).", "SEQUENCIA",
          journalColumns()},
         {"DESPES", "commitments", "Commitments of the month (keys from 10,000,000; once per database).", "PKEMP",
-         commitmentColumns()},
+         commitmentColumns(ofTheMonth)},
         {"DESSUB", "liquidations", "Liquidations, one per commitment (at most --commitments).", "PKEMP",
-         liquidationColumns()},
+         liquidationColumns(ofTheMonth)},
         {"RATEIO_PAGAMENTO", "payments", "Payment splits over the commitments (some withheld, some reversed).", "ID",
-         paymentColumns()},
+         paymentColumns(ofTheMonth)},
+        {"DESPES", "carried-over", "Carried-over commitments of the year before (keys from 20,000,000; once per database).",
+         "PKEMP", commitmentColumns(carriedOver)},
+        {"DESSUB", "carried-over-liquidations", "Liquidations of the carried-over commitments in the month.", "PKEMP",
+         liquidationColumns(carriedOver)},
+        {"RATEIO_PAGAMENTO", "carried-over-payments", "Payment splits over the carried-over commitments.", "ID",
+         paymentColumns(carriedOver)},
         {"RECEIT", "retentions", "Retentions over the commitments (some reversed).", "NLANC", retentionColumns()},
+        {"CADDECRETO", "decrees", "Decrees of the month (once per database).", "", decreeColumns()},
+        {"DESALD", "budget-updates", "Budget updates over the decrees (at most --decrees of them named).", "NLANC",
+         budgetUpdateColumns()},
+        {"TRANSFENTIDADE", "transfers", "Transfers from the town hall to the other entities.", "ID", transferColumns()},
+        {"RECEIT", "revenue-entries", "Revenue entries of both entities (a tenth extra-budget, some reversed).", "NLANC",
+         revenueColumns()},
     };
     return generators;
 }

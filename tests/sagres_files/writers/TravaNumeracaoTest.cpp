@@ -1,0 +1,36 @@
+// Two runs never number the journal at once: the second waits for the first
+// to end and, when it does not end in time, is refused with a message saying
+// why; nothing of the lock stays in the database.
+#include "tests/sagres_files/support/InstalacaoGeracao.h"
+
+#include "sagres_files/writers/TravaNumeracao.h"
+
+using namespace Qt::Literals::StringLiterals;
+using testsupport::InstalacaoGeracao;
+
+namespace {
+
+TEST(TravaNumeracao, aSecondRunIsRefusedWhileTheFirstHoldsTheNumberingAndGoesOnOnceItEnds)
+{
+    InstalacaoGeracao inst;
+    TelaMemoria outraTela;
+    TDM_GeraArquivoTXT outraEstacao(outraTela.tela(), EscritoresPrograma());
+    outraTela.liga(outraEstacao);
+
+    TravaNumeracao::Obtem(*inst.modulo);
+    TravaNumeracao::Obtem(*inst.modulo); // the run holds it already: no wait on itself
+    try {
+        TravaNumeracao::Obtem(outraEstacao, std::chrono::seconds(1));
+        FAIL() << "two runs held the numbering";
+    } catch (const NumeracaoEmUso &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"outra estação de trabalho"_s)) << e.what();
+    }
+    EXPECT_TRUE(outraTela.lblstatus.texto().startsWith(u"AGUARDANDO"_s)) << "the waiting run says what it waits for";
+
+    inst.modulo->ReservasExecucao.clear(); // the first run ends
+    EXPECT_NO_THROW(TravaNumeracao::Obtem(outraEstacao, std::chrono::seconds(1)));
+    outraEstacao.ReservasExecucao.clear();
+    EXPECT_EQ(inst.consulta(u"SELECT COUNT(*) FROM CONFIG_KOVA WHERE MODULO = 'TCEPB'"_s).toInt64(), 0);
+}
+
+} // namespace

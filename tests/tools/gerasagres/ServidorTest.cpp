@@ -1,0 +1,196 @@
+// The month on the product's Firebird server, as an office with several
+// workstations runs it: KOVA.INI names the server, the runner connects
+// through it, generates and marks the month; two workstations running at
+// once both finish, and the journal numbering is never interleaved.
+#include "tests/sagres_files/support/ExecucaoEscritores.h"
+#include "tests/support/FirebirdServer.h"
+
+#include "core/errors/CodigosSaida.h"
+#include "platform/fb/Connection.h"
+#include "tools/gerasagres/ExecucaoGeracao.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSet>
+
+using namespace Qt::Literals::StringLiterals;
+using testsupport::InstalacaoDemo;
+
+namespace {
+
+/// The demo installation on a server of the test's own: the databases stay
+/// where the demo puts them (the server's folder is this machine's) and every
+/// workstation's KOVA.INI names them through the server.
+class Servidor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_usuario = qgetenv("PRAVOLT_DB_USER");
+        m_senha = qgetenv("PRAVOLT_DB_PASSWORD");
+        if (!servidor.isRunning())
+            GTEST_SKIP() << servidor.failure().toStdString();
+        qputenv("PRAVOLT_DB_USER", servidor.user().toUtf8());
+        qputenv("PRAVOLT_DB_PASSWORD", servidor.password().toUtf8());
+        escreveIni(inst.pastaBin());
+        // The court tables the expense writers look their codes up in.
+        for (const QString &tabela : {u"TCEPB_ELEMDESP_2013.XML"_s, u"TCEPB_SUBELEMDESP_2013.XML"_s}) {
+            QFile::remove(inst.pastaTabdef() + tabela);
+            ASSERT_TRUE(QFile::copy(testsupport::fixturePath(u"court/"_s + tabela), inst.pastaTabdef() + tabela));
+        }
+    }
+    void TearDown() override
+    {
+        restaura("PRAVOLT_DB_USER", m_usuario);
+        restaura("PRAVOLT_DB_PASSWORD", m_senha);
+    }
+    static void restaura(const char *nome, const QByteArray &valor)
+    {
+        if (valor.isNull())
+            qunsetenv(nome);
+        else
+            qputenv(nome, valor);
+    }
+
+    /// A workstation's KOVA.INI in `pasta`: the year's databases on the server.
+    void escreveIni(const QString &pasta) const
+    {
+        QDir().mkpath(pasta);
+        const QByteArray servidorPorta = servidor.databaseString(QString()).chopped(1).toUtf8();
+        testsupport::InstalacaoKova::escreve(pasta + u"KOVA.INI"_s,
+                                             "[KOVA]\r\nAno=2019\r\nServidor=" + servidorPorta
+                                                 + "\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=" + inst.raizBase().toUtf8()
+                                                 + "\r\nDiretorio_Servidor=" + inst.raizBase().toUtf8() + "\r\n");
+    }
+    /// A connection to the accounting database through the server only: the
+    /// server keeps its own lock files, so the file must never be opened
+    /// beside it by this process's embedded engine.
+    fb::Connection conecta() const
+    {
+        return fb::Connection(fb::ConnectionOptions()
+                                  .setDatabase(servidor.databaseString(inst.pastaDados() + u"KOVA2019.FDB"_s))
+                                  .setCharSet(u"NONE"_s)
+                                  .setUser(servidor.user())
+                                  .setPassword(servidor.password()));
+    }
+    fb::Value consulta(const QString &sql)
+    {
+        fb::Connection conexao = conecta();
+        return fb::Statement::queryScalar(conexao, nullptr, sql).value_or(fb::Value());
+    }
+
+    testsupport::FirebirdServer servidor;
+    InstalacaoDemo inst;
+
+private:
+    QByteArray m_usuario;
+    QByteArray m_senha;
+};
+
+QString arquivoDe(const QString &pasta, const QString &nome)
+{
+    const QStringList achados = QDir(pasta).entryList({u"*"_s + nome});
+    return achados.size() == 1 ? QDir(pasta).filePath(achados.first()) : QString();
+}
+
+/// The entry numbers (field 2) of a journal or accounting-entry file.
+QSet<QString> numerosDe(const QString &arquivo)
+{
+    QSet<QString> numeros;
+    for (const QString &linha : testsupport::LinhasArquivo(arquivo))
+        numeros.insert(linha.mid(6, 8));
+    return numeros;
+}
+
+TEST_F(Servidor, theRunnerGeneratesAMonthThroughTheServerAndMarksIt)
+{
+    gerasagres::PedidoGeracao pedido = gerasagres::PedidoGeracao::dosArgumentos(
+        {u"--ini"_s, inst.pastaBin() + u"KOVA.INI"_s, u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s,
+         u"--saida"_s, inst.saida(), u"--mes"_s, u"3"_s, u"--arquivos"_s, u"12,14,31,32"_s});
+    const gerasagres::RelatorioGeracao relatorio = gerasagres::Executa(pedido);
+
+    EXPECT_NE(gerasagres::CodigoSaidaDe(relatorio.resultado), CodigoSaida::Erro) << gerasagres::Descreve(relatorio).toStdString();
+    const QSet<QString> diario = numerosDe(arquivoDe(inst.saida(), u"DiarioFinanceiro.txt"_s));
+    EXPECT_FALSE(diario.isEmpty());
+    EXPECT_TRUE(diario.contains(numerosDe(arquivoDe(inst.saida(), u"LancamentoContabil.txt"_s))));
+    EXPECT_EQ(consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).toDate(), QDate(2019, 3, 31))
+        << "the month was not marked";
+}
+
+/// Two workstations' runs of February: entities and managing units.
+struct DuasEstacoes {
+    const char *caso;
+    QStringList primeira;
+    QStringList segunda;
+};
+
+class DuasEstacoesAoMesmoTempo : public Servidor, public ::testing::WithParamInterface<DuasEstacoes> {
+protected:
+    // 3000 journal lines of February, entries of three lines, the entities
+    // taking turns: two batches of numbering and a rest.
+    void preencheFevereiro()
+    {
+        fb::Connection conexao = conecta();
+        fb::Statement::executeOnce(conexao, nullptr,
+                                   u"DELETE FROM CONDIA_TCE WHERE DATAE BETWEEN '2019-02-01' AND '2019-02-28'"_s);
+        fb::Statement::executeOnce(
+            conexao, nullptr,
+            u"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN "
+            "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, DEBIT, CREDI, DISCRI) "
+            "VALUES (2600000 + :I, 1 + MOD(:I / 3, 2), 5, DATEADD(MOD(:I / 3, 28) DAY TO DATE '2019-02-01'), 'E', "
+            "'K' || (:I / 3), 'N', '622920101', 0, 1, 'Lancamento ' || (:I / 3)); I = I + 1; END END"_s);
+    }
+    /// A workstation's own folder: its executable's folder and its output.
+    QString estacao(const QString &nome) const { return QDir::cleanPath(inst.saida() + u"/../"_s + nome) + u"/"_s; }
+    /// Starts a workstation's run of February (journal and entry files).
+    std::unique_ptr<QProcess> iniciaEstacao(const QString &nome, const QStringList &entidade)
+    {
+        const QString pasta = estacao(nome);
+        escreveIni(pasta + u"bin/"_s);
+        QDir().mkpath(pasta + u"saida"_s);
+        auto processo = std::make_unique<QProcess>();
+        processo->setProcessChannelMode(QProcess::MergedChannels);
+        processo->start(QStringLiteral(GERASAGRES_BIN),
+                        QStringList{u"--ini"_s, pasta + u"bin/KOVA.INI"_s, u"--saida"_s, pasta + u"saida/"_s, u"--mes"_s,
+                                    u"2"_s, u"--arquivos"_s, u"31,32"_s}
+                            + entidade);
+        return processo;
+    }
+};
+
+TEST_P(DuasEstacoesAoMesmoTempo, bothFinishWithTheirOwnConsistentNumbersNeverInterleaved)
+{
+    preencheFevereiro();
+    const std::unique_ptr<QProcess> primeira = iniciaEstacao(u"estacao1"_s, GetParam().primeira);
+    const std::unique_ptr<QProcess> segunda = iniciaEstacao(u"estacao2"_s, GetParam().segunda);
+    for (QProcess *p : {primeira.get(), segunda.get()}) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        EXPECT_EQ(p->exitCode(), CodigoSaida::Sucesso) << p->readAll().toStdString();
+    }
+
+    // The numbering that ran last holds: every line of the month numbered
+    // from one reservation of the generator, one number per entry.
+    const QString doMes = u" FROM CONDIA_TCE WHERE DATAE BETWEEN '2019-02-01' AND '2019-02-28'"_s;
+    EXPECT_EQ(consulta(u"SELECT COUNT(*)"_s + doMes + u" AND SEQ_SAGRES IS NULL"_s).toInt64(), 0);
+    EXPECT_EQ(consulta(u"SELECT COUNT(DISTINCT SEQ_SAGRES)"_s + doMes).toInt64(), 1000);
+    EXPECT_EQ(consulta(u"SELECT MAX(SEQ_SAGRES) - MIN(SEQ_SAGRES) + 1"_s + doMes).toInt64(), 1000);
+
+    // Each workstation's two files carry the same numbers, one per entry of its entity.
+    for (const QString &nome : {u"estacao1"_s, u"estacao2"_s}) {
+        const QString saida = estacao(nome) + u"saida/"_s;
+        const QSet<QString> diario = numerosDe(arquivoDe(saida, u"DiarioFinanceiro.txt"_s));
+        EXPECT_EQ(diario.size(), 500) << nome.toStdString();
+        EXPECT_EQ(numerosDe(arquivoDe(saida, u"LancamentoContabil.txt"_s)), diario) << nome.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servidor, DuasEstacoesAoMesmoTempo,
+    ::testing::Values(DuasEstacoes{"entidadesDiferentes",
+                                   {u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s},
+                                   {u"--unidade"_s, u"201046"_s, u"--empresa"_s, u"2"_s}},
+                      DuasEstacoes{"mesmaEntidade",
+                                   {u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s},
+                                   {u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s}}),
+    [](const ::testing::TestParamInfo<DuasEstacoes> &info) { return std::string(info.param.caso); });
+
+} // namespace

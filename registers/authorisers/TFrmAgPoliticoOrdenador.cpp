@@ -5,8 +5,8 @@
 #include "core/errors/Aplicacao.h"
 #include "core/forms/Modos.h"
 #include "core/lookup/ModeloGradePesquisa.h"
-#include "registers/authorisers/EditLigado.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
+#include "registers/frame/EditDados.h"
 #include "registers/frame/GradeCadastro.h"
 #include "registers/frame/NavegacaoPainel.h"
 #include "registers/frame/OrdenacaoTitulo.h"
@@ -35,9 +35,9 @@ QPushButton *botao(const QString &nome, const QString &legenda, QWidget *pai)
 }
 
 /// An input that takes digits only, typed or pasted.
-EditLigado *editNumerico(const QString &nome, int tamanho, QWidget *pai)
+EditDados *editNumerico(const QString &nome, int tamanho, QWidget *pai)
 {
-    auto *edit = new EditLigado(pai);
+    auto *edit = new EditDados(pai);
     edit->setObjectName(nome);
     edit->setMaxLength(tamanho);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
@@ -92,13 +92,13 @@ QWidget *TFrmAgPoliticoOrdenador::montaPainel()
     auto *painel = new QGroupBox(this);
     data::DataSet &cds = m_dm->cdsOrdenador;
     DbEdit1 = editNumerico(QStringLiteral("DbEdit1"), 11, painel);
-    DbEdit1->setDataSource(&cds, QStringLiteral("CODIGO"));
+    DbEdit1->ligaCampo(cds, QStringLiteral("CODIGO"));
     Dbedit2 = editNumerico(QStringLiteral("Dbedit2"), 5, painel);
-    Dbedit2->setDataSource(&cds, QStringLiteral("UNIDADE"));
-    DbEdit3 = new EditLigado(painel);
+    Dbedit2->ligaCampo(cds, QStringLiteral("UNIDADE"));
+    DbEdit3 = new EditDados(painel);
     DbEdit3->setObjectName(QStringLiteral("DbEdit3"));
     DbEdit3->setMaxLength(50);
-    DbEdit3->setDataSource(&cds, QStringLiteral("NOME"));
+    DbEdit3->ligaCampo(cds, QStringLiteral("NOME"));
     EvDBDateEdit1 = new TEvDBDateEdit(painel);
     EvDBDateEdit1->setObjectName(QStringLiteral("EvDBDateEdit1"));
     EvDBDateEdit1->setDataSource(&cds);
@@ -246,7 +246,7 @@ bool TFrmAgPoliticoOrdenador::eventFilter(QObject *watched, QEvent *event)
 {
     // Leaving for "&Cancelar" drops the row: there is nothing to check.
     if (event->type() == QEvent::FocusOut && saidaParaOutroControle(static_cast<QFocusEvent *>(event))
-        && !m_validando && !static_cast<EditLigado *>(watched)->ReadOnly()
+        && !m_validando && !static_cast<EditDados *>(watched)->isReadOnly()
         && QApplication::focusWidget() != BitCancelar) {
         m_validando = true;
         Protegido([&] { validaAoSair(watched); });

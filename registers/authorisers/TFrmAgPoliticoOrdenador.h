@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <memory>
 
-class EditLigado;
+class EditDados;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -32,9 +32,9 @@ public:
     QPushButton *BitOk = nullptr;
     QPushButton *BitCancelar = nullptr;
     QPushButton *BitSair = nullptr;
-    EditLigado *DbEdit1 = nullptr;
-    EditLigado *Dbedit2 = nullptr;
-    EditLigado *DbEdit3 = nullptr;
+    EditDados *DbEdit1 = nullptr;
+    EditDados *Dbedit2 = nullptr;
+    EditDados *DbEdit3 = nullptr;
     TEvDBDateEdit *EvDBDateEdit1 = nullptr;
     TEvDBDateEdit *EvDBDateEdit2 = nullptr;
     QPushButton *BtnPasta1 = nullptr;

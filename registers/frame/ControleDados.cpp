@@ -26,6 +26,14 @@ void ControleDados::alteradoPeloUsuario()
     m_link.modified();
 }
 
+bool ControleDados::desfazAlteracao()
+{
+    if (!m_link.isModified())
+        return false;
+    m_link.reset();
+    return true;
+}
+
 void ControleDados::escreveCampo()
 {
     data::Field *f = m_link.field();

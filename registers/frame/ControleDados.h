@@ -11,7 +11,8 @@ class DataSet;
 /// What a text control of a register's edit panel shares with the others:
 /// the link to its field. The control shows the field's text, puts the
 /// dataset into edit state when the user changes it and writes its text back
-/// before a post. Marked data-aware, so the mode switch treats it as such.
+/// (trimmed; the empty text as NULL) before a post. Marked data-aware, so the
+/// mode switch treats it as such and switches its read-only flag.
 class ControleDados {
 public:
     virtual ~ControleDados() = default;
@@ -31,6 +32,9 @@ protected:
     /// The user changed the text: the row goes into edit state, or the
     /// change is undone when it cannot.
     void alteradoPeloUsuario();
+    /// Shows the field again when the user changed the text; false when
+    /// there was nothing to undo.
+    bool desfazAlteracao();
 
 private:
     void escreveCampo();

@@ -4,7 +4,8 @@
 
 #include <QLineEdit>
 
-/// A line edit of a register's edit panel, bound to one field.
+/// A line edit of a register's edit panel, bound to one field. Esc first
+/// undoes what was typed; an Esc on an unchanged input goes on to the window.
 class EditDados : public QLineEdit, public ControleDados {
     Q_OBJECT
 public:
@@ -13,4 +14,5 @@ public:
 protected:
     QString textoControle() const override { return text(); }
     void mostraTexto(const QString &texto) override { setText(texto); }
+    void keyPressEvent(QKeyEvent *event) override;
 };

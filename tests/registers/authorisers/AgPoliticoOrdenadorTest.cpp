@@ -1,6 +1,6 @@
-#include "registers/authorisers/EditLigado.h"
 #include "registers/authorisers/TFrmAgPoliticoOrdenador.h"
 #include "registers/authorisers/Tdm_AgPoliticoOrdenador.h"
+#include "registers/frame/EditDados.h"
 
 #include "core/app/FabricaTelas.h"
 #include "core/dates/TEvDBDateEdit.h"
@@ -329,13 +329,13 @@ TEST_F(TelaOrdenadorTest, opensBrowsingAndInsertSwitchesToEditing)
     EXPECT_TRUE(tela->BitInserir->isEnabled());
     EXPECT_FALSE(tela->BitOk->isEnabled());
     EXPECT_FALSE(tela->BtnPasta2->isEnabled());
-    EXPECT_TRUE(tela->DbEdit1->ReadOnly());
+    EXPECT_TRUE(tela->DbEdit1->isReadOnly());
 
     tela->BitInserir->click();
     EXPECT_FALSE(tela->BitInserir->isEnabled());
     EXPECT_TRUE(tela->BitOk->isEnabled());
     EXPECT_TRUE(tela->BtnPasta1->isEnabled());
-    EXPECT_FALSE(tela->DbEdit1->ReadOnly());
+    EXPECT_FALSE(tela->DbEdit1->isReadOnly());
     EXPECT_FALSE(tela->DbGrid1->isEnabled());
 
     tela->BitCancelar->click();
@@ -346,7 +346,7 @@ TEST_F(TelaOrdenadorTest, opensBrowsingAndInsertSwitchesToEditing)
 TEST_F(TelaOrdenadorTest, theCpfAndEntityTakeDigitsOnlyTypedOrPasted)
 {
     tela->BitInserir->click();
-    for (EditLigado *edit : {tela->DbEdit1, tela->Dbedit2}) {
+    for (EditDados *edit : {tela->DbEdit1, tela->Dbedit2}) {
         QTest::keyClicks(edit, u"1a2-3"_qs);
         EXPECT_EQ(edit->text(), u"123"_qs);
         QApplication::clipboard()->setText(u"1 OR 1=1"_qs);

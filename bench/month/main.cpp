@@ -156,9 +156,12 @@ Mes executaMes(const QString &ini, const QString &saida)
     m.picoKb = memoriaKb("VmHWM");
 
     m.porCaixa[30] -= m.numeracao;
-    for (int linha = 0; linha < tela.lststatus.linhas(); ++linha)
+    for (int linha = 0; linha < tela.lststatus.linhas(); ++linha) {
+        // A file with no rows has no count on the status list.
+        const QString linhas = tela.lststatus.textoLinha(linha, ListaTela::Linhas);
         m.arquivos << tela.lststatus.textoLinha(linha, ListaTela::Arquivo) + u": "_s
-                          + tela.lststatus.textoLinha(linha, ListaTela::Linhas) + u" lines"_s;
+                          + (linhas.isEmpty() ? u"0"_s : linhas) + u" lines"_s;
+    }
     for (const QFileInfo &arquivo : QDir(saida).entryInfoList(QDir::Files))
         m.maiorArquivo = std::max(m.maiorArquivo, arquivo.size());
     for (const DescricaoEscritor &d : descricoes)

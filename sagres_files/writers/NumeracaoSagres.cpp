@@ -11,34 +11,39 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Every line of the period that takes part is renumbered below, so only the
-// others need their old number cleared: clearing them all first would leave two
-// versions of every line behind for the read to wade through.
-const QString sqlLimpa =
-    u" update CONDIA_TCE set SEQ_SAGRES = Null  WHERE (DATAE >= ? AND DATAE <= ?) AND (BALCO IS NULL) AND (SEQ_SAGRES IS NOT NULL) "_s;
+// One read of the period gives both the lines to number and the lines whose
+// old number must go (no account: not numbered any more), LIMPA = 1: the
+// period is walked once, not once to clear and once to read.
 // A reversal mark left NULL is the same event as "N": the journal file writes
 // both as "N", so two numbers would give two identical records.
 const QString sqlLinhas =
-    u" SELECT    A.SEQUENCIA,    A.UG,    CASE      WHEN (A.IE < 4) THEN '1'      WHEN ((A.IE >=4) AND (A.IE < 32)) THEN '2'      WHEN (A.IE >= 32) THEN '3'    ELSE '0'    END AS \"TIPO\",    A.DATAE,    A.EVENTO,    COALESCE(A.ESTORNO, 'N') AS ESTORNO,    A.CHAVE  FROM CONDIA_TCE A  WHERE (A.DATAE >= ? AND A.DATAE <= ?)    AND   (A.BALCO IS NOT NULL)    ORDER BY 2,3,4,5,6,7"_s;
+    u" SELECT    A.SEQUENCIA,    CASE WHEN (A.BALCO IS NULL) THEN 1 ELSE 0 END AS LIMPA,    A.UG,"
+    "    CASE      WHEN (A.IE < 4) THEN '1'      WHEN ((A.IE >=4) AND (A.IE < 32)) THEN '2'      WHEN (A.IE >= 32) THEN '3'"
+    "    ELSE '0'    END AS \"TIPO\",    A.DATAE,    A.EVENTO,    COALESCE(A.ESTORNO, 'N') AS ESTORNO,    A.CHAVE"
+    "  FROM CONDIA_TCE A  WHERE (A.DATAE >= ? AND A.DATAE <= ?)"
+    "    AND   (A.BALCO IS NOT NULL OR A.SEQ_SAGRES IS NOT NULL)    ORDER BY 3,4,5,6,7,8"_s;
 // One call reserves the numbers of every entry of the period: the generator
 // moves by the count and gives the last one, so the block is ours alone.
 const QString sqlGerador = u"SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, CAST(? AS BIGINT)) AS INTEGER) AS COD FROM RDB$DATABASE"_s;
 // A batch goes to the server as one block, not one update per line: the
 // lines' keys packed in a text, each with a mark saying whether it starts a
-// new entry, the first line taking the number given.
+// new entry, the first line taking the number given (NULL: the lines lose
+// their number). The key is cut out once, not once per look at the line.
 const QString sqlGrava =
     u"EXECUTE BLOCK (PRIMEIRO INTEGER = ?, LISTA VARCHAR(32000) CHARACTER SET NONE = ?) AS "
     "DECLARE I INTEGER = 1; DECLARE N INTEGER; DECLARE NUMERO INTEGER; "
+    "DECLARE CHAVE INTEGER; "
     "BEGIN N = CHAR_LENGTH(LISTA); NUMERO = PRIMEIRO; "
     "WHILE (I < N) DO BEGIN "
     "IF (SUBSTRING(LISTA FROM I FOR 1) = '+') THEN NUMERO = NUMERO + 1; "
-    "UPDATE CONDIA_TCE SET SEQ_SAGRES = :NUMERO WHERE SEQUENCIA = CAST(SUBSTRING(:LISTA FROM :I + 1 FOR 11) AS INTEGER); "
+    "CHAVE = CAST(SUBSTRING(LISTA FROM I + 1 FOR 11) AS INTEGER); "
+    "UPDATE CONDIA_TCE SET SEQ_SAGRES = :NUMERO WHERE SEQUENCIA = :CHAVE; "
     "I = I + 12; END END"_s;
 constexpr int larguraLinha = 12;
 constexpr std::size_t linhasPorBloco = 32000 / larguraLinha;
 
 /// The columns whose values make one entry: TIPO, DATAE, EVENTO, ESTORNO, CHAVE.
-constexpr std::array<int, 5> colunasChave{2, 3, 4, 5, 6};
+constexpr std::array<int, 5> colunasChave{3, 4, 5, 6, 7};
 
 } // namespace
 
@@ -53,24 +58,23 @@ QString NumeracaoSagres::listaBloco(const std::vector<Linha> &linhas, std::size_
     return lista;
 }
 
-void NumeracaoSagres::limpaPeriodo()
-{
-    const ValoresExecucao &v = m_modulo.Valores;
-    fb::Statement::executeOnce(m_modulo.Conexao(), m_modulo.TransacaoAtiva(), sqlLimpa,
-                               {v.dataInicial(), v.dataFinal()});
-}
-
-std::vector<NumeracaoSagres::Linha> NumeracaoSagres::leLinhas()
+NumeracaoSagres::Periodo NumeracaoSagres::lePeriodo()
 {
     const ValoresExecucao &v = m_modulo.Valores;
     fb::Statement consulta(m_modulo.Conexao(), m_modulo.TransacaoAtiva(), sqlLinhas);
     consulta.setParameters({v.dataInicial(), v.dataFinal()});
 
-    std::vector<Linha> linhas;
+    Periodo periodo;
+    std::vector<Linha> &linhas = periodo.numeradas;
     std::array<fb::Value, colunasChave.size()> anterior;
     int entradas = 0;
     consulta.execute();
     while (consulta.fetch()) {
+        const long long sequencia = consulta.value(0).toInt64();
+        if (consulta.value(1).toInt64() == 1) {
+            periodo.semConta.push_back({sequencia, 0});
+            continue;
+        }
         // The entity takes no part: two entities' lines with the same five
         // values next to each other share a number.
         bool mesma = entradas > 0;
@@ -82,20 +86,20 @@ std::vector<NumeracaoSagres::Linha> NumeracaoSagres::leLinhas()
         }
         if (!mesma)
             ++entradas;
-        linhas.push_back({consulta.value(0).toInt64(), entradas - 1});
+        linhas.push_back({sequencia, entradas - 1});
     }
     if (entradas == 0)
-        return linhas;
+        return periodo;
 
     const auto ultimo = fb::Statement::queryScalar(m_modulo.Conexao(), m_modulo.TransacaoAtiva(), sqlGerador,
                                                    {fb::Value(std::int64_t(entradas))});
     const int primeiro = static_cast<int>(ultimo->toInt64()) - entradas + 1;
     for (Linha &linha : linhas)
         linha.numero += primeiro;
-    return linhas;
+    return periodo;
 }
 
-void NumeracaoSagres::aplicaLote(const std::vector<Linha> &linhas, std::size_t inicio, std::size_t fim)
+void NumeracaoSagres::aplicaLote(const std::vector<Linha> &linhas, std::size_t inicio, std::size_t fim, bool limpa)
 {
     m_modulo._Create(u"AGUARDE_SALVANDO"_s);
     try {
@@ -104,7 +108,8 @@ void NumeracaoSagres::aplicaLote(const std::vector<Linha> &linhas, std::size_t i
             fb::Statement grava(m_modulo.Conexao(), m_modulo.TransacaoAtiva(), sqlGrava);
             for (std::size_t bloco = inicio; bloco < fim; bloco += linhasPorBloco) {
                 const std::size_t fimBloco = std::min(fim, bloco + linhasPorBloco);
-                grava.setParameters({fb::Value(std::int64_t(linhas[bloco].numero)), listaBloco(linhas, bloco, fimBloco)});
+                const fb::Value primeiro = limpa ? fb::Value() : fb::Value(std::int64_t(linhas[bloco].numero));
+                grava.setParameters({primeiro, listaBloco(linhas, bloco, fimBloco)});
                 grava.execute();
             }
         }
@@ -130,8 +135,10 @@ std::size_t NumeracaoSagres::fimLote(const std::vector<Linha> &linhas, std::size
 std::vector<int> NumeracaoSagres::Numera()
 {
     TravaNumeracao::Obtem(m_modulo);
-    limpaPeriodo();
-    const std::vector<Linha> linhas = leLinhas();
+    const Periodo periodo = lePeriodo();
+    if (!periodo.semConta.empty())
+        aplicaLote(periodo.semConta, 0, periodo.semConta.size(), true);
+    const std::vector<Linha> &linhas = periodo.numeradas;
     BarraTela *barra = m_modulo.Tela.gparte;
     m_modulo.AjustarBarra(barra, 0, false, static_cast<int>(linhas.size()));
 

@@ -6,8 +6,8 @@
 class TDM_GeraArquivoTXT;
 
 /// The court entry numbers of the period's journal lines (`SEQ_SAGRES` of
-/// `CONDIA_TCE`): the period's numbers are cleared, then every line with an
-/// account gets a number drawn from `GEN_CONPLA_SAGRES_ID`, one per run of
+/// `CONDIA_TCE`): the old numbers of lines without an account are cleared,
+/// then every line with an account gets a number drawn from `GEN_CONPLA_SAGRES_ID`, one per run of
 /// lines with the same kind, date, event, key and reversal mark in the order
 /// entity, kind, date, event, reversal, key. The numbers are written in
 /// batches of `tamanhoLote` lines, stretched to the end of the entry they
@@ -35,11 +35,18 @@ private:
         int numero;
     };
 
-    void limpaPeriodo();
-    std::vector<Linha> leLinhas();
+    /// The period's lines in numbering order, with their numbers, and the
+    /// lines without an account that still carry an old number.
+    struct Periodo {
+        std::vector<Linha> numeradas;
+        std::vector<Linha> semConta;
+    };
+
+    Periodo lePeriodo();
     static QString listaBloco(const std::vector<Linha> &linhas, std::size_t inicio, std::size_t fim);
     static std::size_t fimLote(const std::vector<Linha> &linhas, std::size_t inicio);
-    void aplicaLote(const std::vector<Linha> &linhas, std::size_t inicio, std::size_t fim);
+    /// Commits the numbers of lines [inicio, fim), or with `limpa` clears them.
+    void aplicaLote(const std::vector<Linha> &linhas, std::size_t inicio, std::size_t fim, bool limpa = false);
 
     TDM_GeraArquivoTXT &m_modulo;
 };

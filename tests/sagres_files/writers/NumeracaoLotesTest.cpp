@@ -57,4 +57,22 @@ TEST_F(NumeracaoLotes, aNumberingStoppedAfterABatchLeavesEveryEntryWithOneNumber
         << "lines not reached keep their old numbers";
 }
 
+TEST_F(NumeracaoLotes, anEntryLongerThanOneBlockToTheServerKeepsOneNumber)
+{
+    // 2700 lines of one entry on the 10th, then one entry of two lines on the
+    // 11th: the first batch goes to the server in two blocks.
+    inst.executa(u"DELETE FROM CONDIA_TCE"_s);
+    inst.executa(u"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2702) DO BEGIN "
+                 "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, BALCO, DEBIT, CREDI) "
+                 "VALUES (3000 - :I, 1, 5, CASE WHEN :I < 2700 THEN '10.03.2019' ELSE '11.03.2019' END, 'E', 'K', "
+                 "'622920101', 0, 1); I = I + 1; END END"_s);
+    EXPECT_EQ(NumeracaoSagres(*inst.modulo).Numera(), (std::vector<int>{2700, 2}));
+    const auto valor = [this](const QString &sql) { return inst.consulta(sql).toInt64(); };
+    EXPECT_EQ(valor(u"SELECT COUNT(DISTINCT SEQ_SAGRES) FROM CONDIA_TCE WHERE DATAE = '10.03.2019'"_s), 1);
+    EXPECT_EQ(valor(u"SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES IS NULL"_s), 0);
+    EXPECT_EQ(numerosDaEntrada(), 1);
+    EXPECT_EQ(valor(u"SELECT MAX(SEQ_SAGRES) FROM CONDIA_TCE WHERE DATAE = '11.03.2019'"_s),
+              valor(u"SELECT MAX(SEQ_SAGRES) FROM CONDIA_TCE WHERE DATAE = '10.03.2019'"_s) + 1);
+}
+
 } // namespace

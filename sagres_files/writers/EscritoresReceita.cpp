@@ -227,10 +227,12 @@ DescricaoEscritor EscritorEstornoReceitaExtra()
     d.seq = 9;
     d.tipo = tipoRelacionamento;
     // A reversal stands for the last positive entry of its key before it,
-    // once: pairing it with every earlier entry would repeat its amount.
+    // once: pairing it with every earlier entry would repeat its amount. That
+    // entry comes from one ordered pass over RECEIT (ANTERIOR): a lookup per
+    // reversal read the whole table each time, minutes on a large town.
     d.consulta = [](Modulo m) {
         return lancamentosDoPeriodo(
-            u" SELECT DISTINCT    X.EMPRESA,    TABEMPRESA.CODAUDESP,    w.Nlanc AS NUMRECEITA,    A.nlanc NUMESTORNO,    A.DTLAN DTLANCTO,    (A.VAREC * -1) as VAREC,    A.histo AS HISTORICO  FROM RECEIT A  INNER JOIN RECDIS B   ON B.FICHA = A.FICHA  INNER JOIN EXTRA X  ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA  INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA  INNER JOIN DESFOR D ON D.CODIF = X.CODIF  LEFT JOIN RECEIT W ON W.NLANC = (SELECT MAX(P.NLANC) FROM RECEIT P WHERE P.PKEMP = A.PKEMP AND P.NLANC < A.NLANC AND P.VAREC > 0)  WHERE (B.EXTRA = 'S')    AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237') "_s,
+            u" SELECT DISTINCT    X.EMPRESA,    TABEMPRESA.CODAUDESP,    A.ANTERIOR AS NUMRECEITA,    A.nlanc NUMESTORNO,    A.DTLAN DTLANCTO,    (A.VAREC * -1) as VAREC,    A.histo AS HISTORICO  FROM (SELECT P.NLANC, P.FICHA, P.DTLAN, P.VAREC, P.HISTO,    CASE WHEN P.PKEMP IS NOT NULL THEN MAX(CASE WHEN P.VAREC > 0 THEN P.NLANC END) OVER (PARTITION BY P.PKEMP ORDER BY P.NLANC) END AS ANTERIOR  FROM RECEIT P) A  INNER JOIN RECDIS B   ON B.FICHA = A.FICHA  INNER JOIN EXTRA X  ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA  INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA  INNER JOIN DESFOR D ON D.CODIF = X.CODIF  WHERE (B.EXTRA = 'S')    AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237') "_s,
             u"   AND A.VAREC <0 "_s, u"X.EMPRESA"_s, m.Valores);
     };
     d.verificacoes = {{[](Linha l, Modulo) { return l.vazio(u"NUMRECEITA"_s); },

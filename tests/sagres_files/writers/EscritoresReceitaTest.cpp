@@ -155,6 +155,8 @@ TEST_F(Receita, aReversalIsWrittenOnceForTheLastEntryItReverses)
 {
     receitaExtra(925, u"20.01.2019"_s, u"100.00"_s, 1, u"INSS RETIDO COMPLEMENTAR"_s);
     receitaExtra(930, u"31.01.2019"_s, u"-400.00"_s, 1, u"ESTORNO DE RETENCAO"_s);
+    receitaExtra(935, u"31.01.2019"_s, u"70.00"_s, 1, u"INSS RETIDO DEPOIS DO ESTORNO"_s);
+    receitaExtra(936, u"31.01.2019"_s, u"80.00"_s, 2, u"INSS DE OUTRO EMPENHO"_s);
     roda(1, {6});
     const QStringList r = linhas(u"EstornoReceitaExtra.txt"_s, 305);
     ASSERT_EQ(r.size(), 1) << "entries 8 and 925 both precede the reversal: one record, not two";
@@ -165,9 +167,14 @@ TEST_F(Receita, aReversalIsWrittenOnceForTheLastEntryItReverses)
 TEST_F(Receita, aReversalWithoutTheEntryItReversesIsRejectedNotDropped)
 {
     receitaExtra(931, u"31.01.2019"_s, u"-50.00"_s, 99, u"ESTORNO SEM ORIGEM"_s);
+    // Entries without a commitment key are no one's partner, not each other's.
+    for (const char *linha : {"932, 10", "933, -10"})
+        inst.executa(u"INSERT INTO RECEIT (NLANC, VAREC, FICHA, DTLAN, HISTO, CONTA, CODIF, PKEMP, TIPOLANC) "
+                     "VALUES (%1, 9101, '31.01.2019', 'SEM EMPENHO', '12345-6', 5, NULL, 1)"_s.arg(QLatin1String(linha)));
     roda(1, {6});
-    EXPECT_TRUE(ErrosRegistrados(*inst.modulo)
-                    .contains(u"RELACIONAMENTO RECEITA EXTRA|931|RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s));
+    const QStringList erros = ErrosRegistrados(*inst.modulo);
+    EXPECT_TRUE(erros.contains(u"RELACIONAMENTO RECEITA EXTRA|931|RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s));
+    EXPECT_TRUE(erros.contains(u"RELACIONAMENTO RECEITA EXTRA|933|RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s));
     EXPECT_FALSE(existe(u"EstornoReceitaExtra.txt"_s));
 }
 

@@ -69,6 +69,20 @@ int fill(fb::Connection &conn, fb::Transaction &tx, const TableGenerator &g, int
     return rows;
 }
 
+// The engine weighs indexes by statistics taken when each index was built,
+// on the empty tables; without fresh ones it reads a date index a whole
+// month wide beside a key. A restored production database has them.
+void refreshIndexStatistics(fb::Connection &conn)
+{
+    fb::Transaction tx(conn);
+    fb::Statement::executeOnce(conn, &tx,
+                               QStringLiteral("EXECUTE BLOCK AS DECLARE VARIABLE N VARCHAR(63); BEGIN "
+                                              "FOR SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES "
+                                              "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :N DO "
+                                              "EXECUTE STATEMENT 'SET STATISTICS INDEX \"' || N || '\"'; END"));
+    tx.commit();
+}
+
 } // namespace
 
 DataGenerator::DataGenerator(fb::Connection &connection) : m_connection(connection) {}
@@ -83,6 +97,7 @@ QMap<QString, int> DataGenerator::run(const std::vector<TableGenerator> &generat
             done[g.table] += fill(m_connection, tx, g, rows, settings);
     }
     tx.commit();
+    refreshIndexStatistics(m_connection);
     return done;
 }
 

@@ -11,7 +11,8 @@ namespace datagen {
 
 /// Fills an existing accounting database with generated rows: one prepared
 /// INSERT per table, all rows of a run in one transaction (nothing is kept
-/// when a row fails). The connection must outlive the generator.
+/// when a row fails), then the indexes' statistics taken afresh. The
+/// connection must outlive the generator.
 class DataGenerator {
 public:
     explicit DataGenerator(fb::Connection &connection);

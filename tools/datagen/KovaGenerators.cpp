@@ -48,11 +48,23 @@ QDate entryDate(const RowContext &r)
     return first.addDays(entry(r) % first.daysInMonth());
 }
 
+// The demo's bank accounts that have their detail rows, and its resource
+// sources that carry a court code: lines on anything else are rejected.
+constexpr std::array bankAccounts{"12345-6", "23456-7", "45678-9", "34567-8"};
+constexpr std::array<std::array<const char *, 2>, 5> sources{
+    {{"001", "001"}, {"002", "001"}, {"002", "002"}, {"003", "001"}, {"003", "002"}}};
+
+const char *sourcePart(const RowContext &r, std::size_t part)
+{
+    return sources[std::size_t(r.row) % sources.size()][part];
+}
+
 std::vector<ColumnGenerator> journalColumns()
 {
     static const std::array events{"10", "20", "30", "40", "50", "60"};
-    static const std::array accounts{"111110100", "111110200", "113110100", "211110101",
-                                     "521110000", "622130100", "821110100", "631100000"};
+    // Accounts of the demo's court plan: unmarked ones and those of types 2, 4 and 5.
+    static const std::array accounts{"311110100", "111110200", "332000000", "452100000",
+                                     "521110000", "622130100", "522920101", "622920101"};
     static const std::array texts{"Pagamento de empenho nº %1 – Secretaria de Educação",
                                   "Liquidação da despesa nº %1, serviços de manutenção",
                                   "Arrecadação de receita – IPTU exercício, guia %1",
@@ -79,10 +91,10 @@ std::vector<ColumnGenerator> journalColumns()
         {"NDOC_TIPO", [](const RowContext &r) { return fb::Value(r.between(0, 1) ? "NE" : "OP"); }},
         {"ANO_DOC", [](const RowContext &r) { return fb::Value(QString::number(r.settings.year)); }},
         {"NUMLIQ", [](const RowContext &r) { return r.between(0, 2) ? fb::Value(r.between(1, 9999)) : fb::Value(); }},
-        {"VINGRUPO", [](const RowContext &r) { return fb::Value(QStringLiteral("%1").arg(r.between(1, 3), 3, 10, QChar(u'0'))); }},
-        {"VINCODIGO", [](const RowContext &r) { return fb::Value(QStringLiteral("%1").arg(r.between(1, 20), 3, 10, QChar(u'0'))); }},
+        {"VINGRUPO", [](const RowContext &r) { return fb::Value(sourcePart(r, 0)); }},
+        {"VINCODIGO", [](const RowContext &r) { return fb::Value(sourcePart(r, 1)); }},
         {"CODRE", [](const RowContext &r) { return fb::Value(QStringLiteral("1112.01.%1").arg(digits(r, 2))); }},
-        {"CONTA", [](const RowContext &r) { return fb::Value(digits(r, 6)); }},
+        {"CONTA", [](const RowContext &r) { return fb::Value(pick(r, bankAccounts)); }},
         {"CDFUNCAO", [](const RowContext &r) { return fb::Value(pick(r, functions)); }},
         {"CDSUBFUNCAO", [](const RowContext &r) { return fb::Value(QStringLiteral("1%1").arg(digits(r, 2))); }},
         {"CDPROGRAMA", [](const RowContext &r) { return fb::Value(QStringLiteral("00%1").arg(digits(r, 2))); }},
@@ -190,6 +202,13 @@ std::vector<ColumnGenerator> paymentColumns(const Expense &e)
     };
 }
 
+// One retention in ten is reversed by the next: the reversal names the
+// commitment of the retention before it.
+bool reversesRetention(const RowContext &r)
+{
+    return r.row % 10 == 9;
+}
+
 std::vector<ColumnGenerator> retentionColumns()
 {
     return {
@@ -198,12 +217,14 @@ std::vector<ColumnGenerator> retentionColumns()
         {"DTLAN", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
         {"VAREC", [](const RowContext &r) {
              const Decimal v = expenseAmount(r);
-             return fb::Value(r.between(0, 9) == 0 ? Decimal(0, 2) - v : v);
+             return fb::Value(reversesRetention(r) ? Decimal(0, 2) - v : v);
          }},
         {"HISTO", [](const RowContext &r) { return fb::Value(QStringLiteral("INSS retido, guia %1").arg(r.row)); }},
         {"CONTA", [](const RowContext &) { return fb::Value("12345-6"); }},
         {"CODIF", [](const RowContext &) { return fb::Value(5); }},
-        {"PKEMP", [](const RowContext &r) { return fb::Value(commitmentOf(r)); }},
+        {"PKEMP", [](const RowContext &r) {
+             return fb::Value(commitmentOf(reversesRetention(r) ? RowContext{r.row - 1, r.key - 1, r.settings, r.random} : r));
+         }},
         {"NUMSUB", [](const RowContext &) { return fb::Value(1); }},
         {"TIPOLANC", [](const RowContext &) { return fb::Value(1); }},
     };
@@ -228,7 +249,13 @@ std::vector<ColumnGenerator> entityColumns()
 
 // Revenue entries of the month: mostly budget revenue over the demo's
 // revenue allocations of both entities, one in ten an extra-budget receipt,
-// one in fifty a reversal.
+// one in fifty a reversal of budget revenue (an extra-budget reversal names
+// the retention it undoes, which these entries have not).
+bool reversesRevenue(const RowContext &r)
+{
+    return r.row % 50 == 45;
+}
+
 std::vector<ColumnGenerator> revenueColumns()
 {
     static const std::array fichas{101, 102, 103, 104, 105, 106, 101, 103, 9101, 9102};
@@ -241,7 +268,7 @@ std::vector<ColumnGenerator> revenueColumns()
         {"DTLAN", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
         {"VAREC", [](const RowContext &r) {
              const Decimal v = Decimal(r.between(100, 50'000'000), 2);
-             return fb::Value(r.between(0, 49) == 0 ? Decimal(0, 2) - v : v);
+             return fb::Value(reversesRevenue(r) ? Decimal(0, 2) - v : v);
          }},
         {"HISTO", [](const RowContext &r) { return fb::Value(pick(r, texts).arg(r.row)); }},
         {"CONTA", [](const RowContext &) { return fb::Value("12345-6"); }},
@@ -253,9 +280,10 @@ std::vector<ColumnGenerator> revenueColumns()
 // Budget updates of the month: decrees opening supplementary credits and
 // cancellations over the allocations the commitments use, and transfers
 // from the town hall to the other entities.
+// Numbered from 1 ("1/2019"): the court takes up to four digits before the year.
 QString decree(std::int64_t n)
 {
-    return QStringLiteral("DG%1/%2").arg(n).arg(2019);
+    return QStringLiteral("%1/%2").arg(n + 1).arg(2019);
 }
 
 int decreesOf(const RowContext &r)

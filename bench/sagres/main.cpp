@@ -10,7 +10,7 @@
 //    `isql-fb -q -i script` fetching the same two queries to /dev/null;
 //  - times the entry numbering against the same updates (clear the period,
 //    then one number per line) run as one prepared statement in one
-//    transaction through platform/fb.
+//    transaction through platform/fb, each the best of three runs.
 // Both ratios are printed; the exit code is 0 whatever they are.
 
 #include "bench/common/ExecutaBench.h"
@@ -77,7 +77,7 @@ QString comoScript(const ConsultaSQL &consulta)
 }
 
 /// Generates the two files of the month through the data module, then numbers
-/// the month once more on its own.
+/// the month on its own (the best of three runs).
 Medidas geraArquivos(const QString &ini, const QString &saida)
 {
     const gerasagres::InstalacaoAberta instalacao(ini);
@@ -109,14 +109,16 @@ Medidas geraArquivos(const QString &ini, const QString &saida)
     m.escrita = segundos(escritores - preparacao);
     m.consultas = comoScript(diario.consulta(modulo)) + comoScript(lancamentos.consulta(modulo));
 
-    // The per-row updates below start from a period already read once, whose
-    // old record versions the read collected: so does the numbering.
-    fb::Statement::queryScalar(modulo.Conexao(), nullptr,
-                               u"SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE >= ? AND DATAE <= ?"_s,
-                               {QDate(2019, mes, 1), QDate(2019, mes, 28)});
-    const benchsupport::Stopwatch relogio;
-    NumeracaoSagres(modulo).Numera();
-    m.numeracao = relogio.seconds();
+    m.numeracao = benchsupport::BestOf(3, [&modulo] {
+        // The per-row updates below start from a period already read once,
+        // whose old record versions the read collected: so does the numbering.
+        fb::Statement::queryScalar(modulo.Conexao(), nullptr,
+                                   u"SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE >= ? AND DATAE <= ?"_s,
+                                   {QDate(2019, mes, 1), QDate(2019, mes, 28)});
+        const benchsupport::Stopwatch relogio;
+        NumeracaoSagres(modulo).Numera();
+        return relogio.seconds();
+    });
     return m;
 }
 
@@ -177,6 +179,6 @@ int main(int argc, char *argv[])
         benchsupport::ImprimeRazao("journal + entries files written:", medidas.escrita, "isql-fb fetch of their queries:", isqlTempo,
                      metaEscrita);
         benchsupport::ImprimeRazao("entry numbering (NumeracaoSagres):", medidas.numeracao, "one prepared UPDATE, one transaction:",
-                     atualizacoesPreparadas(banco), metaNumeracao);
+                     benchsupport::BestOf(3, [&banco] { return atualizacoesPreparadas(banco); }), metaNumeracao);
     });
 }

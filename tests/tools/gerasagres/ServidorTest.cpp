@@ -1,7 +1,8 @@
 // The month on the product's Firebird server, as an office with several
-// workstations runs it: KOVA.INI names the server, the runner connects
-// through it, generates and marks the month; two workstations running at
-// once both finish, and the journal numbering is never interleaved.
+// workstations runs it: KOVA.INI names the server, the program and the
+// runner connect through it, the runner generates and marks the month; two
+// workstations running at once both finish, and the journal numbering is
+// never interleaved.
 #include "tests/sagres_files/support/ExecucaoEscritores.h"
 #include "tests/support/FirebirdServer.h"
 
@@ -10,8 +11,11 @@
 #include "tools/gerasagres/ExecucaoGeracao.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
 
 using namespace Qt::Literals::StringLiterals;
 using testsupport::InstalacaoDemo;
@@ -114,6 +118,38 @@ TEST_F(Servidor, theRunnerGeneratesAMonthThroughTheServerAndMarksIt)
     EXPECT_TRUE(diario.contains(numerosDe(arquivoDe(inst.saida(), u"LancamentoContabil.txt"_s))));
     EXPECT_EQ(consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).toDate(), QDate(2019, 3, 31))
         << "the month was not marked";
+}
+
+TEST_F(Servidor, theProgramStartsOnTheInstallationAndConnectsThroughTheServer)
+{
+    // The program finds KOVA.INI beside itself; its instance socket goes to a
+    // temporary folder of its own, away from any other run of the program.
+    const QString programa = inst.pastaBin() + u"pravolt2019"_s;
+    ASSERT_TRUE(QFile::copy(u"" PRAVOLT_PROGRAMA ""_s, programa));
+    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QTemporaryDir temporaria;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    ambiente.insert(u"TMPDIR"_s, temporaria.path());
+    QProcess processo;
+    processo.setProcessEnvironment(ambiente);
+    processo.setProcessChannelMode(QProcess::MergedChannels);
+    processo.start(programa, {});
+    ASSERT_TRUE(processo.waitForStarted());
+
+    // The server lists the program's own attachment to the accounting database.
+    const QString sql = u"SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PID = %1"_s.arg(processo.processId());
+    QElapsedTimer relogio;
+    relogio.start();
+    std::int64_t conexoes = 0;
+    while (conexoes == 0 && relogio.elapsed() < 30000 && processo.state() == QProcess::Running) {
+        QThread::msleep(200);
+        conexoes = consulta(sql).toInt64();
+    }
+    EXPECT_GT(conexoes, 0) << processo.readAll().toStdString();
+    EXPECT_EQ(processo.state(), QProcess::Running) << "the program ended: " << processo.readAll().toStdString();
+    processo.kill();
+    processo.waitForFinished(5000);
 }
 
 /// Two workstations' runs of February: entities and managing units.

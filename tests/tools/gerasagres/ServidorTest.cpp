@@ -1,13 +1,14 @@
 // The month on the product's Firebird server, as an office with several
 // workstations runs it: KOVA.INI names the server, the program and the
-// runner connect through it, the runner generates and marks the month; two
-// workstations running at once both finish, and the journal numbering is
-// never interleaved.
+// runner connect through it, the generation screen and the runner generate
+// and mark the month; two workstations running at once both finish, and the
+// journal numbering is never interleaved.
 #include "tests/sagres_files/support/ExecucaoEscritores.h"
 #include "tests/support/FirebirdServer.h"
 
 #include "core/errors/CodigosSaida.h"
 #include "platform/fb/Connection.h"
+#include "tools/gerasagres/CapturaTela.h"
 #include "tools/gerasagres/ExecucaoGeracao.h"
 
 #include <QDir>
@@ -82,6 +83,9 @@ protected:
         return fb::Statement::queryScalar(conexao, nullptr, sql).value_or(fb::Value());
     }
 
+    /// March's journal and entry files share their numbers, and the month is marked.
+    void esperaMarcoGeradoEMarcado();
+
     testsupport::FirebirdServer servidor;
     InstalacaoDemo inst;
 
@@ -105,19 +109,38 @@ QSet<QString> numerosDe(const QString &arquivo)
     return numeros;
 }
 
-TEST_F(Servidor, theRunnerGeneratesAMonthThroughTheServerAndMarksIt)
+void Servidor::esperaMarcoGeradoEMarcado()
 {
-    gerasagres::PedidoGeracao pedido = gerasagres::PedidoGeracao::dosArgumentos(
-        {u"--ini"_s, inst.pastaBin() + u"KOVA.INI"_s, u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s,
-         u"--saida"_s, inst.saida(), u"--mes"_s, u"3"_s, u"--arquivos"_s, u"12,14,31,32"_s});
-    const gerasagres::RelatorioGeracao relatorio = gerasagres::Executa(pedido);
-
-    EXPECT_NE(gerasagres::CodigoSaidaDe(relatorio.resultado), CodigoSaida::Erro) << gerasagres::Descreve(relatorio).toStdString();
     const QSet<QString> diario = numerosDe(arquivoDe(inst.saida(), u"DiarioFinanceiro.txt"_s));
     EXPECT_FALSE(diario.isEmpty());
     EXPECT_TRUE(diario.contains(numerosDe(arquivoDe(inst.saida(), u"LancamentoContabil.txt"_s))));
     EXPECT_EQ(consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).toDate(), QDate(2019, 3, 31))
         << "the month was not marked";
+}
+
+/// March of entity 1: commitments, payments, the journal and its entries.
+gerasagres::PedidoGeracao pedidoMarco(const InstalacaoDemo &inst)
+{
+    return gerasagres::PedidoGeracao::dosArgumentos(
+        {u"--ini"_s, inst.pastaBin() + u"KOVA.INI"_s, u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s,
+         u"--saida"_s, inst.saida(), u"--mes"_s, u"3"_s, u"--arquivos"_s, u"12,14,31,32"_s});
+}
+
+TEST_F(Servidor, theRunnerGeneratesAMonthThroughTheServerAndMarksIt)
+{
+    const gerasagres::RelatorioGeracao relatorio = gerasagres::Executa(pedidoMarco(inst));
+
+    EXPECT_NE(gerasagres::CodigoSaidaDe(relatorio.resultado), CodigoSaida::Erro) << gerasagres::Descreve(relatorio).toStdString();
+    esperaMarcoGeradoEMarcado();
+}
+
+TEST_F(Servidor, theGenerationScreenGeneratesAMonthThroughTheServerAndMarksIt)
+{
+    // The program's own screen, its button clicked; the picture is a by-product.
+    const QTemporaryDir pasta;
+    gerasagres::CapturaDuranteExecucao(pedidoMarco(inst), pasta.filePath(u"tela.png"_s), 99);
+
+    esperaMarcoGeradoEMarcado();
 }
 
 TEST_F(Servidor, theProgramStartsOnTheInstallationAndConnectsThroughTheServer)

@@ -10,7 +10,8 @@
 //    `isql-fb -q -i script` fetching the same two queries to /dev/null;
 //  - times the entry numbering against the same updates (clear the period,
 //    then one number per line) run as one prepared statement in one
-//    transaction through platform/fb, each the best of three runs.
+//    transaction through platform/fb, the two taking turns three times
+//    (the best of each kept).
 // Both ratios are printed; the exit code is 0 whatever they are.
 
 #include "bench/common/ExecutaBench.h"
@@ -38,6 +39,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -67,6 +69,7 @@ void preencheMes(const QString &banco, int linhas)
 struct Medidas {
     double escrita = 0;    ///< both files, without the numbering
     double numeracao = 0;  ///< NumeracaoSagres on its own
+    double preparadas = 0; ///< the same updates, one prepared statement
     QString consultas;     ///< the two files' queries as an isql script
     QStringList arquivos;  ///< name and lines of each file written
 };
@@ -74,52 +77,6 @@ struct Medidas {
 QString comoScript(const ConsultaSQL &consulta)
 {
     return consulta.textoDiagnostico() + u";\n"_s;
-}
-
-/// Generates the two files of the month through the data module, then numbers
-/// the month on its own (the best of three runs).
-Medidas geraArquivos(const QString &ini, const QString &saida)
-{
-    const gerasagres::InstalacaoAberta instalacao(ini);
-    TelaMemoria tela;
-    TDM_GeraArquivoTXT modulo(tela.tela(), EscritoresPrograma());
-    tela.liga(modulo);
-
-    DescricaoEscritor diario = EscritorDiarioFinanceiro();
-    const DescricaoEscritor lancamentos = EscritorLancamentoContabil();
-    std::chrono::nanoseconds preparacao{};
-    diario.preparacao = [original = diario.preparacao, &preparacao](TDM_GeraArquivoTXT &m) {
-        const auto inicio = std::chrono::steady_clock::now();
-        original(m);
-        preparacao = std::chrono::steady_clock::now() - inicio;
-    };
-    modulo.Escritores.fill({});
-    for (const DescricaoEscritor &d : {diario, lancamentos})
-        modulo.Escritores[d.caixa] = [d](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, d); };
-    std::chrono::nanoseconds escritores{};
-    modulo.AposEscritor = [&escritores](int, std::chrono::nanoseconds d) { escritores += d; };
-
-    benchsupport::PreencheTela(tela, modulo, mes, saida, {diario.caixa, lancamentos.caixa});
-    modulo._Gerar();
-
-    Medidas m;
-    for (int linha = 0; linha < tela.lststatus.linhas(); ++linha)
-        m.arquivos << tela.lststatus.textoLinha(linha, ListaTela::Arquivo) + u": "_s
-                          + tela.lststatus.textoLinha(linha, ListaTela::Linhas) + u" lines"_s;
-    m.escrita = segundos(escritores - preparacao);
-    m.consultas = comoScript(diario.consulta(modulo)) + comoScript(lancamentos.consulta(modulo));
-
-    m.numeracao = benchsupport::BestOf(3, [&modulo] {
-        // The per-row updates below start from a period already read once,
-        // whose old record versions the read collected: so does the numbering.
-        fb::Statement::queryScalar(modulo.Conexao(), nullptr,
-                                   u"SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE >= ? AND DATAE <= ?"_s,
-                                   {QDate(2019, mes, 1), QDate(2019, mes, 28)});
-        const benchsupport::Stopwatch relogio;
-        NumeracaoSagres(modulo).Numera();
-        return relogio.seconds();
-    });
-    return m;
 }
 
 /// The numbering's own updates, one prepared statement in one transaction:
@@ -153,6 +110,62 @@ double atualizacoesPreparadas(const QString &banco)
     return relogio.seconds();
 }
 
+/// One numbering of the month through the data module. Like the per-row
+/// updates, it starts from a period already read once, whose old record
+/// versions the read collected.
+double numera(TDM_GeraArquivoTXT &modulo)
+{
+    fb::Statement::queryScalar(modulo.Conexao(), nullptr,
+                               u"SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE >= ? AND DATAE <= ?"_s,
+                               {QDate(2019, mes, 1), QDate(2019, mes, 28)});
+    const benchsupport::Stopwatch relogio;
+    NumeracaoSagres(modulo).Numera();
+    return relogio.seconds();
+}
+
+/// Generates the two files of the month through the data module, then times
+/// the numbering and the per-row updates of the same month, taking turns.
+Medidas geraArquivos(const QString &ini, const QString &saida, const QString &banco)
+{
+    const gerasagres::InstalacaoAberta instalacao(ini);
+    TelaMemoria tela;
+    TDM_GeraArquivoTXT modulo(tela.tela(), EscritoresPrograma());
+    tela.liga(modulo);
+
+    DescricaoEscritor diario = EscritorDiarioFinanceiro();
+    const DescricaoEscritor lancamentos = EscritorLancamentoContabil();
+    std::chrono::nanoseconds preparacao{};
+    diario.preparacao = [original = diario.preparacao, &preparacao](TDM_GeraArquivoTXT &m) {
+        const auto inicio = std::chrono::steady_clock::now();
+        original(m);
+        preparacao = std::chrono::steady_clock::now() - inicio;
+    };
+    modulo.Escritores.fill({});
+    for (const DescricaoEscritor &d : {diario, lancamentos})
+        modulo.Escritores[d.caixa] = [d](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, d); };
+    std::chrono::nanoseconds escritores{};
+    modulo.AposEscritor = [&escritores](int, std::chrono::nanoseconds d) { escritores += d; };
+
+    benchsupport::PreencheTela(tela, modulo, mes, saida, {diario.caixa, lancamentos.caixa});
+    modulo._Gerar();
+
+    Medidas m;
+    for (int linha = 0; linha < tela.lststatus.linhas(); ++linha)
+        m.arquivos << tela.lststatus.textoLinha(linha, ListaTela::Arquivo) + u": "_s
+                          + tela.lststatus.textoLinha(linha, ListaTela::Linhas) + u" lines"_s;
+    m.escrita = segundos(escritores - preparacao);
+    m.consultas = comoScript(diario.consulta(modulo)) + comoScript(lancamentos.consulta(modulo));
+
+    // Three turns each, alternating, the best of each kept: both sides meet
+    // the same moments of a busy machine.
+    m.numeracao = m.preparadas = std::numeric_limits<double>::max();
+    for (int vez = 0; vez < 3; ++vez) {
+        m.numeracao = std::min(m.numeracao, numera(modulo));
+        m.preparadas = std::min(m.preparadas, atualizacoesPreparadas(banco));
+    }
+    return m;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -167,7 +180,7 @@ int main(int argc, char *argv[])
 
         // The embedded engine holds a file for one process at a time: the
         // program's run ends (and closes the database) before isql starts.
-        const Medidas medidas = geraArquivos(pasta.filePath(u"bin/KOVA.INI"_s), pasta.filePath(u"saida/"_s));
+        const Medidas medidas = geraArquivos(pasta.filePath(u"bin/KOVA.INI"_s), pasta.filePath(u"saida/"_s), banco);
         for (const QString &arquivo : medidas.arquivos)
             std::printf("  %s\n", qPrintable(arquivo));
         const QString script = pasta.filePath(u"consultas.sql"_s);
@@ -179,6 +192,6 @@ int main(int argc, char *argv[])
         benchsupport::ImprimeRazao("journal + entries files written:", medidas.escrita, "isql-fb fetch of their queries:", isqlTempo,
                      metaEscrita);
         benchsupport::ImprimeRazao("entry numbering (NumeracaoSagres):", medidas.numeracao, "one prepared UPDATE, one transaction:",
-                     benchsupport::BestOf(3, [&banco] { return atualizacoesPreparadas(banco); }), metaNumeracao);
+                     medidas.preparadas, metaNumeracao);
     });
 }

@@ -1,11 +1,12 @@
 #include "core/app/InstanciaUnica.h"
 #include "tests/core/support/InstalacaoComBancos.h"
+#include "tests/support/ProgramaCopiado.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -13,36 +14,16 @@
 
 namespace {
 
-/// The program copied beside a throwaway installation's INI file, run
-/// offscreen with a temporary folder of its own (where its instance socket
-/// lives, away from any other run of the program).
+/// The program beside a throwaway installation's INI file.
 class ProgramaInstalado {
 public:
-    ProgramaInstalado()
-    {
-        m_programa = m_instalacao.pastaBin() + QStringLiteral("pravolt2019");
-        QFile::copy(QStringLiteral(PRAVOLT_PROGRAMA), m_programa);
-        QFile::setPermissions(m_programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_ambiente = QProcessEnvironment::systemEnvironment();
-        m_ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        m_ambiente.insert(QStringLiteral("TMPDIR"), m_temporaria.path());
-    }
-
-    void inicia(QProcess &processo) const
-    {
-        processo.setProcessEnvironment(m_ambiente);
-        processo.setProcessChannelMode(QProcess::MergedChannels);
-        processo.start(m_programa, {});
-        processo.waitForStarted();
-    }
+    void inicia(QProcess &processo) const { m_programa.inicia(processo); }
     /// The running instance's socket, as the program names it in its folder.
-    QString socket() const { return m_temporaria.filePath(InstanciaUnica::NomePadrao()); }
+    QString socket() const { return QDir(m_programa.pastaTemporaria()).filePath(InstanciaUnica::NomePadrao()); }
 
 private:
     testsupport::InstalacaoComBancos m_instalacao;
-    QTemporaryDir m_temporaria;
-    QString m_programa;
-    QProcessEnvironment m_ambiente;
+    testsupport::ProgramaCopiado m_programa{QStringLiteral(PRAVOLT_PROGRAMA), m_instalacao.pastaBin()};
 };
 
 /// Asks the instance behind `socket` to come to the front until it answers.

@@ -280,7 +280,9 @@ std::vector<ColumnGenerator> revenueColumns()
 // Budget updates of the month: decrees opening supplementary credits and
 // cancellations over the allocations the commitments use, and transfers
 // from the town hall to the other entities.
-// Numbered from 1 ("1/2019"): the court takes up to four digits before the year.
+
+// Decrees are numbered from 1 ("1/2019"): the court takes up to four digits
+// before the year.
 QString decree(std::int64_t n)
 {
     return QStringLiteral("%1/%2").arg(n + 1).arg(2019);

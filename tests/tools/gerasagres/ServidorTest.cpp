@@ -5,6 +5,7 @@
 // journal numbering is never interleaved.
 #include "tests/sagres_files/support/ExecucaoEscritores.h"
 #include "tests/support/FirebirdServer.h"
+#include "tests/support/ProgramaCopiado.h"
 
 #include "core/errors/CodigosSaida.h"
 #include "platform/fb/Connection.h"
@@ -145,20 +146,11 @@ TEST_F(Servidor, theGenerationScreenGeneratesAMonthThroughTheServerAndMarksIt)
 
 TEST_F(Servidor, theProgramStartsOnTheInstallationAndConnectsThroughTheServer)
 {
-    // The program finds KOVA.INI beside itself; its instance socket goes to a
-    // temporary folder of its own, away from any other run of the program.
-    const QString programa = inst.pastaBin() + u"pravolt2019"_s;
-    ASSERT_TRUE(QFile::copy(u"" PRAVOLT_PROGRAMA ""_s, programa));
-    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QTemporaryDir temporaria;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    ambiente.insert(u"TMPDIR"_s, temporaria.path());
+    const testsupport::ProgramaCopiado programa(u"" PRAVOLT_PROGRAMA ""_s, inst.pastaBin());
+    ASSERT_TRUE(programa.copiado());
     QProcess processo;
-    processo.setProcessEnvironment(ambiente);
-    processo.setProcessChannelMode(QProcess::MergedChannels);
-    processo.start(programa, {});
-    ASSERT_TRUE(processo.waitForStarted());
+    programa.inicia(processo);
+    ASSERT_EQ(processo.state(), QProcess::Running);
 
     // The server lists the program's own attachment to the accounting database.
     const QString sql = u"SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PID = %1"_s.arg(processo.processId());

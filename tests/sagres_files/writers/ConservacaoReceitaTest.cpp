@@ -117,8 +117,9 @@ protected:
             if (!chavesRejeitadas.contains(chave(r, layout.chave)))
                 escrita += valorCampo(r, layout.valor, 16);
         }
-        EXPECT_EQ((escrita + rejeitada).toString(), soma.toString()) << "rejected " << rejeitada.toString().toStdString();
-        EXPECT_EQ(somaCampo(registros, layout.valor, 16).toString(), soma.toString())
+        EXPECT_EQ((escrita + rejeitada).toString().toStdString(), soma.toString().toStdString())
+            << "rejected " << rejeitada.toString().toStdString();
+        EXPECT_EQ(somaCampo(registros, layout.valor, 16).toString().toStdString(), soma.toString().toStdString())
             << "every source row has its one record, rejected or not";
     }
 
@@ -130,6 +131,10 @@ protected:
         return k;
     }
     /// The record of a file whose whole key (`unica`) is `k`, empty when none.
+    std::string campo(const Layout &layout, const QString &k, int inicio, int largura) const
+    {
+        return registro(layout, k).mid(inicio, largura).toStdString();
+    }
     QString registro(const Layout &layout, const QString &k) const
     {
         for (const QString &r : gerados->linhas(layout.arquivo)) {
@@ -189,7 +194,7 @@ TEST_F(ConservacaoReceita, budgetRevenueAndItsReversalsSumWithTheirSignCodes)
             u"SELECT SUM(A.VAREC) FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA WHERE A.DTLAN"_s + periodo
                 + u"AND B.EMPRESA = ? AND B.EXTRA = 'N' AND SUBSTRING(B.CODRE FROM 1 FOR 4) <> '9510'"_s,
             {fb::Value(QDate(2019, 3, 1)), fb::Value(QDate(2019, 3, 31)), fb::Value(e.empresa)});
-        EXPECT_EQ(escrita.toString(), fonte.toString()) << "entity " << e.empresa;
+        EXPECT_EQ(escrita.toString().toStdString(), fonte.toString().toStdString()) << "entity " << e.empresa;
     }
 }
 
@@ -250,17 +255,17 @@ TEST_F(ConservacaoReceita, extraBudgetRevenueTakesExtraBudgetAllocationsOnlyAndR
     EXPECT_TRUE(registro(receitaExtra, u"0000807"_s).isEmpty()) << "a budget receipt is budget revenue only";
     // Its receipt's record lacks the court account: the file is withheld.
     EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|FICHA: 802|CONTA EXTRA ORCAMENTARIA DA FICHA NAO ENCONTRADA"_s));
-    EXPECT_EQ(registro(receitaExtra, u"0000808"_s).mid(13, 9), u"000000000"_s);
+    EXPECT_EQ(campo(receitaExtra, u"0000808"_s, 13, 9), "000000000");
     EXPECT_FALSE(existe(receitaExtra.arquivo));
 }
 
 TEST_F(ConservacaoReceita, aRevenueReversalNamesTheEntryOfItsOwnAllocationAndNoneIsDropped)
 {
     roda(entidades[0], {EscritorEstornoReceitaExtra});
-    EXPECT_EQ(registro(estornoReceitaExtra, u"0000803"_s).mid(6, 7), u"0000801"_s) << "INSS reverses INSS";
-    EXPECT_EQ(registro(estornoReceitaExtra, u"0000804"_s).mid(6, 7), u"0000802"_s) << "ISS reverses ISS";
-    EXPECT_EQ(registro(estornoReceitaExtra, u"0000806"_s).mid(6, 7), u"0000805"_s) << "the same day's entry";
-    EXPECT_EQ(registro(estornoReceitaExtra, u"0000811"_s).mid(6, 7), u"0000810"_s)
+    EXPECT_EQ(campo(estornoReceitaExtra, u"0000803"_s, 6, 7), "0000801") << "INSS reverses INSS";
+    EXPECT_EQ(campo(estornoReceitaExtra, u"0000804"_s, 6, 7), "0000802") << "ISS reverses ISS";
+    EXPECT_EQ(campo(estornoReceitaExtra, u"0000806"_s, 6, 7), "0000805") << "the same day's entry";
+    EXPECT_EQ(campo(estornoReceitaExtra, u"0000811"_s, 6, 7), "0000810")
         << "an extra account without creditor";
     EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|809|CONTA EXTRA ORCAMENTARIA DA FICHA NAO ENCONTRADA"_s));
 }
@@ -279,8 +284,8 @@ TEST_F(ConservacaoReceita, revenueEntryNumbersOverSevenDigitsAreRejectedNotCut)
 TEST_F(ConservacaoReceita, anExtraBudgetPaymentTakesTheBankAccountOfItsOwnDay)
 {
     roda(entidades[0], {EscritorDespesaExtra});
-    EXPECT_EQ(registro(despesaExtra, u"0008011"_s u"04032019"_s).mid(48, 13), u"0000000123456"_s);
-    EXPECT_EQ(registro(despesaExtra, u"0008011"_s u"19032019"_s).mid(48, 13), u"0000000234567"_s)
+    EXPECT_EQ(campo(despesaExtra, u"0008011"_s u"04032019"_s, 48, 13), "0000000123456");
+    EXPECT_EQ(campo(despesaExtra, u"0008011"_s u"19032019"_s, 48, 13), "0000000234567")
         << "the 19th's order pays from account 23456-7";
 }
 

@@ -287,6 +287,10 @@ TEST_F(ConservacaoReceita, anExtraBudgetPaymentTakesTheBankAccountOfItsOwnDay)
     EXPECT_EQ(campo(despesaExtra, u"0008011"_s u"04032019"_s, 48, 13), "0000000123456");
     EXPECT_EQ(campo(despesaExtra, u"0008011"_s u"19032019"_s, 48, 13), "0000000234567")
         << "the 19th's order pays from account 23456-7";
+    inst.executa(u"DELETE FROM CHEQORD WHERE ORDPG = 802"_s);
+    roda(entidades[0], {EscritorDespesaExtra});
+    EXPECT_EQ(campo(despesaExtra, u"0008011"_s u"19032019"_s, 48, 13), "0000000234567")
+        << "an order without cheque: the day's split says the account";
 }
 
 TEST_F(ConservacaoReceita, aTransferWithAnEntityWithoutCourtCodeIsRejectedNamingTheEntity)

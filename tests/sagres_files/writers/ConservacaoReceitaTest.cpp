@@ -130,11 +130,12 @@ protected:
             k += registro.mid(inicio, largura);
         return k;
     }
-    /// The record of a file whose whole key (`unica`) is `k`, empty when none.
+    /// A field of the record whose whole key (`unica`) is `k`; empty when none.
     std::string campo(const Layout &layout, const QString &k, int inicio, int largura) const
     {
         return registro(layout, k).mid(inicio, largura).toStdString();
     }
+    /// The record whose whole key (`unica`) is `k`, empty when none.
     QString registro(const Layout &layout, const QString &k) const
     {
         for (const QString &r : gerados->linhas(layout.arquivo)) {
@@ -151,8 +152,8 @@ const QString tipoReceitaExtra = u"RELACIONAMENTO RECEITA EXTRA"_s;
 const QString tipoDespesaExtra = u"RELACIONAMENTO DESPESA EXTRA"_s;
 const QString tipoTransferencias = u"TRANSFERENCIAS"_s;
 
-// The extra-budget allocations exported to the court, out of the accounts of
-// carried-over expense and of the other revenue file.
+// The period's entries of the entity's extra-budget allocations exported to
+// the court; each test adds the accounts its file leaves to other files.
 const QString fichasReceitaExtra = u" FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
                                    "WHERE A.DTLAN"_s
                                    + periodo

@@ -54,8 +54,8 @@ bool cobre(RegraAtualizacao::Sinal sinal, const text::Decimal &valor)
 
 /// The number of a decree or law as typed ("12", "002/2019", "1.234/2018"):
 /// the part before a slash, dots and blanks dropped, zero-padded to 4; empty
-/// when that is no number of 1 to 4 digits. The court's field puts the
-/// exercise after it, so a year typed after the slash is not written.
+/// when that is no number of 1 to 4 digits. The year typed after the slash
+/// is read apart (see numeroDoAno).
 QString numeroDoAto(const QString &texto)
 {
     const QString parte = texto.section(u'/', 0, 0);
@@ -70,14 +70,38 @@ bool decretoCabe(const QString &decreto, const QString &exercicio)
     return !numeroDoAto(decreto).isEmpty() && (ano.isEmpty() || ano == exercicio || ano == exercicio.right(2));
 }
 
-/// The act's number, then the exercise year; a number the field cannot carry
-/// goes as typed (its row is rejected).
-CampoRegistro numeroDoAno(const QString &coluna)
+/// The year a law was passed, as typed after its slash ("1.234/2018",
+/// "123/18" in the exercise's century); the exercise when none is typed;
+/// empty when what follows the slash is no year. A law usually comes from an
+/// earlier year than the decrees it authorises.
+QString anoDaLei(const QString &lei, const QString &exercicio)
 {
-    return {8, [coluna](Linha l, Modulo m) {
-                const QString numero = numeroDoAto(l.texto(coluna));
-                return (numero.isEmpty() ? NumeroTamanhoFixo(l.texto(coluna), 4) : numero) + m.Valores.exercicio;
+    const QString ano = lei.section(u'/', 1).trimmed();
+    if (ano.isEmpty())
+        return exercicio;
+    if (SoNumeros(ano) != ano || (ano.size() != 4 && ano.size() != 2))
+        return QString();
+    return ano.size() == 4 ? ano : exercicio.left(2) + ano;
+}
+
+/// The act's number, then its year (`ano` of the act's text and the
+/// exercise); a number or year the field cannot carry goes as typed (its row
+/// is rejected).
+CampoRegistro numeroDoAno(const QString &coluna, QString (*ano)(const QString &, const QString &))
+{
+    return {8, [coluna, ano](Linha l, Modulo m) {
+                const QString texto = l.texto(coluna);
+                const QString numero = numeroDoAto(texto);
+                const QString doAto = ano(texto, m.Valores.exercicio);
+                return (numero.isEmpty() ? NumeroTamanhoFixo(texto, 4) : numero)
+                       + (doAto.isEmpty() ? m.Valores.exercicio : doAto);
             }};
+}
+
+/// A decree's year is always the exercise (a decree of another is rejected).
+QString anoDoExercicio(const QString &, const QString &exercicio)
+{
+    return exercicio;
 }
 
 VerificacaoLinha decretoInvalido()
@@ -144,7 +168,7 @@ DescricaoEscritor EscritorAtualizacaoOrcamentaria()
                 campos::Numero(u"PROGRAMA"_s, 4),
                 campos::Numero(u"PROJATIV"_s, 4),
                 campos::Fixo(u"000000"_s),
-                numeroDoAno(u"DECRETO"_s),
+                numeroDoAno(u"DECRETO"_s, anoDoExercicio),
                 campos::Fixo(u"1"_s),
                 {2, [](Linha l, Modulo) {
                      return NumeroTamanhoFixo(
@@ -174,15 +198,18 @@ DescricaoEscritor EscritorDecretoseOficios()
     const VerificacaoLinha::Chave decreto = [](Linha l, Modulo) { return l.texto(u"DECRETO"_s); };
     d.verificacoes = {
         {[](Linha l, Modulo) { return l.vazio(u"LEI"_s); }, decreto, u"NUMERO DA LEI INVALIDO"_s, solucaoDecreto},
-        {[](Linha l, Modulo) { return !l.vazio(u"LEI"_s) && numeroDoAto(l.texto(u"LEI"_s)).isEmpty(); },
+        {[](Linha l, Modulo m) {
+             const QString lei = l.texto(u"LEI"_s);
+             return !l.vazio(u"LEI"_s) && (numeroDoAto(lei).isEmpty() || anoDaLei(lei, m.Valores.exercicio).isEmpty());
+         },
          decreto, u"NUMERO DA LEI INVALIDO"_s, u"INFORME O NÚMERO DA LEI COM ATÉ 4 DÍGITOS"_s},
         decretoInvalido(),
         {[](Linha l, Modulo) { return l.vazio(u"DTLAN"_s); }, decreto, u"DATA DA LEI INVALIDA"_s, solucaoDecreto},
     };
     d.campos = {{6, FormatoCampo::UnidadeGestora},
                 campos::Numero(u"ANODECRETO"_s, 4),
-                numeroDoAno(u"DECRETO"_s),
-                numeroDoAno(u"LEI"_s),
+                numeroDoAno(u"DECRETO"_s, anoDoExercicio),
+                numeroDoAno(u"LEI"_s, anoDaLei),
                 {8, FormatoCampo::Data, u"DTLAN"_s},
                 campos::Fixo(u"1"_s),
                 campos::Terminador()};

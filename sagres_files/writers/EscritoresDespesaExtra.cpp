@@ -27,34 +27,48 @@ VerificacaoLinha::Chave coluna(const QString &nome)
     return [nome](Linha l, Modulo) { return l.texto(nome); };
 }
 
-/// `selecao` over the cheques K of the payment orders that paid the
-/// liquidation A.PKEMP / A.NUMSUB, with `condicao` on the cheque.
-QString chequesDaLiquidacao(const QString &selecao, const QString &condicao)
+/// The splits J that paid the liquidation A.PKEMP / A.NUMSUB on the day A.DATAE.
+const QString splitsDoDia = u" RATEIO_PAGAMENTO J "_s;
+const QString doDia = u" J.PKEMP = A.PKEMP AND J.NUMSUB = A.NUMSUB AND J.DTLAN = A.DATAE "_s;
+
+/// `selecao` over the cheques K of the payment orders of the day's splits,
+/// with `condicao` on the cheque.
+QString chequesDoDia(const QString &selecao, const QString &condicao)
 {
-    return u"SELECT "_s + selecao
-           + u" FROM SUBORD J INNER JOIN CHEQORD K ON K.ORDPG = J.ORDPG  WHERE J.PKEMP = A.PKEMP AND J.NUMSUB = A.NUMSUB AND "_s
-           + condicao;
+    return u"SELECT "_s + selecao + u" FROM"_s + splitsDoDia + u"INNER JOIN CHEQORD K ON K.ORDPG = J.ORDPG  WHERE"_s
+           + doDia + u"AND "_s + condicao;
+}
+
+/// The day's bank account: its first cheque (the split's own before the
+/// order's others), else the account of its first split paid in money.
+QString contaDoDia()
+{
+    return u"COALESCE(("_s
+           + chequesDoDia(u"FIRST 1 K.CONTA"_s,
+                          u"K.CHEQN <> 'DESCON' ORDER BY J.ORDPG, CASE WHEN K.CHEQN = J.CHEQN THEN 0 ELSE 1 END, K.CHEQN"_s)
+           + u"), (SELECT FIRST 1 J.CONTA FROM"_s + splitsDoDia + u"WHERE"_s + doDia
+           + u"AND COALESCE(J.CHEQN, '') <> 'DESCONTO' ORDER BY J.ID))"_s;
 }
 
 // One row per liquidation and payment day, as the situation procedure gives
-// them. The bank account is that of the first cheque paying the liquidation:
-// joining every order and cheque repeated the day's amount once per cheque.
-// Payments made only by discount ('DESCON' cheques) are no bank payment and
-// stay out; an expense whose creditor, entity or bank account is missing is
-// kept (and rejected by the checks) instead of vanishing in a join.
+// them. The bank account is that of the day's own cheque or split: joining
+// every order and cheque repeated the day's amount once per cheque, and
+// another day's order pays from another account. Payments made only by discount ('DESCON' cheques) are no
+// bank payment and stay out; an expense whose creditor, entity or bank
+// account is missing is kept (and rejected by the checks) instead of
+// vanishing in a join.
 ConsultaSQL consultaDespesaExtra(const ValoresExecucao &v)
 {
     return ConsultaSQL(u" SELECT G.CODAUDESP, (A.PKEMP||A.NUMSUB) AS NUMDESPESA,    A.DATAE AS DTLCTO,F.INSMF as CPF_CNPJ_CONT,    coalesce(I.VINCODIGO_TCE, '0000') as FONTE, D.PRODU AS HISTORICO, DESDIS.EXP_TCE,    DESDIS.COD_TCE, DESDIS.BALCO, DESDIS.FICHA,    case L.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    L.CONTA, L.AGENCIA, L.BANCO,    case      when (substring(DESDIS.BALCO from 1 for 4) = '3211') then        case          when substring(D.CATEC_ANT from 8 for 2) = '91' and D.PRECATORIO = 'E' then '113510800'          when D.BALCO_DEBITO like '1156%' then '213110101'          when D.BALCO_CREDITO not like '2%' then '213110101'          when D.BALCO_CREDITO in ('211110102', '211110103') then '211110101'          else D.BALCO_CREDITO        end      else coalesce(DESDIS.BALCO_TCE,H.BALCO_TCE)    end as \"BALCO_TCE\",    A.VAPAG AS VALOR  FROM CALCULA_SITUACAO("_s)
         .valor(QDate(v.exercicio.toInt(), 12, 31))
-        .texto(u") A  INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = DESDIS.EMPRESA  left join VINCODIGO I on (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO)  LEFT JOIN DESCON L ON L.CONTA = ("_s
-               + chequesDaLiquidacao(u"FIRST 1 K.CONTA"_s, u"K.CHEQN <> 'DESCON' ORDER BY J.ORDPG, K.CHEQN"_s)
-               + u")  WHERE A.DATAE >= "_s)
+        .texto(u") A  INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = DESDIS.EMPRESA  left join VINCODIGO I on (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO)  LEFT JOIN DESCON L ON L.CONTA = "_s
+               + contaDoDia() + u"  WHERE A.DATAE >= "_s)
         .valor(v.dataInicial())
         .texto(u" AND    A.DATAE <= "_s)
         .valor(v.dataFinal())
         .texto(u" AND    A.VAPAG <> 0 AND    DESDIS.EXTRA = 'S' AND    DESDIS.EXP_TCE IS NOT NULL    AND (EXISTS ("_s
-               + chequesDaLiquidacao(u"1"_s, u"K.CHEQN <> 'DESCON'"_s) + u") OR NOT EXISTS ("_s
-               + chequesDaLiquidacao(u"1"_s, u"K.CHEQN = 'DESCON'"_s) + u")) "_s)
+               + chequesDoDia(u"1"_s, u"K.CHEQN <> 'DESCON'"_s) + u") OR NOT EXISTS ("_s
+               + chequesDoDia(u"1"_s, u"K.CHEQN = 'DESCON'"_s) + u")) "_s)
         .junta(FiltroEmpresa(v, u"DESDIS.EMPRESA"_s));
 }
 

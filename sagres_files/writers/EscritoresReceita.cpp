@@ -8,6 +8,7 @@
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDespesa.h"
+#include "sagres_files/writers/CamposDigitos.h"
 #include "sagres_files/writers/RegistrosExtraOrcamentarios.h"
 
 #include <memory>
@@ -146,6 +147,21 @@ std::optional<fb::Value> fichaSemContaTCE(Modulo m)
         u" SELECT DISTINCT RECDIS.FICHA  FROM RECDIS  WHERE (RECDIS.EXTRA='S')    AND (RECDIS.EXP_TCE = 'S')    AND ((RECDIS.BALCO_TCE IS NULL) or ( RECDIS.BALCO_TCE =''))"_s);
 }
 
+/// Rejects a row whose allocation has no extra account (EXTRA) of its entity.
+VerificacaoLinha contaExtraAusente(VerificacaoLinha::Chave id)
+{
+    return {[](Linha l, Modulo) { return l.vazio(u"EXTRA"_s); }, std::move(id),
+            u"CONTA EXTRA ORCAMENTARIA DA FICHA NAO ENCONTRADA"_s,
+            u"INFORME NA FICHA DA RECEITA EXTRA UMA CONTA EXTRA ORÇAMENTÁRIA DA SUA ENTIDADE"_s};
+}
+
+/// Rejects an entry number the court's 7 digits cannot carry (never cut).
+VerificacaoLinha numeroCabe(const QString &coluna, VerificacaoLinha::Chave id, const QString &erro)
+{
+    return VerificaDigitosCabem(coluna, 7, std::move(id), erro,
+                                u"O NÚMERO DO LANÇAMENTO DA RECEITA EXTRA NÃO CABE NO CAMPO DO TRIBUNAL"_s);
+}
+
 bool semCodigoTCE(Linha l)
 {
     return l.vazio(u"COD_TCE"_s);
@@ -173,8 +189,10 @@ std::vector<VerificacaoLinha> verificacoesReceitaExtra(const std::shared_ptr<Con
          },
          balco, u"CODIGO RELACIONADO DA RECEITA INVALIDO"_s,
          u"INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO DE RECEITA EXTRA"_s},
-        // A receipt without contributor or bank account is written rejected
-        // rather than dropped by the join.
+        // A receipt without extra account, contributor or bank account is
+        // written rejected rather than dropped by the join.
+        contaExtraAusente([](Linha l, Modulo) { return u"FICHA: "_s + l.texto(u"FICHA"_s); }),
+        numeroCabe(u"NUMRECEITA"_s, lancamento, u"NUMERO DA RECEITA EXTRA COM MAIS DE 7 DIGITOS"_s),
         {[](Linha l, Modulo) { return SoNumeros(l.texto(u"CPF_CNPJ_CONT"_s)).isEmpty(); }, lancamento,
          u"CPF/CNPJ DO CONTRIBUINTE INVALIDO"_s, u"INFORME O CONTRIBUINTE NO LANÇAMENTO DA RECEITA EXTRA"_s},
         {[](Linha l, Modulo) { return l.vazio(u"BANCO"_s); }, lancamento, u"CONTA BANCARIA INVALIDA"_s,
@@ -207,11 +225,12 @@ DescricaoEscritor EscritorReceitaExtra()
     d.bloqueio = bloqueioReceitaExtra();
     auto tabela = std::make_shared<ConsultaTabelaTCE>(tabelas_tce::ReceitaExtra);
     d.preparacao = [tabela](Modulo) { tabela->Carrega(); };
-    // The contributor, the bank account and its source are left joins: a
-    // receipt missing one is written rejected instead of vanishing.
+    // The extra account, the contributor, the bank account and its source are
+    // left joins: a receipt missing one is written rejected instead of
+    // vanishing. Budget receipts stay out whatever their accounts say.
     d.consulta = [](Modulo m) {
         return lancamentosDoPeriodo(
-            u" select distinct D.INSMF as CPF_CNPJ_CONT, TABEMPRESA.CODAUDESP, A.NLANC as NUMRECEITA, A.DTLAN DTLANCTO,    coalesce(H.VINCODIGO_TCE, '0000') as FONTE, E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,    case E.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    case      when substring(B.BALCO from 1 for 4) = '3237' then '451120200'      else coalesce(B.BALCO_TCE, X.BALCO_TCE)    end as \"BALCO_TCE\",    A.HISTO as HISTORICO, A.VAREC, B.COD_TCE, B.BALCO   from RECEIT A  inner join RECDIS B on B.FICHA = A.FICHA  left join EXTRA X on X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA  inner join TABEMPRESA on TABEMPRESA.EMPRESA = B.EMPRESA  left join DESFOR D on D.CODIF = A.CODIF  left join DESCON E on E.CONTA = A.CONTA  inner join RECTAB F on F.CODRE = B.CODRE  left join VINCODIGO H on (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)  WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3211') "_s,
+            u" select distinct D.INSMF as CPF_CNPJ_CONT, TABEMPRESA.CODAUDESP, A.NLANC as NUMRECEITA, A.DTLAN DTLANCTO,    coalesce(H.VINCODIGO_TCE, '0000') as FONTE, E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,    case E.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    case      when substring(B.BALCO from 1 for 4) = '3237' then '451120200'      else coalesce(B.BALCO_TCE, X.BALCO_TCE)    end as \"BALCO_TCE\",    A.HISTO as HISTORICO, A.VAREC, B.COD_TCE, B.BALCO, B.FICHA, X.EXTRA   from RECEIT A  inner join RECDIS B on B.FICHA = A.FICHA  left join EXTRA X on X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA  inner join TABEMPRESA on TABEMPRESA.EMPRESA = B.EMPRESA  left join DESFOR D on D.CODIF = A.CODIF  left join DESCON E on E.CONTA = A.CONTA  inner join RECTAB F on F.CODRE = B.CODRE  left join VINCODIGO H on (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)  WHERE (B.EXTRA = 'S')    AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3211') "_s,
             u"   AND A.VAREC > 0 "_s, u"B.EMPRESA"_s, m.Valores);
     };
     d.ignora = [](Linha l, Modulo) { return l.texto(u"EXP_TCE"_s) != u"S"_s; };
@@ -226,19 +245,26 @@ DescricaoEscritor EscritorEstornoReceitaExtra()
     d.caixa = 6;
     d.seq = 9;
     d.tipo = tipoRelacionamento;
-    // A reversal stands for the last positive entry of its key before it,
-    // once: pairing it with every earlier entry would repeat its amount. That
-    // entry comes from one ordered pass over RECEIT (ANTERIOR): a lookup per
-    // reversal read the whole table each time, minutes on a large town.
+    // A reversal stands for the last positive entry of its payment and
+    // allocation before it, once: pairing it with every earlier entry would
+    // repeat its amount, and another retention of the same payment (INSS and
+    // ISS) is not the one reversed. That entry comes from one ordered pass
+    // over RECEIT (ANTERIOR): a lookup per reversal read the whole table each
+    // time, minutes on a large town. The extra account is a left join so a
+    // reversal without one is rejected instead of vanishing; its creditor is
+    // not part of the record.
     d.consulta = [](Modulo m) {
         return lancamentosDoPeriodo(
-            u" SELECT DISTINCT    X.EMPRESA,    TABEMPRESA.CODAUDESP,    A.ANTERIOR AS NUMRECEITA,    A.nlanc NUMESTORNO,    A.DTLAN DTLANCTO,    (A.VAREC * -1) as VAREC,    A.histo AS HISTORICO  FROM (SELECT P.NLANC, P.FICHA, P.DTLAN, P.VAREC, P.HISTO,    CASE WHEN P.PKEMP IS NOT NULL THEN MAX(CASE WHEN P.VAREC > 0 THEN P.NLANC END) OVER (PARTITION BY P.PKEMP ORDER BY P.NLANC) END AS ANTERIOR  FROM RECEIT P) A  INNER JOIN RECDIS B   ON B.FICHA = A.FICHA  INNER JOIN EXTRA X  ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA  INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA  INNER JOIN DESFOR D ON D.CODIF = X.CODIF  WHERE (B.EXTRA = 'S')    AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237') "_s,
-            u"   AND A.VAREC <0 "_s, u"X.EMPRESA"_s, m.Valores);
+            u" SELECT DISTINCT    B.EMPRESA,    TABEMPRESA.CODAUDESP,    A.ANTERIOR AS NUMRECEITA,    A.nlanc NUMESTORNO,    A.DTLAN DTLANCTO,    (A.VAREC * -1) as VAREC,    A.histo AS HISTORICO,    X.EXTRA  FROM (SELECT P.NLANC, P.FICHA, P.DTLAN, P.VAREC, P.HISTO,    CASE WHEN P.PKEMP IS NOT NULL THEN MAX(CASE WHEN P.VAREC > 0 THEN P.NLANC END) OVER (PARTITION BY P.PKEMP, P.FICHA ORDER BY P.NLANC) END AS ANTERIOR  FROM RECEIT P) A  INNER JOIN RECDIS B   ON B.FICHA = A.FICHA  LEFT JOIN EXTRA X  ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA  INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA  WHERE (B.EXTRA = 'S')    AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237') "_s,
+            u"   AND A.VAREC <0 "_s, u"B.EMPRESA"_s, m.Valores);
     };
-    d.verificacoes = {{[](Linha l, Modulo) { return l.vazio(u"NUMRECEITA"_s); },
-                       [](Linha l, Modulo) { return l.texto(u"NUMESTORNO"_s); },
-                       u"RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s,
-                       u"INFORME NO ESTORNO O LANÇAMENTO DA RECEITA EXTRA QUE ELE ESTORNA"_s}};
+    const VerificacaoLinha::Chave estorno = [](Linha l, Modulo) { return l.texto(u"NUMESTORNO"_s); };
+    const QString solucaoEstorno = u"INFORME NO ESTORNO O LANÇAMENTO DA RECEITA EXTRA QUE ELE ESTORNA"_s;
+    d.verificacoes = {{[](Linha l, Modulo) { return l.vazio(u"NUMRECEITA"_s); }, estorno,
+                       u"RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s, solucaoEstorno},
+                      contaExtraAusente(estorno),
+                      numeroCabe(u"NUMRECEITA"_s, estorno, u"NUMERO DA RECEITA EXTRA COM MAIS DE 7 DIGITOS"_s),
+                      numeroCabe(u"NUMESTORNO"_s, estorno, u"NUMERO DO ESTORNO COM MAIS DE 7 DIGITOS"_s)};
     d.campos = extra::CamposEstorno(unidadeGestora(), {u"NUMRECEITA"_s, u"DTLANCTO"_s, u"VAREC"_s, u"HISTORICO"_s});
     return d;
 }

@@ -11,10 +11,53 @@
 #include "tests/sagres_files/writers/ExecucaoDespesa.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 
 namespace testsupport {
+
+/// Keeps each file of a run as the writer closed it, before the run deletes
+/// a file with rejected rows: the rejected rows' records are in it beside the
+/// others. It stands in for the screen's window while it lives (the screen
+/// repaints right after each file is closed) and passes every call on.
+class ArquivosGerados final : public JanelaTela {
+public:
+    explicit ArquivosGerados(TDM_GeraArquivoTXT &modulo) : m_modulo(modulo), m_janela(*modulo.Tela.janela)
+    {
+        modulo.Tela.janela = this;
+    }
+    ~ArquivosGerados() override { m_modulo.Tela.janela = &m_janela; }
+    ArquivosGerados(const ArquivosGerados &) = delete;
+    ArquivosGerados &operator=(const ArquivosGerados &) = delete;
+
+    /// The records of the run's file `nome` ("ReceitaExtra.txt") as written.
+    QStringList linhas(const QString &nome) const
+    {
+        return m_arquivos.value(m_modulo.Valores.prefixoNome + nome);
+    }
+
+    void atualiza() override
+    {
+        const QString caminho = m_modulo.Valores.caminhoAtual;
+        if (!caminho.isEmpty())
+            m_arquivos[QFileInfo(caminho).fileName()] = LinhasArquivo(caminho);
+        m_janela.atualiza();
+    }
+    void processaMensagens() override { m_janela.processaMensagens(); }
+    void mostraAguarde(const QString &texto) override { m_janela.mostraAguarde(texto); }
+    void liberaAguarde() override { m_janela.liberaAguarde(); }
+    MemoTela *criaVerifica() override { return m_janela.criaVerifica(); }
+    void liberaVerifica() override { m_janela.liberaVerifica(); }
+    void mostraVerifica() override { m_janela.mostraVerifica(); }
+    std::optional<EmpresaEscolhida> pesquisaEmpresa() override { return m_janela.pesquisaEmpresa(); }
+    void visualiza(const report::Document &documento) override { m_janela.visualiza(documento); }
+
+private:
+    TDM_GeraArquivoTXT &m_modulo;
+    JanelaTela &m_janela;
+    QMap<QString, QStringList> m_arquivos;
+};
 
 class Conservacao : public ExecucaoDespesa {
 protected:

@@ -3,6 +3,7 @@
 // movements and decrees the file cannot carry rejected with their reason.
 #include "tests/sagres_files/writers/ExecucaoDespesa.h"
 
+#include "core/helpers/Formatadores.h"
 #include "platform/text/Decimal.h"
 #include "sagres_files/writers/EscritoresAtualizacaoOrcamentaria.h"
 
@@ -116,9 +117,35 @@ TEST_F(AtualizacaoOrcamentaria, decreesAreWrittenAsNumberAndExerciseWithTheirLaw
     EXPECT_EQ(r.size(), 3);
     EXPECT_TRUE(r.contains(u"2010452018"_s u"00122019"_s u"01232019"_s u"28122018"_s u"1000000"_s))
         << "decree 12 of exercise 2019 as 00122019";
-    EXPECT_TRUE(r.contains(u"2010452018"_s u"00022019"_s u"12342019"_s u"28122018"_s u"1000000"_s))
-        << "decree 002/2019 without law: the budget law 1.234/2018, each by its number";
+    EXPECT_TRUE(r.contains(u"2010452018"_s u"00022019"_s u"12342018"_s u"28122018"_s u"1000000"_s))
+        << "decree 002/2019 without law: the budget law 1.234/2018, each with its own year";
     EXPECT_TRUE(erros().isEmpty());
+}
+
+TEST_F(AtualizacaoOrcamentaria, aLawKeepsTheYearTypedAfterItsNumber)
+{
+    const struct {
+        const char *decreto;
+        const char *lei;
+        const char *campo;
+    } casos[] = {{"31", "1.234/2018", "12342018"}, {"32", "123/18", "01232018"}, {"33", "45", "00452019"}};
+    for (const auto &c : casos)
+        decreto(QString::fromLatin1(c.decreto), QString::fromLatin1(c.lei));
+    roda(abril, {EscritorDecretoseOficios});
+    const QStringList r = registros(u"DecretoseOficios.txt"_s, 41);
+    for (const auto &c : casos) {
+        EXPECT_TRUE(r.contains(u"2010452019"_s + NumeroTamanhoFixo(QString::fromLatin1(c.decreto), 4) + u"2019"_s
+                               + QString::fromLatin1(c.campo) + u"02042019"_s u"1000000"_s))
+            << c.lei;
+    }
+
+    // What follows the slash is no year: the field cannot carry the law.
+    decreto(u"34"_s, u"8/20X8"_s);
+    decreto(u"35"_s, u"9/201"_s);
+    inst.criaModulo();
+    roda(abril, {EscritorDecretoseOficios});
+    EXPECT_TRUE(erros().contains(u"DECRETOS|34|NUMERO DA LEI INVALIDO"_s));
+    EXPECT_TRUE(erros().contains(u"DECRETOS|35|NUMERO DA LEI INVALIDO"_s));
 }
 
 TEST_F(AtualizacaoOrcamentaria, aDecreeWithoutLawTakesTheBudgetLaw)

@@ -1,0 +1,306 @@
+// Conservation of money in the revenue, extra-budget and transfer files: the
+// March of the demo with the awkward rows of linhas_dificeis/, run for each
+// entity. Every source row of the period reaches its file once, written or
+// rejected with its reason; then the rows each of these files once lost,
+// doubled, cut or sent with another row's data.
+#include "tests/sagres_files/writers/Conservacao.h"
+
+#include "core/helpers/Formatadores.h"
+#include "platform/fb/Statement.h"
+#include "sagres_files/writers/CamposDespesa.h"
+#include "sagres_files/writers/EscritoresDespesaExtra.h"
+#include "sagres_files/writers/EscritoresReceita.h"
+#include "sagres_files/writers/EscritoresTransferencias.h"
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace testsupport;
+
+namespace {
+
+constexpr int marco = 3;
+
+struct Entidade {
+    int empresa;
+    QString unidade;
+};
+const Entidade entidades[] = {{1, u"201045"_s}, {2, u"201046"_s}};
+
+/// Where a file's records carry the source row's key, what no two records
+/// share, and the amount.
+struct Layout {
+    QString arquivo;
+    std::vector<std::pair<int, int>> chave;
+    std::vector<std::pair<int, int>> unica;
+    int valor; ///< the 16 characters of the amount start here
+};
+
+/// A source row as the test reads it from its table: the key its record
+/// carries, the IDs the error log may name it by, and its amount as written.
+struct LinhaFonte {
+    QString chave;
+    QStringList ids;
+    text::Decimal valor;
+};
+
+const Layout receitaExtra{u"ReceitaExtra.txt"_s, {{6, 7}}, {{6, 7}}, 71};
+const Layout estornoReceitaExtra{u"EstornoReceitaExtra.txt"_s, {{13, 7}}, {{13, 7}}, 28};
+// One record per liquidation and payment day.
+const Layout despesaExtra{u"DespesaExtra.txt"_s, {{6, 7}}, {{6, 7}, {22, 8}}, 71};
+const Layout estornoDespesaExtra{u"EstornoDespesaExtra.txt"_s, {{13, 7}}, {{13, 7}}, 28};
+// One record per other entity and kind; the key is the entity's court code.
+const Layout transfRecebida{u"TransfRecebida.txt"_s, {{6, 6}}, {{6, 6}, {12, 1}}, 14};
+const Layout transfConcedida{u"TransfConcedida.txt"_s, {{6, 6}}, {{6, 6}, {12, 1}}, 14};
+
+// The period's dates and the entity are bound as the first three values of
+// every source query below.
+const QString periodo = u" BETWEEN ? AND ? "_s;
+
+class ConservacaoReceita : public Conservacao {
+protected:
+    void SetUp() override
+    {
+        Conservacao::SetUp();
+        gerados = std::make_unique<ArquivosGerados>(*inst.modulo);
+    }
+    void TearDown() override { gerados.reset(); }
+
+    void roda(const Entidade &e, std::initializer_list<Escritor> escritores)
+    {
+        rodaEntidade(marco, QString::number(e.empresa), e.unidade, escritores);
+    }
+
+    /// The source rows of `sql`, whose columns are the key (formatted here as
+    /// the record's number field), up to two IDs and the amount.
+    std::vector<LinhaFonte> fonte(const QString &sql, int empresa, int larguraChave)
+    {
+        fb::Statement consulta(dm->Conexao.Conexao(), nullptr, sql);
+        consulta.setParameters({fb::Value(QDate(2019, 3, 1)), fb::Value(QDate(2019, 3, 31)), fb::Value(empresa)});
+        consulta.execute();
+        std::vector<LinhaFonte> linhas;
+        while (consulta.fetch()) {
+            LinhaFonte l;
+            const QString chave = consulta.value(0).toString();
+            l.chave = campos::NumeroCortado(chave, larguraChave);
+            for (int coluna : {1, 2}) {
+                if (!consulta.value(coluna).isNull())
+                    l.ids << consulta.value(coluna).toString().trimmed();
+            }
+            l.valor = consulta.value(3).toDecimal();
+            linhas.push_back(l);
+        }
+        return linhas;
+    }
+
+    /// The file as written carries every source row once; the rows the log
+    /// rejects plus the records of the others make up the source's sum.
+    void confere(const Layout &layout, const std::vector<LinhaFonte> &linhas, const QString &tipo, int empresa)
+    {
+        SCOPED_TRACE(layout.arquivo.toStdString() + " of entity " + std::to_string(empresa));
+        const QStringList registros = gerados->linhas(layout.arquivo);
+        semChaveRepetida(registros, layout.unica, layout.arquivo.toLatin1().constData());
+        const QStringList rejeitados = idsRejeitados(tipo);
+        text::Decimal soma, rejeitada;
+        QSet<QString> chavesRejeitadas;
+        for (const LinhaFonte &l : linhas) {
+            soma += l.valor;
+            const bool rejeitadaPeloLog =
+                std::any_of(l.ids.begin(), l.ids.end(), [&](const QString &id) { return rejeitados.contains(id); });
+            if (rejeitadaPeloLog) {
+                rejeitada += l.valor;
+                chavesRejeitadas << l.chave;
+            }
+        }
+        text::Decimal escrita;
+        for (const QString &r : registros) {
+            if (!chavesRejeitadas.contains(chave(r, layout.chave)))
+                escrita += valorCampo(r, layout.valor, 16);
+        }
+        EXPECT_EQ((escrita + rejeitada).toString().toStdString(), soma.toString().toStdString())
+            << "rejected " << rejeitada.toString().toStdString();
+        EXPECT_EQ(somaCampo(registros, layout.valor, 16).toString().toStdString(), soma.toString().toStdString())
+            << "every source row has its one record, rejected or not";
+    }
+
+    static QString chave(const QString &registro, const std::vector<std::pair<int, int>> &campos)
+    {
+        QString k;
+        for (const auto &[inicio, largura] : campos)
+            k += registro.mid(inicio, largura);
+        return k;
+    }
+    /// A field of the record whose whole key (`unica`) is `k`; empty when none.
+    std::string campo(const Layout &layout, const QString &k, int inicio, int largura) const
+    {
+        return registro(layout, k).mid(inicio, largura).toStdString();
+    }
+    /// The record whose whole key (`unica`) is `k`, empty when none.
+    QString registro(const Layout &layout, const QString &k) const
+    {
+        for (const QString &r : gerados->linhas(layout.arquivo)) {
+            if (chave(r, layout.unica) == k)
+                return r;
+        }
+        return QString();
+    }
+
+    std::unique_ptr<ArquivosGerados> gerados;
+};
+
+const QString tipoReceitaExtra = u"RELACIONAMENTO RECEITA EXTRA"_s;
+const QString tipoDespesaExtra = u"RELACIONAMENTO DESPESA EXTRA"_s;
+const QString tipoTransferencias = u"TRANSFERENCIAS"_s;
+
+// The period's entries of the entity's extra-budget allocations exported to
+// the court; each test adds the accounts its file leaves to other files.
+const QString fichasReceitaExtra = u" FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+                                   "WHERE A.DTLAN"_s
+                                   + periodo
+                                   + u"AND B.EMPRESA = ? AND B.EXTRA = 'S' AND B.EXP_TCE = 'S' "_s;
+
+TEST_F(ConservacaoReceita, extraBudgetRevenueAndItsReversalsSendEveryEntryOnce)
+{
+    for (const Entidade &e : entidades) {
+        roda(e, {EscritorReceitaExtra});
+        confere(receitaExtra,
+                fonte(u"SELECT A.NLANC, A.NLANC, 'FICHA: ' || A.FICHA, A.VAREC"_s + fichasReceitaExtra
+                          + u"AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237', '3211') AND A.VAREC > 0"_s,
+                      e.empresa, 7),
+                tipoReceitaExtra, e.empresa);
+        roda(e, {EscritorEstornoReceitaExtra});
+        confere(estornoReceitaExtra,
+                fonte(u"SELECT A.NLANC, A.NLANC, NULL, -A.VAREC"_s + fichasReceitaExtra
+                          + u"AND SUBSTRING(B.BALCO FROM 1 FOR 4) <> '3237' AND A.VAREC < 0"_s,
+                      e.empresa, 7),
+                tipoReceitaExtra, e.empresa);
+    }
+}
+
+TEST_F(ConservacaoReceita, budgetRevenueAndItsReversalsSumWithTheirSignCodes)
+{
+    for (const Entidade &e : entidades) {
+        roda(e, {EscritorReceitaOrcamentaria});
+        const QStringList r = gerados->linhas(u"ReceitaOrcamentaria.txt"_s);
+        semChaveRepetida(r, {{6, 8}, {14, 1}, {15, 4}, {19, 1}}, "ReceitaOrcamentaria.txt");
+        text::Decimal escrita;
+        for (const QString &registro : r) {
+            // Sign code "1" is a positive amount, but a deduction's (kind 3) negative one.
+            const bool deducao = registro.mid(19, 1) == u"3"_s;
+            const bool positivo = (registro.mid(14, 1) == u"1"_s) != deducao;
+            const text::Decimal valor = valorCampo(registro, 20, 16);
+            escrita += positivo ? valor : text::Decimal() - valor;
+        }
+        const text::Decimal fonte = somaFonte(
+            u"SELECT SUM(A.VAREC) FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA WHERE A.DTLAN"_s + periodo
+                + u"AND B.EMPRESA = ? AND B.EXTRA = 'N' AND SUBSTRING(B.CODRE FROM 1 FOR 4) <> '9510'"_s,
+            {fb::Value(QDate(2019, 3, 1)), fb::Value(QDate(2019, 3, 31)), fb::Value(e.empresa)});
+        EXPECT_EQ(escrita.toString().toStdString(), fonte.toString().toStdString()) << "entity " << e.empresa;
+    }
+}
+
+TEST_F(ConservacaoReceita, extraBudgetExpenseAndItsReversalsSendEveryPaymentOnce)
+{
+    for (const Entidade &e : entidades) {
+        roda(e, {EscritorDespesaExtra});
+        // The splits of a liquidation paid in the period, of exported allocations.
+        confere(despesaExtra,
+                fonte(u"SELECT R.PKEMP || R.NUMSUB, R.PKEMP || R.NUMSUB, D.FICHA, R.VALOR FROM RATEIO_PAGAMENTO R "
+                      "INNER JOIN DESPES D ON D.PKEMP = R.PKEMP INNER JOIN DESDIS C ON C.FICHA = D.FICHA "
+                      "WHERE R.DTLAN"_s
+                          + periodo + u"AND C.EMPRESA = ? AND C.EXTRA = 'S' AND C.EXP_TCE = 'S'"_s,
+                      e.empresa, 7),
+                tipoDespesaExtra, e.empresa);
+        roda(e, {EscritorEstornoDespesaExtra});
+        // The extra-budget commitments of the period that reverse.
+        confere(estornoDespesaExtra,
+                fonte(u"SELECT D.NEMPG, D.NEMPG, NULL, D.VADEM FROM DESPES D INNER JOIN DESDIS C ON C.FICHA = D.FICHA "
+                      "WHERE D.DATAE"_s
+                          + periodo + u"AND C.EMPRESA = ? AND C.EXTRA = 'S' AND D.TPEM = 'EX' AND D.VADEM < 0"_s,
+                      e.empresa, 7),
+                tipoDespesaExtra, e.empresa);
+    }
+}
+
+TEST_F(ConservacaoReceita, transfersReceivedAndGrantedSendEveryTransferOnce)
+{
+    // The key is the other entity's court code; a transfer whose other entity
+    // has none is rejected under that entity's number.
+    const struct {
+        Escritor escritor;
+        const Layout &layout;
+        QString sql;
+    } lados[] = {
+        {EscritorTransfRecebida, transfRecebida,
+         u"SELECT COALESCE(O.CODAUDESP, 0), 'ENTIDADE ' || T.ENTIDADEORIGEM, NULL, T.VALOR FROM TRANSFENTIDADE T "
+         "LEFT JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM WHERE T.DTLAN"_s
+             + periodo + u"AND T.ENTIDADEDESTINO = ? AND T.ENTIDADEORIGEM <> T.ENTIDADEDESTINO"_s},
+        {EscritorTransfConcedida, transfConcedida,
+         u"SELECT COALESCE(D.CODAUDESP, 0), 'ENTIDADE ' || T.ENTIDADEDESTINO, NULL, ABS(T.VALOR) FROM TRANSFENTIDADE T "
+         "LEFT JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO WHERE T.DTLAN"_s
+             + periodo + u"AND T.ENTIDADEORIGEM = ? AND T.ENTIDADEORIGEM <> T.ENTIDADEDESTINO"_s},
+    };
+    for (const Entidade &e : entidades) {
+        for (const auto &lado : lados) {
+            roda(e, {lado.escritor});
+            confere(lado.layout, fonte(lado.sql, e.empresa, 6), tipoTransferencias, e.empresa);
+        }
+    }
+}
+
+// --- the rows the files once lost, doubled, cut or mixed up ---------------------------
+
+TEST_F(ConservacaoReceita, extraBudgetRevenueTakesExtraBudgetAllocationsOnlyAndRejectsOnesWithoutExtraAccount)
+{
+    roda(entidades[0], {EscritorReceitaExtra});
+    EXPECT_TRUE(registro(receitaExtra, u"0000807"_s).isEmpty()) << "a budget receipt is budget revenue only";
+    // Its receipt's record lacks the court account: the file is withheld.
+    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|FICHA: 802|CONTA EXTRA ORCAMENTARIA DA FICHA NAO ENCONTRADA"_s));
+    EXPECT_EQ(campo(receitaExtra, u"0000808"_s, 13, 9), "000000000");
+    EXPECT_FALSE(existe(receitaExtra.arquivo));
+}
+
+TEST_F(ConservacaoReceita, aRevenueReversalNamesTheEntryOfItsOwnAllocationAndNoneIsDropped)
+{
+    roda(entidades[0], {EscritorEstornoReceitaExtra});
+    EXPECT_EQ(campo(estornoReceitaExtra, u"0000803"_s, 6, 7), "0000801") << "INSS reverses INSS";
+    EXPECT_EQ(campo(estornoReceitaExtra, u"0000804"_s, 6, 7), "0000802") << "ISS reverses ISS";
+    EXPECT_EQ(campo(estornoReceitaExtra, u"0000806"_s, 6, 7), "0000805") << "the same day's entry";
+    EXPECT_EQ(campo(estornoReceitaExtra, u"0000811"_s, 6, 7), "0000810")
+        << "an extra account without creditor";
+    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|809|CONTA EXTRA ORCAMENTARIA DA FICHA NAO ENCONTRADA"_s));
+}
+
+TEST_F(ConservacaoReceita, revenueEntryNumbersOverSevenDigitsAreRejectedNotCut)
+{
+    roda(entidades[0], {EscritorReceitaExtra});
+    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900800|NUMERO DA RECEITA EXTRA COM MAIS DE 7 DIGITOS"_s));
+    roda(entidades[0], {EscritorEstornoReceitaExtra});
+    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900801|NUMERO DA RECEITA EXTRA COM MAIS DE 7 DIGITOS"_s));
+    inst.executa(u"UPDATE RECEIT SET NLANC = 899 WHERE NLANC = 89900800"_s);
+    roda(entidades[0], {EscritorEstornoReceitaExtra});
+    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900801|NUMERO DO ESTORNO COM MAIS DE 7 DIGITOS"_s));
+}
+
+TEST_F(ConservacaoReceita, anExtraBudgetPaymentTakesTheBankAccountOfItsOwnDay)
+{
+    roda(entidades[0], {EscritorDespesaExtra});
+    EXPECT_EQ(campo(despesaExtra, u"0008011"_s u"04032019"_s, 48, 13), "0000000123456");
+    EXPECT_EQ(campo(despesaExtra, u"0008011"_s u"19032019"_s, 48, 13), "0000000234567")
+        << "the 19th's order pays from account 23456-7";
+    inst.executa(u"DELETE FROM CHEQORD WHERE ORDPG = 802"_s);
+    roda(entidades[0], {EscritorDespesaExtra});
+    EXPECT_EQ(campo(despesaExtra, u"0008011"_s u"19032019"_s, 48, 13), "0000000234567")
+        << "an order without cheque: the day's split says the account";
+}
+
+TEST_F(ConservacaoReceita, aTransferWithAnEntityWithoutCourtCodeIsRejectedNamingTheEntity)
+{
+    for (Escritor escritor : {EscritorTransfConcedida, EscritorTransfRecebida}) {
+        roda(entidades[0], {escritor});
+        EXPECT_TRUE(erros().contains(tipoTransferencias + u"|ENTIDADE 803|ENTIDADE DA TRANSFERENCIA SEM CODIGO SAGRES"_s))
+            << "box " << escritor().caixa;
+    }
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 
 #include "BancoDemo.h"
 
+#include "platform/report/PdfWriter.h"
 #include "reports/annexes/TDMQuadro.h"
 #include "reports/annexes/TdmAnexo.h"
 #include "reports/annexes/TdmAnexoDecretos.h"
@@ -83,6 +84,23 @@ TEST_F(TextosAnexos, noAnnexOrQuadroCutsTheLongestValues)
     // The annex screen hands over at most 50 characters of the entity's name.
     const QStringList cortados = cortadosEm(proprio.conexao, largo.left(50));
     EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
+}
+
+// The annexes named in complaints about cut texts, as PDF files for a look
+// by eye: written only when PRAVOLT_CAPTURAS names a folder.
+TEST_F(TextosAnexos, pdfsOfAnnexesTwoAndFiveAndQuadroOneWhenAsked)
+{
+    const QString pasta = qEnvironmentVariable("PRAVOLT_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "PRAVOLT_CAPTURAS not set";
+    const std::pair<QString, std::optional<report::Document>> documentos[] = {
+        {u"anexo2"_s, TdmAnexo(Anexo::II, *conexao).Monta(marco())},
+        {u"anexo5"_s, TdmAnexo(Anexo::V, *conexao).Monta(marco())},
+        {u"quadro1"_s, TDMQuadro(Quadro::I, *conexao).Monta({QDate(), QDate(), 3, 0})}};
+    for (const auto &[nome, documento] : documentos) {
+        ASSERT_TRUE(documento) << nome.toStdString();
+        report::PdfWriter::write(*documento, pasta + u'/' + nome + u".pdf"_s);
+    }
 }
 
 } // namespace

@@ -34,6 +34,8 @@ QPushButton *botao(const QString &texto, const QString &nome, QObject *contexto,
 {
     auto *b = new QPushButton(texto);
     b->setObjectName(nome);
+    // Enter goes to the dialog's one default button, whichever has the focus.
+    b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, contexto, [acao] { Protegido(acao); });
     return b;
 }

@@ -147,6 +147,11 @@ TEST_F(GerenciadorTest, enterOnTheListChangesTheSelectedLayoutAndIncludesNothing
     interacao.answers = {ui::Answer::No};
     QTest::keyClick(tela->lvRelatorios, Qt::Key_Return);
     EXPECT_EQ(designerAberto, 1);
+    // Also right after "Incluir" was clicked, with the focus left on it.
+    tela->BtnNovo->setFocus();
+    interacao.answers = {ui::Answer::No};
+    QTest::keyClick(tela->BtnNovo, Qt::Key_Return);
+    EXPECT_EQ(designerAberto, 2);
     EXPECT_EQ(lista(), QStringList{u"A"_s});
     EXPECT_TRUE(interacao.inputs.empty());
 }

@@ -42,6 +42,10 @@ void PintaBotao(const QStyleOption &opt, QPainter &p, const QWidget *w);
 void PintaCaixaMarcacao(const QStyleOption &opt, QPainter &p);
 void PintaBotaoRadio(const QStyleOption &opt, QPainter &p);
 void PintaBotaoFerramenta(const QStyleOption &opt, QPainter &p, const QWidget *w);
+/// The drop arrow of a tool button that drops a menu: a down chevron at its
+/// right, with a dividing groove while the mouse is over it. Returns the
+/// area left for the glyph and caption.
+QRect PintaSetaMenuFerramenta(const QStyleOptionToolButton &opt, QPainter &p);
 
 void PintaBordaEdicao(const QStyleOption &opt, QPainter &p);
 void PintaCombo(const QStyleOptionComplex &opt, QPainter &p, const QWidget *w, const QStyle &base);

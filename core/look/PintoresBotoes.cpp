@@ -179,4 +179,16 @@ void PintaBotaoFerramenta(const QStyleOption &opt, QPainter &p, const QWidget *w
     PintaFaceBotao(p, opt.rect, face, CorPai(opt, w));
 }
 
+QRect PintaSetaMenuFerramenta(const QStyleOptionToolButton &opt, QPainter &p)
+{
+    const QRect &r = opt.rect;
+    const int direita = r.right() + 1; // the first column past the button
+    const bool quente = Ligado(opt, QStyle::State_MouseOver) && Ligado(opt, QStyle::State_Enabled);
+    if (quente)
+        Frame3D(p, QRect(direita - 14, r.top() + 3, 2, r.height() - 5), Cor(CorEsquema::BtnGrayText),
+                Cor(CorSistema::Janela));
+    Chevron(p, QRect(direita - 12, r.top() + 3, 8, r.height() - 6), Seta::Baixo, 0, Cor(CorEsquema::Arrow));
+    return QRect(r.topLeft(), QPoint(direita - 16, r.bottom()));
+}
+
 } // namespace look

@@ -8,6 +8,7 @@
 #include <QStyleOptionHeader>
 #include <QStyleOptionTab>
 #include <QTableView>
+#include <QTransform>
 
 namespace look {
 
@@ -105,20 +106,21 @@ void PintaSetaOrdem(const QStyleOption &opt, QPainter &p)
     p.setBrush(Qt::NoBrush);
 }
 
-bool PintaAba(const QStyleOption &opt, QPainter &p, const QWidget *w)
+namespace {
+
+/// A tab as it looks with the tabs above the pages, on a transparent canvas
+/// of the tab's `tamanho` widened by 2 on both sides (an active tab overlaps
+/// its neighbours by that much).
+QImage abaNorte(QSize tamanho, bool ativa, bool quente, const QColor &pai)
 {
-    const auto *aba = qstyleoption_cast<const QStyleOptionTab *>(&opt);
-    if (!aba || (aba->shape != QTabBar::RoundedNorth && aba->shape != QTabBar::TriangularNorth))
-        return false;
     using enum CorEsquema;
-    const bool ativa = Ligado(opt, QStyle::State_Selected);
-    const bool quente = Ligado(opt, QStyle::State_MouseOver);
-    QRect r = opt.rect.adjusted(0, 0, -1, 0);
+    QImage tela(tamanho.width() + 4, tamanho.height(), QImage::Format_ARGB32_Premultiplied);
+    tela.fill(Qt::transparent);
+    QRect r(2, 0, tamanho.width() - 1, tamanho.height());
     if (ativa)
         r.adjust(-2, 0, 2, 0);
     else
         r.setTop(r.top() + 2);
-    const QColor pai = w && w->parentWidget() ? CorPai(opt, w->parentWidget()) : CorPai(opt, w);
     const int largura = r.width() + 1;
     const int altura = r.height() + 4;
     QImage imagem(largura, altura, QImage::Format_RGB32);
@@ -137,7 +139,42 @@ bool PintaAba(const QStyleOption &opt, QPainter &p, const QWidget *w)
         SuavizaCantos(q, caixa, Cor(PageControlTabBorder), pai);
     }
     q.end();
-    p.drawImage(r.topLeft(), imagem, QRect(0, 0, largura, altura - 3 - (ativa ? 0 : 1)));
+    QPainter(&tela).drawImage(r.topLeft(), imagem, QRect(0, 0, largura, altura - 3 - (ativa ? 0 : 1)));
+    return tela;
+}
+
+} // namespace
+
+bool PintaAba(const QStyleOption &opt, QPainter &p, const QWidget *w)
+{
+    const auto *aba = qstyleoption_cast<const QStyleOptionTab *>(&opt);
+    if (!aba)
+        return false;
+    // Tabs on the other sides are the same tab turned so that its coloured
+    // stripe lies on the outer edge.
+    QTransform giro;
+    bool deLado = false;
+    switch (aba->shape) {
+    case QTabBar::RoundedNorth:
+    case QTabBar::TriangularNorth: break;
+    case QTabBar::RoundedSouth:
+    case QTabBar::TriangularSouth: giro.scale(1, -1); break;
+    case QTabBar::RoundedWest:
+    case QTabBar::TriangularWest:
+        giro.rotate(-90);
+        deLado = true;
+        break;
+    case QTabBar::RoundedEast:
+    case QTabBar::TriangularEast:
+        giro.rotate(90);
+        deLado = true;
+        break;
+    }
+    const QColor pai = w && w->parentWidget() ? CorPai(opt, w->parentWidget()) : CorPai(opt, w);
+    const QImage tela = abaNorte(deLado ? opt.rect.size().transposed() : opt.rect.size(),
+                                 Ligado(opt, QStyle::State_Selected), Ligado(opt, QStyle::State_MouseOver), pai)
+                            .transformed(giro);
+    p.drawImage(opt.rect.topLeft() - (deLado ? QPoint(0, 2) : QPoint(2, 0)), tela);
     return true;
 }
 

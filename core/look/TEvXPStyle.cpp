@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
@@ -58,15 +59,33 @@ void pintaMenu(const QStyleOption &opt, QPainter &p, bool moldura)
 
 TEvXPStyle::TEvXPStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
 
+namespace {
+
+// Set on a window when it is first polished: whether the look was on then.
+constexpr char comAparencia[] = "pravoltComAparencia";
+
+} // namespace
+
+void TEvXPStyle::setActive(bool valor)
+{
+    m_active = valor;
+    if (!valor)
+        return;
+    for (QWidget *janela : QApplication::topLevelWidgets()) {
+        janela->setProperty(comAparencia, true);
+        janela->update();
+        for (QWidget *filho : janela->findChildren<QWidget *>())
+            filho->update();
+    }
+}
+
 bool TEvXPStyle::Pula(const QWidget *w) const
 {
-    if (m_skipTag == 0)
-        return false;
     for (; w; w = w->parentWidget()) {
-        if (Tag(w) == m_skipTag)
+        if (m_skipTag != 0 && Tag(w) == m_skipTag)
             return true;
         if (w->isWindow())
-            break;
+            return w->property(comAparencia) == QVariant(false);
     }
     return false;
 }
@@ -134,6 +153,8 @@ QPalette TEvXPStyle::standardPalette() const
 void TEvXPStyle::polish(QWidget *w)
 {
     QProxyStyle::polish(w);
+    if (w->isWindow() && !w->property(comAparencia).isValid())
+        w->setProperty(comAparencia, m_active);
     // Hot controls need to hear the mouse come and go.
     if (temHover(w))
         w->setAttribute(Qt::WA_Hover, true);
@@ -260,6 +281,18 @@ bool TEvXPStyle::pintaComplexo(ComplexControl controle, const QStyleOptionComple
     case CC_GroupBox:
         PintaGrupo(opt, p, w, *baseStyle());
         return true;
+    case CC_ToolButton: {
+        // Only the button that drops a menu from its arrow; the others are
+        // the standard drawing over the face painter.
+        const auto *botao = qstyleoption_cast<const QStyleOptionToolButton *>(&opt);
+        if (!botao || !botao->features.testFlag(QStyleOptionToolButton::MenuButtonPopup))
+            return false;
+        PintaBotaoFerramenta(opt, p, w);
+        QStyleOptionToolButton rotulo(*botao);
+        rotulo.rect = PintaSetaMenuFerramenta(*botao, p);
+        baseStyle()->drawControl(CE_ToolButtonLabel, &rotulo, &p, w);
+        return true;
+    }
     default:
         return false;
     }

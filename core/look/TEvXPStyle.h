@@ -16,8 +16,15 @@ public:
     int SkipTag() const { return m_skipTag; }
     void setSkipTag(int valor) { m_skipTag = valor; }
 
+    /// Whether windows take the look (true unless switched off). A window
+    /// first shown while it is off keeps the standard look; switching it off
+    /// leaves styled windows styled, switching it on styles every window.
+    bool Active() const { return m_active; }
+    void setActive(bool valor);
+
     /// Whether `w` keeps the standard look: its own tag or a container's
-    /// (up to its window) equals SkipTag.
+    /// (up to its window) equals SkipTag, or its window came while the look
+    /// was off.
     bool Pula(const QWidget *w) const;
 
     void drawPrimitive(PrimitiveElement elemento, const QStyleOption *opt, QPainter *p,
@@ -41,4 +48,5 @@ private:
     bool pintaComplexo(ComplexControl controle, const QStyleOptionComplex &opt, QPainter &p, const QWidget *w) const;
 
     int m_skipTag = 0;
+    bool m_active = true;
 };

@@ -5,6 +5,8 @@
 #include "platform/report/PreviewDialog.h"
 
 #include <QHeaderView>
+#include <QPixmap>
+#include <QStyle>
 #include <QTreeWidget>
 
 SaidaRelatorios::SaidaRelatorios(QWidget *dono)
@@ -30,8 +32,16 @@ QTreeWidget *MontaListaRelatorios(QWidget *pai, const QStringList &colunas, cons
     lista->setHeaderLabels(colunas);
     for (std::size_t i = 0; i < larguras.size(); ++i)
         lista->setColumnWidth(int(i), larguras[i]);
-    for (const auto &[nome, descricao] : itens)
-        lista->addTopLevelItem(new QTreeWidgetItem({nome, descricao}));
+    // Every row holds the room of the mark a printed report gets, so that the
+    // mark appearing moves no row from under the mouse.
+    const int lado = lista->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, lista);
+    QPixmap vazio(lado, lado);
+    vazio.fill(Qt::transparent);
+    for (const auto &[nome, descricao] : itens) {
+        auto *item = new QTreeWidgetItem({nome, descricao});
+        item->setIcon(0, QIcon(vazio));
+        lista->addTopLevelItem(item);
+    }
     const auto aoClicar = [lista, clique](QTreeWidgetItem *item) {
         Protegido([lista, clique, item] { clique(lista->indexOfTopLevelItem(item)); });
     };

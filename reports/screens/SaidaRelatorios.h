@@ -29,7 +29,8 @@ private:
 };
 
 /// The list of reports of a screen (`lstMunicipais`): report style, whole
-/// rows, read-only, one item per report (its two columns); a click, or Enter,
+/// rows, read-only, one item per report (its two columns) with room for a
+/// mark beside its name; a click, or Enter,
 /// on an item calls `clique` with the item's position, errors going to the
 /// application-wide handler.
 QTreeWidget *MontaListaRelatorios(QWidget *pai, const QStringList &colunas, const std::vector<int> &larguras,

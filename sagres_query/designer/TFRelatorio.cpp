@@ -34,6 +34,8 @@ QPushButton *botao(const QString &texto, const QString &nome, QObject *contexto,
 {
     auto *b = new QPushButton(texto);
     b->setObjectName(nome);
+    // Enter goes to the dialog's one default button, whichever has the focus.
+    b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, contexto, [acao] { Protegido(acao); });
     return b;
 }
@@ -64,6 +66,9 @@ TFRelatorio::TFRelatorio(const QString &formulario, const QString &componente, c
     caixa->addWidget(PainelTitulo(u"   GERENCIADOR DE RELATÓRIOS"_s));
     caixa->addWidget(new QLabel(u"Selecione o Relatório Abaixo"_s));
     caixa->addWidget(montaBotoes());
+    // Enter acts on the selected layout, as a double click does; left to the
+    // dialog, it would press the first button, "Incluir".
+    BtnAlterar->setDefault(true);
 
     lvRelatorios = new QTreeWidget;
     lvRelatorios->setObjectName(u"lvRelatorios"_s);
@@ -152,7 +157,11 @@ void TFRelatorio::showEvent(QShowEvent *event)
 
 void TFRelatorio::PreencheRelatorios()
 {
-    const int antes = Selecionado();
+    preenche(Selecionado());
+}
+
+void TFRelatorio::preenche(int selecionar)
+{
     const QSignalBlocker quieto(lvRelatorios);
     lvRelatorios->clear();
     Modulo.PreencheRelatorios(Formulario, Componente);
@@ -160,9 +169,26 @@ void TFRelatorio::PreencheRelatorios()
         auto *item = new QTreeWidgetItem(lvRelatorios, {linha.nome, linha.dataHora, linha.padrao});
         item->setData(0, Qt::UserRole, linha.codigo);
         item->setIcon(0, style()->standardIcon(linha.protegido ? QStyle::SP_FileDialogInfoView : QStyle::SP_FileIcon));
-        if (linha.codigo == antes)
+        if (linha.codigo == selecionar)
             lvRelatorios->setCurrentItem(item);
     }
+}
+
+void TFRelatorio::mostraCriado(int codigo)
+{
+    preenche(0);
+    if (codigo)
+        lvRelatorios->setCurrentItem(lvRelatorios->topLevelItem(posicaoDe(codigo)));
+    else
+        mostraPrevia();
+}
+
+int TFRelatorio::posicaoDe(int codigo) const
+{
+    for (int i = 0; i < lvRelatorios->topLevelItemCount(); ++i)
+        if (lvRelatorios->topLevelItem(i)->data(0, Qt::UserRole).toInt() == codigo)
+            return i;
+    return -1;
 }
 
 int TFRelatorio::Selecionado() const
@@ -239,9 +265,9 @@ void TFRelatorio::BtnNovoClick()
     const std::optional<QString> nome = PerguntaNomeRelatorio(this);
     if (!nome)
         avisaCancelado();
-    else
-        Modulo.Inclui(*nome, report::DefinitionJson::save(Relatorio));
-    PreencheRelatorios();
+    // The report now holds the original layout, stored under the new name or
+    // (cancelled or refused) under none: the list shows which.
+    mostraCriado(nome ? Modulo.Inclui(*nome, report::DefinitionJson::save(Relatorio)) : 0);
 }
 
 void TFRelatorio::BtnAlterarClick()
@@ -267,6 +293,11 @@ void TFRelatorio::BtnExcluirClick()
         return;
     if (pergunta(this, u"Excluir Relatório"_s, u"Confirma Exclusão do Relatório Selecionado?"_s) != ui::Answer::Yes)
         return;
+    if (!Modulo.AindaExiste(codigo)) {
+        informa(this, ui::MessageKind::Custom, u"Falha Excluir"_s, u"Falha ao Tentar Excluir Relatório"_s);
+        PreencheRelatorios();
+        return;
+    }
     if (Modulo.Exclui(codigo)) {
         delete ppVisualizar->takeWidget();
         m_pagina = nullptr;
@@ -336,8 +367,7 @@ void TFRelatorio::CarregardeArquivo1Click()
         return;
     const QByteArray bytes = LeArquivoLayout(*caminho);
     Relatorio = LeLayout(bytes, m_campos, QFileInfo(*caminho).fileName());
-    Modulo.Inclui(*nome, bytes);
-    PreencheRelatorios();
+    mostraCriado(Modulo.Inclui(*nome, bytes));
 }
 
 void TFRelatorio::BtnPadraoClick()

@@ -73,6 +73,13 @@ protected:
 private:
     QWidget *montaBotoes();
     QWidget *montaBarraPrevia();
+    /// Reloads the list with the row `selecionar` selected (none for 0),
+    /// without loading it.
+    void preenche(int selecionar);
+    /// Reloads the list and selects (loading and previewing it) the row just
+    /// created; for 0 (nothing stored) selects none and previews the report.
+    void mostraCriado(int codigo);
+    int posicaoDe(int codigo) const;
     void lvRelatoriosSelectItem();
     void CarregarLayout(int codigo);
     void RestaurarLayout();

@@ -29,6 +29,9 @@ template <typename Acao>
 QPushButton *botao(const QString &texto, QObject *contexto, Acao acao)
 {
     auto *b = new QPushButton(texto);
+    // Enter in a property box applies the typed value; a default button would
+    // take the same key and undo it (or save, or cancel) behind the user's back.
+    b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, contexto, [acao] { Protegido(acao); });
     return b;
 }

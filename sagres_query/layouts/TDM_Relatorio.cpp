@@ -126,11 +126,26 @@ bool TDM_Relatorio::cabeNome(const QString &nome)
     return false;
 }
 
-bool TDM_Relatorio::Inclui(const QString &nome, const QByteArray &layout)
+bool TDM_Relatorio::AindaExiste(int codigo)
+{
+    reabre();
+    return cdsItem.locate(u"CODIGO"_s, fb::Value(std::int64_t(codigo)));
+}
+
+QSet<int> TDM_Relatorio::codigos()
+{
+    QSet<int> lidos;
+    for (cdsItem.first(); !cdsItem.eof(); cdsItem.next())
+        lidos.insert(int(cdsItem.fieldByName(u"CODIGO"_s).asInteger()));
+    return lidos;
+}
+
+int TDM_Relatorio::Inclui(const QString &nome, const QByteArray &layout)
 {
     if (!cabeNome(nome))
-        return false;
-    return aplica([&] {
+        return 0;
+    const QSet<int> antes = codigos();
+    const bool gravou = aplica([&] {
         cdsItem.append();
         cdsItem.fieldByName(u"NOME"_s).setAsString(nome);
         cdsItem.fieldByName(u"FORMULARIO"_s).setAsString(m_formulario);
@@ -138,6 +153,10 @@ bool TDM_Relatorio::Inclui(const QString &nome, const QByteArray &layout)
         cdsItem.fieldByName(u"PADRAO"_s).setAsString(u"N"_s);
         cdsItem.fieldByName(u"LAYOUT"_s).setValue(fb::Value(layout));
     });
+    // The database numbers the row: it is the one key the re-read brought in
+    // (the highest, should another workstation have added one meanwhile).
+    const QSet<int> novos = codigos() - antes;
+    return gravou && !novos.isEmpty() ? *std::max_element(novos.begin(), novos.end()) : 0;
 }
 
 bool TDM_Relatorio::Altera(int codigo, const QByteArray &layout)
@@ -162,7 +181,7 @@ bool TDM_Relatorio::Renomeia(int codigo, const QString &nome)
 
 bool TDM_Relatorio::Copia(int codigo, const QString &nome)
 {
-    return Inclui(nome, Layout(codigo));
+    return Inclui(nome, Layout(codigo)) != 0;
 }
 
 bool TDM_Relatorio::MarcaPadrao(int codigo)

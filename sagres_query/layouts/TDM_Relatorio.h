@@ -4,6 +4,7 @@
 #include "platform/data/DataSet.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -43,8 +44,12 @@ public:
     QByteArray Layout(int codigo);
     bool Protegido(int codigo);
 
-    bool Inclui(const QString &nome, const QByteArray &layout);
+    /// The key the database gave the new row; 0 when nothing was stored.
+    int Inclui(const QString &nome, const QByteArray &layout);
     bool Altera(int codigo, const QByteArray &layout);
+    /// Reads the rows again; whether `codigo` is still among them (another
+    /// workstation may have deleted it).
+    bool AindaExiste(int codigo);
     bool Exclui(int codigo);
     bool Renomeia(int codigo, const QString &nome);
     /// A new unprotected row with the layout of `codigo`.
@@ -58,6 +63,7 @@ public:
 
 private:
     void vaiPara(int codigo);
+    QSet<int> codigos();
     void exigeLivre(int codigo, const QString &mensagem);
     bool cabeNome(const QString &nome);
     void muda(const QString &campo, const fb::Value &valor);

@@ -2,6 +2,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/report/DataSetSource.h"
+#include "platform/report/FontFace.h"
 #include "platform/report/Report.h"
 
 #include <QStringList>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr double larguraUtil = 210 - 2 * 6.35;
 constexpr double alturaLinha = 4.5;
+constexpr double folga = 0.5; // between two columns
+const Font fonteLegenda{u"DejaVu Sans"_s, 7.5, true};
 
 Element elemento(ElementKind tipo, const QString &nome, double x, double y, double largura, double altura)
 {
@@ -43,8 +46,8 @@ Element linhaPontilhada(double y)
     return e;
 }
 
-/// A column's share of the width, in characters: its field's width, and at
-/// least most of its caption's.
+/// A column's share of the room left once every column has its minimum, in
+/// characters: its field's width, and at least most of its caption's.
 double peso(const TipoListagem &tipo, const QString &tabela, const ColunaRelatorio &coluna)
 {
     double largura = 11;
@@ -67,21 +70,62 @@ QString formato(const TipoListagem &tipo, const QString &tabela, const ColunaRel
     return campo && data::isDecimalType(campo->type) ? u"#,0.00;-#,0.00"_s : QString();
 }
 
-/// Widths of the columns sharing the printable width by weight.
+/// The widest value of a column that must stay on one line: amounts,
+/// numbers, dates and short codes; longer texts wrap.
+QString maiorValor(const TipoListagem &tipo, const QString &tabela, const ColunaRelatorio &coluna)
+{
+    if (coluna.campos.size() > 1)
+        return u"00/00/0000"_s; // a competence, day/month/year
+    const data::FieldDef *campo = tipo.campo(coluna.campos.value(0), tabela);
+    if (!campo)
+        return QString();
+    if (data::isDecimalType(campo->type) || data::isFloatType(campo->type))
+        return u"-99.999.999,99"_s;
+    if (data::isIntegerType(campo->type))
+        return u"00000000"_s;
+    if (data::isDateTimeType(campo->type))
+        return u"00/00/0000"_s;
+    return data::isTextType(campo->type) && campo->size <= 10 ? QString(campo->size, u'0') : QString();
+}
+
+double medida(const QString &texto, const Font &fonte)
+{
+    const FontFace &face = FontFace::of(fonte);
+    return face.toMm(face.textWidth(texto), fonte.size);
+}
+
+/// The narrowest a column may be: its caption's longest word (captions
+/// break between words only) and its widest one-line value, plus the gap.
+double minimo(const TipoListagem &tipo, const QString &tabela, const ColunaRelatorio &coluna)
+{
+    double largura = medida(maiorValor(tipo, tabela, coluna), Font{u"DejaVu Sans"_s, 8});
+    for (const QString &palavra : coluna.legenda.split(u' ', Qt::SkipEmptyParts))
+        largura = std::max(largura, medida(palavra, fonteLegenda));
+    return largura + folga;
+}
+
+/// Widths of the columns: each its minimum, the rest of the printable width
+/// shared by weight (all scaled down together should the minimums not fit).
 std::vector<double> larguras(const TipoListagem &tipo, const QString &tabela, const std::vector<ColunaRelatorio> &colunas,
                              double total)
 {
-    double soma = 0;
-    for (const ColunaRelatorio &c : colunas)
-        soma += peso(tipo, tabela, c);
+    double somaMinimos = 0, somaPesos = 0;
+    for (const ColunaRelatorio &c : colunas) {
+        somaMinimos += minimo(tipo, tabela, c);
+        somaPesos += peso(tipo, tabela, c);
+    }
+    const double sobra = std::max(0.0, total - somaMinimos);
+    const double escala = std::min(1.0, total / somaMinimos);
     std::vector<double> resultado;
     for (const ColunaRelatorio &c : colunas)
-        resultado.push_back(total * peso(tipo, tabela, c) / soma);
+        resultado.push_back(minimo(tipo, tabela, c) * escala + sobra * peso(tipo, tabela, c) / somaPesos);
     return resultado;
 }
 
 /// Captions over the columns and one right-aligned value per column; a
-/// column of several fields (a competence) is a label its hook fills.
+/// column of several fields (a competence) is a label its hook fills. A
+/// caption or a value wider than its column wraps and pushes down what lies
+/// below it, so nothing is cut.
 void colunas(const TipoListagem &tipo, const QString &tabela, const std::vector<ColunaRelatorio> &lista,
              const QString &prefixo, Band &titulos, double yTitulos, Band &detalhe, double x0, double total)
 {
@@ -89,16 +133,17 @@ void colunas(const TipoListagem &tipo, const QString &tabela, const std::vector<
     double x = x0;
     for (std::size_t i = 0; i < lista.size(); ++i) {
         const ColunaRelatorio &c = lista[i];
-        Element legenda = rotulo(prefixo + u"Titulo%1"_s.arg(i), c.legenda, x, yTitulos, w[i] - 0.5, 7.5, true);
+        Element legenda = rotulo(prefixo + u"Titulo%1"_s.arg(i), c.legenda, x, yTitulos, w[i] - folga,
+                                 fonteLegenda.size, true);
         legenda.align = HAlign::Right;
-        legenda.wordWrap = true;
-        legenda.height = 6.5; // two lines for a caption wider than its column
+        legenda.stretch = true;
         titulos.elements.push_back(legenda);
         Element valor = elemento(c.campos.size() > 1 ? ElementKind::Label : ElementKind::Field,
-                                 prefixo + u"Coluna%1"_s.arg(i), x, 0.5, w[i] - 0.5, alturaLinha - 1);
+                                 prefixo + u"Coluna%1"_s.arg(i), x, 0.5, w[i] - folga, alturaLinha - 1);
         valor.field = c.campos.value(0);
         valor.format = formato(tipo, tabela, c);
         valor.align = HAlign::Right;
+        valor.stretch = true;
         detalhe.elements.push_back(valor);
         x += w[i];
     }

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -116,12 +117,39 @@ TEST_F(TelasRelatorios, annexOneNamesTheMonthAndTheEntity)
     prepara(tela);
     tela.Referencia->CBMES->setCurrentIndex(2);
     tela.Referencia->cboEnt->setCurrentIndex(1);
+    const qint64 semMarca = tela.lstMunicipais->topLevelItem(0)->icon(0).cacheKey();
     tela.lstMunicipaisClick(0);
     ASSERT_EQ(previas.size(), 1u);
     const QString primeira = textos(previas[0], 0);
     EXPECT_TRUE(primeira.contains(u"REFERÊNCIA : MARÇO DE 2019"_s));
     EXPECT_TRUE(primeira.contains(u"ENTIDADE: PREFEITURA MUNICIPAL DE AÇUDE NOVO"_s));
-    EXPECT_FALSE(tela.lstMunicipais->topLevelItem(0)->icon(0).isNull());
+    EXPECT_NE(tela.lstMunicipais->topLevelItem(0)->icon(0).cacheKey(), semMarca) << "marked as printed";
+}
+
+// The printed mark that appears on an annex must not move the rows: a second
+// click where the user sees annex V prints annex V.
+TEST_F(TelasRelatorios, annexRowsStayPutWhenThePrintedMarkAppears)
+{
+    TfrmAnexosTCE tela;
+    prepara(tela);
+    tela.resize(1280, 640);
+    tela.Referencia->CBMES->setCurrentIndex(2);
+    QTreeWidget *lista = tela.lstMunicipais;
+    const auto retangulos = [lista] {
+        std::vector<QRect> todos;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            todos.push_back(lista->visualItemRect(lista->topLevelItem(i)));
+        return todos;
+    };
+    const std::vector<QRect> antes = retangulos();
+    const qint64 semMarca = lista->topLevelItem(0)->icon(0).cacheKey();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, antes[0].center());
+    ASSERT_EQ(previas.size(), 1u);
+    EXPECT_NE(lista->topLevelItem(0)->icon(0).cacheKey(), semMarca) << "marked as printed";
+    EXPECT_EQ(retangulos(), antes);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, antes[4].center());
+    ASSERT_EQ(previas.size(), 2u);
+    EXPECT_TRUE(textos(previas[1], 0).contains(u"QUADRO DE DETALHAMENTO DA DESPESA"_s));
 }
 
 TEST_F(TelasRelatorios, additionalReportsNeedAMonthOrAPeriod)

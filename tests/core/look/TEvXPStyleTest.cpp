@@ -113,6 +113,21 @@ QWidget *barraMenu()
     return barra;
 }
 
+QWidget *abas(QTabWidget::TabPosition lado)
+{
+    auto *t = new QTabWidget;
+    t->setTabPosition(lado);
+    t->addTab(new QWidget, QStringLiteral("Gerar"));
+    t->addTab(new QWidget, QStringLiteral("Erros"));
+    return t;
+}
+
+QPoint pontoSegundaAba(QWidget *w)
+{
+    const QTabBar *barra = static_cast<QTabWidget *>(w)->tabBar();
+    return barra->mapTo(w, barra->tabRect(1).center());
+}
+
 const std::vector<Tipo> &tipos()
 {
     static const std::vector<Tipo> lista = {
@@ -184,6 +199,19 @@ const std::vector<Tipo> &tipos()
              const QTabBar *barra = static_cast<QTabWidget *>(w)->tabBar();
              return barra->mapTo(w, barra->tabRect(1).center());
          }},
+        {"abasEmbaixo", {200, 70}, [] { return abas(QTabWidget::South); }, {Estado::Normal, Estado::Quente},
+         pontoSegundaAba},
+        {"abasEsquerda", {200, 130}, [] { return abas(QTabWidget::West); }, {Estado::Normal, Estado::Quente},
+         pontoSegundaAba},
+        {"abasDireita", {200, 130}, [] { return abas(QTabWidget::East); }, {Estado::Normal}},
+        {"ferramentaMenu", {80, 26}, [] {
+             auto *b = new QToolButton;
+             b->setText(QStringLiteral("Gerar"));
+             b->setPopupMode(QToolButton::MenuButtonPopup);
+             b->setMenu(new QMenu(b));
+             b->menu()->addAction(QStringLiteral("Todos"));
+             return b;
+         }, {Estado::Normal, Estado::Quente, Estado::Desabilitado}},
         {"ferramenta", {60, 26}, [] {
              auto *b = new QToolButton;
              b->setText(QStringLiteral("Pasta"));
@@ -301,11 +329,12 @@ void estiloPadrao(QWidget *w, QStyle *padrao)
         filho->setStyle(padrao);
 }
 
-QImage painelComControles(bool marcado, QStyle *padrao)
+/// A window with a button and a check box on a panel.
+std::unique_ptr<QWidget> janelaComControles(bool marcado, QStyle *padrao)
 {
-    QWidget janela;
-    janela.setFixedSize(220, 60);
-    auto *painel = new QWidget(&janela);
+    auto janela = std::make_unique<QWidget>();
+    janela->setFixedSize(220, 60);
+    auto *painel = new QWidget(janela.get());
     painel->setGeometry(0, 0, 220, 60);
     auto *layout = new QVBoxLayout(painel);
     layout->addWidget(new QPushButton(QStringLiteral("Gerar")));
@@ -315,8 +344,13 @@ QImage painelComControles(bool marcado, QStyle *padrao)
     if (marcado)
         DefineTag(painel, TagPadrao);
     if (padrao)
-        estiloPadrao(&janela, padrao);
-    return janela.grab().toImage();
+        estiloPadrao(janela.get(), padrao);
+    return janela;
+}
+
+QImage painelComControles(bool marcado, QStyle *padrao)
+{
+    return janelaComControles(marcado, padrao)->grab().toImage();
 }
 
 TEST(TEvXPStyleTest, aSkipTaggedPanelAndEverythingInsideKeepTheStandardLook)
@@ -327,6 +361,22 @@ TEST(TEvXPStyleTest, aSkipTaggedPanelAndEverythingInsideKeepTheStandardLook)
     const QImage semAparencia = painelComControles(false, padrao.get());
     EXPECT_EQ(marcado, semAparencia);
     EXPECT_NE(comum, semAparencia);
+}
+
+TEST(TEvXPStyleTest, aWindowFirstShownWhileTheLookIsOffKeepsTheStandardLookUntilItIsOnAgain)
+{
+    std::unique_ptr<QStyle> padrao(QStyleFactory::create(QStringLiteral("Windows")));
+    const QImage semAparencia = painelComControles(false, padrao.get());
+    const QImage comAparencia = painelComControles(false, nullptr);
+    estilo->setActive(false);
+    const std::unique_ptr<QWidget> janela = janelaComControles(false, nullptr);
+    EXPECT_EQ(janela->grab().toImage(), semAparencia);
+    EXPECT_EQ(painelComControles(false, nullptr), semAparencia);
+    estilo->setActive(true);
+    EXPECT_EQ(janela->grab().toImage(), comAparencia);
+    estilo->setActive(false);
+    EXPECT_EQ(janela->grab().toImage(), comAparencia) << "switching the look off undoes nothing";
+    estilo->setActive(true);
 }
 
 TEST(TEvXPStyleTest, aChangedSchemeColourIsUsedByTheNextPainting)

@@ -117,3 +117,24 @@ TEST(TFrmDesignerTest, paletteMouseKeysAndPropertiesEditTheLayoutAndSaveKeepsIt)
     EXPECT_EQ(salvo.body.title.elements.back().text, u"Relação de estornos"_s);
     EXPECT_DOUBLE_EQ(salvo.body.title.elements.back().x, 11);
 }
+
+// Enter in a property box applies what was typed; no button of the designer
+// is a default one that the same key would press (the first, "Desfazer",
+// undid the edit).
+TEST(TFrmDesignerTest, enterInAPropertyAppliesTheEditAndPressesNoButton)
+{
+    testsupport::ScriptedInteraction interacao;
+    TFrmDesigner designer(listagem(), {u"DATA"_s, u"VALOR"_s});
+    designer.show();
+    designer.Modelo().seleciona({1, -1});
+    designer.Adiciona(report::ElementKind::Label);
+    designer.EdTexto->setFocus();
+    designer.EdTexto->selectAll();
+    QTest::keyClicks(designer.EdTexto, u"Estornos do mes"_s);
+    QTest::keyClick(designer.EdTexto, Qt::Key_Return);
+    ASSERT_TRUE(designer.Modelo().selecionado());
+    EXPECT_EQ(designer.Modelo().selecionado()->text, u"Estornos do mes"_s);
+    EXPECT_TRUE(designer.isVisible());
+    for (const QPushButton *botao : designer.findChildren<QPushButton *>())
+        EXPECT_FALSE(botao->isDefault()) << botao->text().toStdString();
+}

@@ -16,7 +16,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -134,6 +137,60 @@ TEST_F(GerenciadorTest, deleteOfASameNameLayoutRemovesTheChosenOne)
     ASSERT_EQ(lista(), QStringList{u"Gêmeo"_s});
     seleciona(0);
     EXPECT_EQ(editado.title, original.title) << "the changed one was deleted, the other stays";
+}
+
+TEST_F(GerenciadorTest, enterOnTheListChangesTheSelectedLayoutAndIncludesNothing)
+{
+    inclui(u"A"_s);
+    seleciona(0);
+    tela->lvRelatorios->setFocus();
+    interacao.answers = {ui::Answer::No};
+    QTest::keyClick(tela->lvRelatorios, Qt::Key_Return);
+    EXPECT_EQ(designerAberto, 1);
+    // Also right after "Incluir" was clicked, with the focus left on it.
+    tela->BtnNovo->setFocus();
+    interacao.answers = {ui::Answer::No};
+    QTest::keyClick(tela->BtnNovo, Qt::Key_Return);
+    EXPECT_EQ(designerAberto, 2);
+    EXPECT_EQ(lista(), QStringList{u"A"_s});
+    EXPECT_TRUE(interacao.inputs.empty());
+}
+
+TEST_F(GerenciadorTest, includeSelectsAndPreviewsTheLayoutTheReportNowHolds)
+{
+    inclui(u"B"_s);
+    seleciona(0);
+    interacao.answers = {ui::Answer::Yes};
+    tela->BtnAlterarClick();
+    ASSERT_EQ(editado.title, u"RETITULADO"_s);
+    const QScrollArea *previa = tela->findChild<QScrollArea *>(u"ppVisualizar"_s);
+    const QPointer<QWidget> paginaAntes = previa->widget();
+
+    inclui(u"A"_s);
+    ASSERT_EQ(lista(), (QStringList{u"A"_s, u"B"_s}));
+    EXPECT_EQ(tela->lvRelatorios->selectedItems(), QList<QTreeWidgetItem *>{tela->lvRelatorios->topLevelItem(0)});
+    EXPECT_EQ(editado.title, original.title);
+    EXPECT_TRUE(previa->widget() && !paginaAntes) << "the new layout is previewed";
+
+    // Cancelled: the report holds the original layout, which no row stores.
+    seleciona(1);
+    interacao.inputs = {std::nullopt};
+    tela->BtnNovoClick();
+    EXPECT_TRUE(tela->lvRelatorios->selectedItems().isEmpty());
+    EXPECT_EQ(editado.title, original.title);
+}
+
+TEST_F(GerenciadorTest, deletingARowAnotherWorkstationDeletedSaysItFailed)
+{
+    inclui(u"A"_s);
+    seleciona(0);
+    executa(u"DELETE FROM RB_RELATORIOS WHERE FORMULARIO = 'TFRMSAGRES_ESTORNOS'"_s);
+    interacao.answers = {ui::Answer::Yes};
+    tela->BtnExcluirClick();
+    ASSERT_FALSE(interacao.messages.empty());
+    EXPECT_EQ(interacao.messages.back().title, u"Falha Excluir"_s);
+    EXPECT_EQ(interacao.messages.back().text, u"Falha ao Tentar Excluir Relatório"_s);
+    EXPECT_TRUE(lista().isEmpty());
 }
 
 TEST_F(GerenciadorTest, protectedLayoutIsViewedAndCopiedButNotChanged)

@@ -6,6 +6,7 @@
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDespesa.h"
+#include "sagres_files/writers/LinhasRejeitadas.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace campos;
@@ -21,14 +22,27 @@ QString tipoConta(const QString &coluna)
            + u"      WHEN '111115000' THEN 2      WHEN '111115001' THEN 3      WHEN '111115002' THEN 4      WHEN '111115003' THEN 5      WHEN '111115004' THEN 6      WHEN '111115099' THEN 7      ELSE 1    END AS TIPOCONTA "_s;
 }
 
+/// "SELECT 1 ..." of the positive cheques (splits not withheld) of the
+/// liquidation and day of the row `alias`.
+QString chequesDoDia(const QString &alias)
+{
+    return u"SELECT 1 FROM RATEIO_PAGAMENTO Q  WHERE Q.PKEMP = "_s + alias + u".PKEMP AND Q.NUMSUB = "_s + alias
+           + u".NUMSUB AND Q.DTLAN = "_s + alias + u".DTLAN AND Q.VALOR > 0 AND COALESCE(Q.CHEQN, '') <> 'DESCONTO' "_s;
+}
+
+const QString semCheque = u"DESCONTO_SEM_CHEQUE"_s;
+
 // The withheld share ("DESCONTO") of a liquidation and day, counted on the
 // record of the day's first positive cheque of that liquidation (lowest
 // cheque number, then account) and on no other: a reversal's cheque is not
-// a payment and never takes it.
-const QString descontoDoPrimeiroCheque =
-    u"   CASE WHEN EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO Q  WHERE Q.PKEMP = P.PKEMP AND Q.NUMSUB = P.NUMSUB AND Q.DTLAN = P.DTLAN AND Q.VALOR > 0 AND COALESCE(Q.CHEQN, '') <> 'DESCONTO' "
-    u"       AND (COALESCE(Q.CHEQN, '') < COALESCE(P.CHEQN, '') OR (COALESCE(Q.CHEQN, '') = COALESCE(P.CHEQN, '') AND Q.CONTA < P.CONTA))) THEN 0 "
-    u"     ELSE (SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = P.PKEMP AND R.NUMSUB = P.NUMSUB AND R.DTLAN = P.DTLAN AND R.CHEQN = 'DESCONTO' AND R.VALOR > 0) END "_s;
+// a payment and never takes it. A share withheld on a day without such a
+// cheque is a record of its own, rejected (REJEICAO), never dropped.
+const QString valorComDesconto =
+    u"   P.VALOR + CASE WHEN P.CHEQN = 'DESCONTO' OR EXISTS ("_s + chequesDoDia(u"P"_s)
+    + u"       AND (COALESCE(Q.CHEQN, '') < COALESCE(P.CHEQN, '') OR (COALESCE(Q.CHEQN, '') = COALESCE(P.CHEQN, '') AND Q.CONTA < P.CONTA))) THEN 0 "
+      u"     ELSE (SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = P.PKEMP AND R.NUMSUB = P.NUMSUB AND R.DTLAN = P.DTLAN AND R.CHEQN = 'DESCONTO' AND R.VALOR > 0) END AS VALOR, "
+      u"   CASE WHEN P.CHEQN = 'DESCONTO' THEN '"_s
+    + semCheque + u"' END AS "_s + rejeicao::coluna + u" "_s;
 
 /// The resource source of a payment: "9999" when the link has no court code
 /// (the row is then rejected).
@@ -98,16 +112,20 @@ DescricaoEscritor EscritorPagamentos()
         // not payments; a NULL cheque is no discount; a commitment whose
         // source has no court code is rejected rather than left out.
         return ConsultaSQL(u" SELECT P.EMPRESA, T.CODLO AS UNIDADE, P.CODLO, P.NEMPG, P.NUMSUB, P.DTLAN, P.BALCO_TCE,    P.CONTA, DESCON.AGENCIA, DESCON.BANCO, G.VINCODIGO_TCE, P.CHEQN, "_s
-                           + tipoConta(u"P.BALCO_TCE"_s) + u",    P.VALOR + "_s + descontoDoPrimeiroCheque
-                           + u"AS VALOR  FROM (SELECT C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN,      MIN(E.BALCO_TCE) AS BALCO_TCE, SUM(A.VALOR) AS VALOR    FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA and E.CONTAD = A.CONTAD "_s)
+                           + tipoConta(u"P.BALCO_TCE"_s) + u", "_s + valorComDesconto
+                           + u" FROM (SELECT C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN,      MIN(E.BALCO_TCE) AS BALCO_TCE, SUM(A.VALOR) AS VALOR    FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA and E.CONTAD = A.CONTAD "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
             .texto(u"   AND (C.EXTRA = 'N') "_s u"   AND (B.VADEM > 0) "_s u"   AND (A.VALOR > 0) "_s
-                   u"   AND (COALESCE(A.CHEQN, '') <> 'DESCONTO') "_s)
+                   u"   AND (COALESCE(A.CHEQN, '') <> 'DESCONTO' OR NOT EXISTS ("_s + chequesDoDia(u"A"_s) + u")) "_s)
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
             .texto(u"   GROUP BY C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN) P "_s
                    u" INNER JOIN DESCON ON DESCON.CONTA = P.CONTA  LEFT JOIN VINCODIGO G ON G.VINGRUPO = P.VINGRUPO AND G.VINCODIGO = P.VINCODIGO  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = P.CODLO "_s);
     };
     d.verificacoes = verificacoesPagamento();
+    d.verificacoes.push_back(rejeicao::Rejeicao(
+        semCheque, [](Linha l, Modulo) { return u"DESCONTO: "_s + l.texto(u"NEMPG"_s) + u'/' + l.texto(u"NUMSUB"_s); },
+        u"VALOR RETIDO (DESCONTO) SEM CHEQUE DE PAGAMENTO DA LIQUIDAÇÃO NO MESMO DIA"_s,
+        u"CONFIRA NO MODULO CONTAS O RATEIO DO PAGAMENTO DESSA LIQUIDAÇÃO: A RETENÇÃO DEVE ACOMPANHAR UM CHEQUE DO DIA"_s));
     d.campos = camposPagamento(
         Exercicio(), Numero(u"NUMSUB"_s, 7),
         {13, [](Linha l, Modulo) {

@@ -94,12 +94,13 @@ protected:
                                  EscritorPagamentosRestos, EscritorEstornoPagamentoRestos, EscritorRetencao,
                                  EscritorEstornoRetencao, EscritorRetencaoRestos, EscritorEstornoRetencaoRestos});
     }
-    /// The records of a commitment (field 4) in a file.
-    QStringList doEmpenho(const QString &arquivo, int largura, const QString &empenho)
+    /// The records of a commitment (field 4) in a file, of one day when
+    /// `dia` ("ddmmyyyy" at position 29) is given.
+    QStringList doEmpenho(const QString &arquivo, int largura, const QString &empenho, const QString &dia = {})
     {
         QStringList r;
         for (const QString &l : registros(arquivo, largura))
-            if (l.mid(15, 7) == empenho)
+            if (l.mid(15, 7) == empenho && (dia.isEmpty() || l.mid(29, 8) == dia))
                 r << l;
         r.sort();
         return r;
@@ -149,7 +150,7 @@ TEST_F(ConservacaoDespesa, aPaymentSumsTheSplitsOfItsChequeOverTheAccountsDetail
         return u"201045"_s u"2019"_s u"02020"_s u"0000900"_s u"0000001"_s u"10032019"_s + valor
                + u"0000000009001"_s u"009001"_s u"001"_s + cheque + QString(33, u'0') + u"1001"_s u"1"_s u"000000"_s;
     };
-    EXPECT_EQ(doEmpenho(u"Pagamentos.txt"_s, 125, u"0000900"_s).join(u'\n').toStdString(),
+    EXPECT_EQ(doEmpenho(u"Pagamentos.txt"_s, 125, u"0000900"_s, u"10032019"_s).join(u'\n').toStdString(),
               (QStringList{registro(u"0000000001000,00"_s, u"000902"_s), registro(u"0000000006800,00"_s, u"000901"_s)})
                   .join(u'\n')
                   .toStdString())
@@ -170,6 +171,18 @@ TEST_F(ConservacaoDespesa, aSameDayReversalNeitherTakesTheShareWithheldNorAppear
     const QStringList estorno = doEmpenho(u"EstornoPagamento.txt"_s, 180, u"0000900"_s);
     ASSERT_EQ(estorno.size(), 1);
     EXPECT_EQ(estorno[0].mid(158, 16), u"0000000000400,00"_s);
+}
+
+TEST_F(ConservacaoDespesa, aShareWithheldOnADayWithoutChequeIsRejectedRatherThanDropped)
+{
+    rodaMarco(entidades[0]);
+    const QStringList r = registros(u"Pagamentos.txt"_s, 125);
+    const QStringList dia = doEmpenho(u"Pagamentos.txt"_s, 125, u"0000900"_s, u"25032019"_s);
+    ASSERT_EQ(dia.size(), 1);
+    EXPECT_EQ(dia[0].mid(37, 16), u"0000000000050,00"_s);
+    EXPECT_TRUE(rejeitadas(EscritorPagamentos().caixa).contains(int(r.indexOf(dia[0]))));
+    EXPECT_TRUE(erros().contains(u"PAGAMENTOS|DESCONTO: 900/1|VALOR RETIDO (DESCONTO) SEM CHEQUE DE PAGAMENTO DA LIQUIDAÇÃO NO MESMO DIA"_s))
+        << erros().join(u'\n').toStdString();
 }
 
 TEST_F(ConservacaoDespesa, aCarriedOverSplitOfNoLiquidationIsPaidAndOneWithoutCourtSourceIsRejected)

@@ -37,12 +37,14 @@ const QString semCheque = u"DESCONTO_SEM_CHEQUE"_s;
 // cheque number, then account) and on no other: a reversal's cheque is not
 // a payment and never takes it. A share withheld on a day without such a
 // cheque is a record of its own, rejected (REJEICAO), never dropped.
-const QString valorComDesconto =
-    u"   P.VALOR + CASE WHEN P.CHEQN = 'DESCONTO' OR EXISTS ("_s + chequesDoDia(u"P"_s)
-    + u"       AND (COALESCE(Q.CHEQN, '') < COALESCE(P.CHEQN, '') OR (COALESCE(Q.CHEQN, '') = COALESCE(P.CHEQN, '') AND Q.CONTA < P.CONTA))) THEN 0 "
-      u"     ELSE (SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = P.PKEMP AND R.NUMSUB = P.NUMSUB AND R.DTLAN = P.DTLAN AND R.CHEQN = 'DESCONTO' AND R.VALOR > 0) END AS VALOR, "
-      u"   CASE WHEN P.CHEQN = 'DESCONTO' THEN '"_s
-    + semCheque + u"' END AS "_s + rejeicao::coluna + u" "_s;
+QString valorComDesconto()
+{
+    return u"   P.VALOR + CASE WHEN P.CHEQN = 'DESCONTO' OR EXISTS ("_s + chequesDoDia(u"P"_s)
+           + u"       AND (COALESCE(Q.CHEQN, '') < COALESCE(P.CHEQN, '') OR (COALESCE(Q.CHEQN, '') = COALESCE(P.CHEQN, '') AND Q.CONTA < P.CONTA))) THEN 0 "
+             u"     ELSE (SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = P.PKEMP AND R.NUMSUB = P.NUMSUB AND R.DTLAN = P.DTLAN AND R.CHEQN = 'DESCONTO' AND R.VALOR > 0) END AS VALOR, "
+             u"   CASE WHEN P.CHEQN = 'DESCONTO' THEN '"_s
+           + semCheque + u"' END AS "_s + rejeicao::coluna + u" "_s;
+}
 
 /// The resource source of a payment: "9999" when the link has no court code
 /// (the row is then rejected).
@@ -112,7 +114,7 @@ DescricaoEscritor EscritorPagamentos()
         // not payments; a NULL cheque is no discount; a commitment whose
         // source has no court code is rejected rather than left out.
         return ConsultaSQL(u" SELECT P.EMPRESA, T.CODLO AS UNIDADE, P.CODLO, P.NEMPG, P.NUMSUB, P.DTLAN, P.BALCO_TCE,    P.CONTA, DESCON.AGENCIA, DESCON.BANCO, G.VINCODIGO_TCE, P.CHEQN, "_s
-                           + tipoConta(u"P.BALCO_TCE"_s) + u", "_s + valorComDesconto
+                           + tipoConta(u"P.BALCO_TCE"_s) + u", "_s + valorComDesconto()
                            + u" FROM (SELECT C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN,      MIN(E.BALCO_TCE) AS BALCO_TCE, SUM(A.VALOR) AS VALOR    FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA and E.CONTAD = A.CONTAD "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
             .texto(u"   AND (C.EXTRA = 'N') "_s u"   AND (B.VADEM > 0) "_s u"   AND (A.VALOR > 0) "_s

@@ -74,6 +74,21 @@ VerificacaoLinha checaLiquidacao(VerificacaoLinha::Condicao falha, VerificacaoLi
     return v;
 }
 
+/// A commitment whose nature has no court code used to vanish with the inner
+/// join; it is sent and rejected, under a key of its own so that an invoice
+/// error of the same commitment does not hide it, pointing to the register
+/// where the code is related.
+VerificacaoLinha semSubelemento()
+{
+    VerificacaoLinha v{[](Linha l, Modulo) { return l.vazio(u"CATEC"_s); },
+                       [](Linha l, Modulo) { return u"SUBELEMENTO: "_s + empenhoFicha(l); }, QString(),
+                       u"INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"_s};
+    v.textoErro = [](Linha l, Modulo) {
+        return u"SUB ELEMENTO DO TCE NÃO INFORMADO PARA O EMPENHO/FICHA - ["_s + empenhoFicha(l) + u"] "_s;
+    };
+    return v;
+}
+
 std::vector<VerificacaoLinha> verificacoesLiquidacao()
 {
     return {
@@ -91,12 +106,7 @@ std::vector<VerificacaoLinha> verificacoesLiquidacao()
                             return u"INFORME O AGRUPAMENTO DA FOLHA DE PAGAMENTO PARA O EMPENHO/FICHA - ["_s
                                    + empenhoFicha(l) + u"] "_s;
                         }),
-        // A commitment whose nature has no court code used to vanish with the
-        // inner join; it is sent and rejected.
-        checaLiquidacao([](Linha l, Modulo) { return l.vazio(u"CATEC"_s); },
-                        [](Linha l, Modulo) {
-                            return u"SUB ELEMENTO DO TCE NÃO INFORMADO PARA O EMPENHO/FICHA - ["_s + empenhoFicha(l) + u"] "_s;
-                        }),
+        semSubelemento(),
     };
 }
 

@@ -6,6 +6,7 @@
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDespesa.h"
+#include "sagres_files/writers/LinhasRejeitadas.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace campos;
@@ -21,20 +22,57 @@ QString tipoConta(const QString &coluna)
            + u"      WHEN '111115000' THEN 2      WHEN '111115001' THEN 3      WHEN '111115002' THEN 4      WHEN '111115003' THEN 5      WHEN '111115004' THEN 6      WHEN '111115099' THEN 7      ELSE 1    END AS TIPOCONTA "_s;
 }
 
-// The amount of a payment record: the positive splits of its own
-// liquidation, date, account and cheque, plus the shares withheld
-// ("DESCONTO") of that liquidation, date and account, counted on its first
-// cheque only. Summing the whole period's splits of the commitment gave
-// every record of a liquidation the amount of all of them.
-const QString valorPagamento =
-    u"   (SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = A.PKEMP AND R.NUMSUB = A.NUMSUB AND R.DTLAN = A.DTLAN AND R.CONTA = A.CONTA AND R.CONTAD = A.CONTAD AND R.VALOR > 0 "
-    u"     AND (COALESCE(R.CHEQN, '') = COALESCE(A.CHEQN, '') OR (R.CHEQN = 'DESCONTO' AND COALESCE(A.CHEQN, '') = "
-    u"       (SELECT MIN(COALESCE(P.CHEQN, '')) FROM RATEIO_PAGAMENTO P WHERE P.PKEMP = A.PKEMP AND P.NUMSUB = A.NUMSUB AND P.DTLAN = A.DTLAN AND P.CONTA = A.CONTA AND P.CONTAD = A.CONTAD AND COALESCE(P.CHEQN, '') <> 'DESCONTO')))) AS VALOR "_s;
+/// "SELECT 1 ..." of the positive cheques (splits not withheld) of the
+/// liquidation and day of the row `alias`.
+QString chequesDoDia(const QString &alias)
+{
+    return u"SELECT 1 FROM RATEIO_PAGAMENTO Q  WHERE Q.PKEMP = "_s + alias + u".PKEMP AND Q.NUMSUB = "_s + alias
+           + u".NUMSUB AND Q.DTLAN = "_s + alias + u".DTLAN AND Q.VALOR > 0 AND COALESCE(Q.CHEQN, '') <> 'DESCONTO' "_s;
+}
+
+const QString semCheque = u"DESCONTO_SEM_CHEQUE"_s;
+
+// The withheld share ("DESCONTO") of a liquidation and day, counted on the
+// record of the day's first positive cheque of that liquidation (lowest
+// cheque number, then account) and on no other: a reversal's cheque is not
+// a payment and never takes it. A share withheld on a day without such a
+// cheque is a record of its own, rejected (REJEICAO), never dropped.
+QString valorComDesconto()
+{
+    return u"   P.VALOR + CASE WHEN P.CHEQN = 'DESCONTO' OR EXISTS ("_s + chequesDoDia(u"P"_s)
+           + u"       AND (COALESCE(Q.CHEQN, '') < COALESCE(P.CHEQN, '') OR (COALESCE(Q.CHEQN, '') = COALESCE(P.CHEQN, '') AND Q.CONTA < P.CONTA))) THEN 0 "
+             u"     ELSE (SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = P.PKEMP AND R.NUMSUB = P.NUMSUB AND R.DTLAN = P.DTLAN AND R.CHEQN = 'DESCONTO' AND R.VALOR > 0) END AS VALOR, "
+             u"   CASE WHEN P.CHEQN = 'DESCONTO' THEN '"_s
+           + semCheque + u"' END AS "_s + rejeicao::coluna + u" "_s;
+}
+
+/// The resource source of a payment: "9999" when the link has no court code
+/// (the row is then rejected).
+CampoRegistro fontePagamento()
+{
+    return {4, [](Linha l, Modulo) {
+                return l.vazio(u"VINCODIGO_TCE"_s) ? u"9999"_s : NumeroTamanhoFixo(l.texto(u"VINCODIGO_TCE"_s), 4);
+            }};
+}
+
+/// The checks of both payment files: a link without court source, and a
+/// budget unit missing from the register (its record would carry "00000").
+std::vector<VerificacaoLinha> verificacoesPagamento()
+{
+    return {{[](Linha l, Modulo) { return SoNumeros(l.texto(u"VINCODIGO_TCE"_s)).trimmed().isEmpty(); },
+             [](Linha l, Modulo) { return u"EMPENHO: "_s + l.texto(u"NEMPG"_s); },
+             u"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS"_s,
+             u"INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO SAGRES\"> \"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO\""_s},
+            {[](Linha l, Modulo) { return l.vazio(u"UNIDADE"_s); },
+             [](Linha l, Modulo) { return u"UNIDADE ORÇAMENTÁRIA: "_s + l.texto(u"CODLO"_s); },
+             u"UNIDADE ORÇAMENTÁRIA DO EMPENHO INEXISTENTE NO CADASTRO DE UNIDADES"_s,
+             u"INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s}};
+}
 
 /// The fields a payment record and a carried-over payment record share
 /// after the liquidation or order sequence.
 std::vector<CampoRegistro> camposPagamento(CampoRegistro ano, CampoRegistro liquidacao, CampoRegistro conta,
-                                           const QString &cheque, CampoRegistro fonte)
+                                           const QString &cheque)
 {
     return {UnidadeGestora(),
             std::move(ano),
@@ -54,7 +92,7 @@ std::vector<CampoRegistro> camposPagamento(CampoRegistro ano, CampoRegistro liqu
             Fixo(u"000"_s),
             Fixo(u"000000"_s),
             Fixo(u"0000000000000"_s),
-            std::move(fonte),
+            fontePagamento(),
             {1, FormatoCampo::ComoEsta, u"TIPOCONTA"_s},
             Terminador()};
 }
@@ -68,34 +106,35 @@ DescricaoEscritor EscritorPagamentos()
     d.seq = 17;
     d.tipo = u"PAGAMENTOS"_s;
     d.consulta = [](Modulo m) {
+        // One record per liquidation, day, account and cheque, summed over
+        // the account's details (the record does not carry the detail: one
+        // per detail wrote the key twice, or once with half the sum).
         // DESCON_DETALHE joins on its own account (the product compared the
-        // payment's account with itself, pairing every detail of that number);
-        // a NULL cheque is no discount; a commitment whose source has no
-        // court code is rejected rather than left out.
-        return ConsultaSQL(u" SELECT DISTINCT C.EMPRESA, T.CODLO AS UNIDADE, A.NEMPG, A.NUMSUB, A.DTLAN, E.BALCO_TCE,    A.CONTA, DESCON.AGENCIA, DESCON.BANCO, G.VINCODIGO_TCE, A.CHEQN, "_s
-                           + tipoConta(u"E.BALCO_TCE"_s) + u", "_s + valorPagamento
-                           + u" FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA and E.CONTAD = A.CONTAD  LEFT JOIN VINCODIGO G ON G.VINGRUPO = B.VINGRUPO AND G.VINCODIGO = B.VINCODIGO  INNER JOIN DESCON ON DESCON.CONTA = A.CONTA  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO "_s)
+        // payment's account with itself); reversals (negative splits) are
+        // not payments; a NULL cheque is no discount; a commitment whose
+        // source has no court code is rejected rather than left out.
+        return ConsultaSQL(u" SELECT P.EMPRESA, T.CODLO AS UNIDADE, P.CODLO, P.NEMPG, P.NUMSUB, P.DTLAN, P.BALCO_TCE,    P.CONTA, DESCON.AGENCIA, DESCON.BANCO, G.VINCODIGO_TCE, P.CHEQN, "_s
+                           + tipoConta(u"P.BALCO_TCE"_s) + u", "_s + valorComDesconto()
+                           + u" FROM (SELECT C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN,      MIN(E.BALCO_TCE) AS BALCO_TCE, SUM(A.VALOR) AS VALOR    FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA and E.CONTAD = A.CONTAD "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
-            .texto(u"   AND (C.EXTRA = 'N') "_s u"   AND (B.VADEM > 0) "_s u"   AND (COALESCE(A.CHEQN, '') <> 'DESCONTO') "_s)
-            .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
+            .texto(u"   AND (C.EXTRA = 'N') "_s u"   AND (B.VADEM > 0) "_s u"   AND (A.VALOR > 0) "_s
+                   u"   AND (COALESCE(A.CHEQN, '') <> 'DESCONTO' OR NOT EXISTS ("_s + chequesDoDia(u"A"_s) + u")) "_s)
+            .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
+            .texto(u"   GROUP BY C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN) P "_s
+                   u" INNER JOIN DESCON ON DESCON.CONTA = P.CONTA  LEFT JOIN VINCODIGO G ON G.VINGRUPO = P.VINGRUPO AND G.VINCODIGO = P.VINCODIGO  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = P.CODLO "_s);
     };
-    d.ignora = [](Linha l, Modulo) {
-        return SoNumeros(FormataDecimal(l.decimal(u"VALOR"_s), 2)).toLongLong() == 0;
-    };
-    d.verificacoes = {{[](Linha l, Modulo) { return SoNumeros(l.texto(u"VINCODIGO_TCE"_s)).trimmed().isEmpty(); },
-                       [](Linha l, Modulo) { return u"EMPENHO: "_s + l.texto(u"NEMPG"_s); },
-                       u"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS"_s,
-                       u"INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO SAGRES\"> \"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO\""_s}};
+    d.verificacoes = verificacoesPagamento();
+    d.verificacoes.push_back(rejeicao::Rejeicao(
+        semCheque, [](Linha l, Modulo) { return u"DESCONTO: "_s + l.texto(u"NEMPG"_s) + u'/' + l.texto(u"NUMSUB"_s); },
+        u"VALOR RETIDO (DESCONTO) SEM CHEQUE DE PAGAMENTO DA LIQUIDAÇÃO NO MESMO DIA"_s,
+        u"CONFIRA NO MODULO CONTAS O RATEIO DO PAGAMENTO DESSA LIQUIDAÇÃO: A RETENÇÃO DEVE ACOMPANHAR UM CHEQUE DO DIA"_s));
     d.campos = camposPagamento(
         Exercicio(), Numero(u"NUMSUB"_s, 7),
         {13, [](Linha l, Modulo) {
              return l.texto(u"BALCO_TCE"_s).left(9) == u"111110100"_s ? u"0000000000000"_s
                                                                        : NumeroTamanhoFixo(l.texto(u"CONTA"_s).trimmed(), 13);
          }},
-        u"CHEQN"_s,
-        {4, [](Linha l, Modulo) {
-             return l.vazio(u"VINCODIGO_TCE"_s) ? u"9999"_s : NumeroTamanhoFixo(l.texto(u"VINCODIGO_TCE"_s), 4);
-         }});
+        u"CHEQN"_s);
     return d;
 }
 
@@ -123,12 +162,14 @@ DescricaoEscritor EscritorEstornoPagamento()
 namespace {
 
 /// One branch of the carried-over payments: bank (`caixa` false) or cash.
+/// Every split is read, of a liquidation or not (NUMSUB 0); a link without
+/// court source is rejected rather than left out.
 ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
 {
-    ConsultaSQL c(u" SELECT A.ORDPG, C.EMPRESA, T.CODLO AS UNIDADE, A.NEMPG, A.ORDPGSEQ AS ID, A.DTLAN, "_s
+    ConsultaSQL c(u" SELECT A.ORDPG, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, A.NEMPG, A.ORDPGSEQ AS ID, A.DTLAN, "_s
                   + QString(caixa ? u"CAST('000000000000' AS VARCHAR(12)) AS CONTA"_s : u"A.CONTA"_s)
-                  + u", B.DATAE,    V.VINCODIGO_TCE, X.DOC AS NRNOTA, D.AGENCIA, D.BANCO, "_s + tipoConta(u"W.BALCO_TCE"_s)
-                  + u", SUM(A.VALOR) AS VALOR  FROM RATEIO_PAGAMENTO A  inner join DESPES B on B.PKEMP = A.PKEMP  INNER JOIN DESSUB X ON X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB  inner join DESDIS C on C.FICHA = B.FICHA  inner join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD  inner join DESCON D on D.CONTA = W.CONTA  inner join VINCODIGO V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO  LEFT join (SELECT DISTINCT CODLO FROM TABUNIDADE) T on T.CODLO = B.CODLO_ANT  WHERE (C.EXTRA = 'S') "_s);
+                  + u", B.DATAE,    V.VINCODIGO_TCE, D.AGENCIA, D.BANCO, "_s + tipoConta(u"W.BALCO_TCE"_s)
+                  + u", SUM(A.VALOR) AS VALOR  FROM RATEIO_PAGAMENTO A  inner join DESPES B on B.PKEMP = A.PKEMP  inner join DESDIS C on C.FICHA = B.FICHA  inner join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD  inner join DESCON D on D.CONTA = W.CONTA  LEFT join VINCODIGO V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO  LEFT join (SELECT DISTINCT CODLO FROM TABUNIDADE) T on T.CODLO = B.CODLO_ANT  WHERE (C.EXTRA = 'S') "_s);
     c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
     c.texto(u"   AND (C.BALCO LIKE  '3211%') "_s);
     c.texto(caixa ? u"   AND (D.BALCO LIKE  '3111%') "_s u"   AND (COALESCE(A.CHEQN, '') <> 'DESCONTO') "_s
@@ -142,6 +183,8 @@ DescricaoEscritor EscritorPagamentosRestos()
 {
     DescricaoEscritor d;
     d.caixa = 24;
+    d.seq = 17;
+    d.tipo = u"PAGAMENTOS RESTOS"_s;
     d.consulta = [](Modulo m) {
         // The order's first cheque is read with the row (bound to it by the
         // order number) instead of a second query per row.
@@ -151,8 +194,8 @@ DescricaoEscritor EscritorPagamentosRestos()
             .junta(ramoPagamentoRestos(m, true))
             .texto(u" ) R ORDER BY 2"_s);
     };
-    d.campos = camposPagamento(Ano(u"DATAE"_s), Numero(u"ID"_s, 7), Numero(u"CONTA"_s, 13), u"CHEQUE"_s,
-                               Numero(u"VINCODIGO_TCE"_s, 4));
+    d.verificacoes = verificacoesPagamento();
+    d.campos = camposPagamento(Ano(u"DATAE"_s), Numero(u"ID"_s, 7), Numero(u"CONTA"_s, 13), u"CHEQUE"_s);
     return d;
 }
 

@@ -4,9 +4,10 @@
 
 #include <QString>
 
-// The journal files give each line the file cannot carry (a line of an
-// unknown entity, a line without a kind, an account the court chart lacks ...)
-// a row of its own in their query, with the reason's code in the column
+// The journal files (and the payments, for a share withheld without cheque)
+// give each line the file cannot carry (a line of an unknown entity, a line
+// without a kind, an account the court chart lacks ...) a row of its own in
+// their query, with the reason's code in the column
 // REJEICAO (NULL on the lines that are written): the row then becomes a
 // rejected row of the error log, so nothing is dropped without a word.
 

@@ -176,6 +176,19 @@ std::vector<ColumnGenerator> liquidationColumns(const Expense &e)
     };
 }
 
+// One split in ten is the share withheld ("DESCONTO") from the payment of
+// the split before it (same commitment, liquidation and day, as the product
+// books it), and one in twenty, never such a payment, is a reversal.
+bool withheld(const RowContext &r)
+{
+    return r.row % 10 == 9;
+}
+
+RowContext paidRow(const RowContext &r)
+{
+    return withheld(r) ? RowContext{r.row - 1, r.key, r.settings, r.random} : r;
+}
+
 std::vector<ColumnGenerator> paymentColumns(const Expense &e)
 {
     return {
@@ -183,19 +196,19 @@ std::vector<ColumnGenerator> paymentColumns(const Expense &e)
         {"ORDPG", [](const RowContext &r) { return fb::Value(r.between(1, 14)); }},
         {"ORDPGSEQ", [](const RowContext &r) { return fb::Value(r.between(1, 99)); }},
         {"ITEM", [](const RowContext &) { return fb::Value(1); }},
-        {"PKEMP", [e](const RowContext &r) { return fb::Value(commitmentOf(r, e)); }},
+        {"PKEMP", [e](const RowContext &r) { return fb::Value(commitmentOf(paidRow(r), e)); }},
         {"NEMPG", [e](const RowContext &r) {
-             return fb::Value((e.carriedOver ? 500'000 : 100'000) + commitmentOf(r, e) - e.firstCommitment);
+             return fb::Value((e.carriedOver ? 500'000 : 100'000) + commitmentOf(paidRow(r), e) - e.firstCommitment);
          }},
         {"NUMSUB", [](const RowContext &) { return fb::Value(1); }},
         {"EMPRESA", [](const RowContext &) { return fb::Value(1); }},
         {"CONTA", [](const RowContext &) { return fb::Value("12345-6"); }},
         {"CONTAD", [](const RowContext &) { return fb::Value(1); }},
-        {"CHEQN", [](const RowContext &r) { return fb::Value(r.between(0, 9) == 0 ? QStringLiteral("DESCONTO") : digits(r, 6)); }},
-        {"DTLAN", [](const RowContext &r) { return fb::Value(dayOfMonth(r)); }},
+        {"CHEQN", [](const RowContext &r) { return fb::Value(withheld(r) ? QStringLiteral("DESCONTO") : digits(r, 6)); }},
+        {"DTLAN", [](const RowContext &r) { return fb::Value(dayOfMonth(paidRow(r))); }},
         {"VALOR", [](const RowContext &r) {
              const Decimal v = expenseAmount(r);
-             return fb::Value(r.between(0, 19) == 0 ? Decimal(0, 2) - v : v);
+             return fb::Value(r.row % 20 == 5 ? Decimal(0, 2) - v : v);
          }},
         {"DESCO", [](const RowContext &) { return fb::Value(Decimal(0, 2)); }},
         {"ANULA", [](const RowContext &) { return fb::Value("N"); }},

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
+#include <memory>
 
 namespace testsupport {
 
@@ -86,6 +87,30 @@ protected:
         inst.modulo->_Gerar();
     }
 
+    /// As rodaEntidade, but a file with rejected rows is kept (a run lists
+    /// and deletes it), so that the test reads every record the writer
+    /// wrote, rejected or not; rejeitadas(caixa) then gives the indexes of
+    /// the file's rejected records. The error log is filled as in a run.
+    void rodaGuardandoRejeitadas(int mes, const QString &empresa, const QString &unidade,
+                                 std::initializer_list<Escritor> escritores)
+    {
+        m_rejeitadas.clear();
+        std::vector<int> caixas;
+        for (Escritor e : escritores) {
+            const int caixa = e().caixa;
+            inst.modulo->Escritores[caixa] = [this, e](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, guardaRejeitadas(e())); };
+            caixas.push_back(caixa);
+        }
+        inst.escolheMes(mes);
+        inst.preenche(caixas);
+        inst.tela->edempresa.defineTexto(empresa);
+        inst.tela->edunidade.defineTexto(unidade);
+        inst.modulo->_Gerar();
+    }
+    /// The indexes (from 0) of the records of the box's file that the last
+    /// rodaGuardandoRejeitadas rejected.
+    QSet<int> rejeitadas(int caixa) const { return m_rejeitadas.value(caixa); }
+
     /// An amount field of a record ("0000000015000,00", maybe signed).
     static text::Decimal valorCampo(const QString &linha, int inicio, int largura)
     {
@@ -132,6 +157,38 @@ protected:
         }
         return ids;
     }
+
+private:
+    /// The description with its checks run as the skeleton runs them (an
+    /// "else" check only after a passing one, each failure logged), but
+    /// reported as passed, so the file stays; each failing record's index is
+    /// remembered. Counts records from the first row that reaches the checks
+    /// (no leading records).
+    DescricaoEscritor guardaRejeitadas(DescricaoEscritor d)
+    {
+        auto registro = std::make_shared<int>(-1);
+        d.verificacoes = {VerificacaoLinha(
+            [this, registro, caixa = d.caixa, seq = d.seq, tipo = d.tipo,
+             verificacoes = std::move(d.verificacoes)](const LinhaConsulta &l, TDM_GeraArquivoTXT &m) {
+                ++*registro;
+                bool anteriorFalhou = false;
+                for (const VerificacaoLinha &v : verificacoes) {
+                    if (v.somenteSeAnteriorPassou && anteriorFalhou)
+                        continue;
+                    anteriorFalhou = v.falha(l, m);
+                    if (!anteriorFalhou)
+                        continue;
+                    m.RegistrarErro(v.seq != 0 ? v.seq : seq, tipo, v.id ? v.id(l, m) : QString(),
+                                    v.textoErro ? v.textoErro(l, m) : v.erro, v.solucao);
+                    m_rejeitadas[caixa].insert(*registro);
+                }
+                return false;
+            },
+            {}, QString(), QString())};
+        return d;
+    }
+
+    QMap<int, QSet<int>> m_rejeitadas;
 };
 
 } // namespace testsupport

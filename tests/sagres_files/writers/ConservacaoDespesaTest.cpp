@@ -1,0 +1,232 @@
+// Every amount of the liquidation, payment and retention files once: March of
+// the demo with the awkward rows, per entity, the records written (rejected
+// or not) against a plain sum of the source rows; then the cases that used to
+// lose, double or misplace an amount.
+#include "tests/sagres_files/writers/Conservacao.h"
+
+#include "sagres_files/writers/EscritoresLiquidacao.h"
+#include "sagres_files/writers/EscritoresPagamento.h"
+#include "sagres_files/writers/EscritoresRetencao.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace testsupport;
+
+namespace {
+
+const QString marco = u" BETWEEN '01.03.2019' AND '31.03.2019' "_s;
+const QString naoRestos = u" AND (C.BALCO IS NULL OR C.BALCO NOT LIKE '3211%') "_s;
+
+QString liquidacoes(const QString &soma, const QString &condicao)
+{
+    return u"SELECT "_s + soma
+           + u" FROM DESSUB A JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DATAE"_s
+           + marco + u" AND C.EXTRA = 'N'"_s + naoRestos + condicao + u" AND C.EMPRESA = ?"_s;
+}
+QString pagamentos(const QString &soma, const QString &condicao)
+{
+    return u"SELECT "_s + soma
+           + u" FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN"_s
+           + marco + condicao + u" AND C.EMPRESA = ?"_s;
+}
+QString retencoes(const QString &soma, const QString &condicao)
+{
+    return u"SELECT "_s + soma
+           + u" FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN"_s
+           + marco + condicao + u" AND C.EMPRESA = ?"_s;
+}
+
+/// One file of the families: its record, where its amount lies, what keys a
+/// source row, and the plain sum of its source rows for an entity.
+struct Familia {
+    DescricaoEscritor (*escritor)();
+    QString arquivo;
+    int largura;
+    int valor; ///< the amount's position (16 characters)
+    std::vector<std::pair<int, int>> chave;
+    QString fonte;
+};
+
+const QString positivo = u"SUM(A.VADEM)"_s;
+const QString estornado = u"-SUM(A.VADEM)"_s;
+const QString restos = u" AND C.BALCO LIKE '3211%'"_s;
+const QString fichaRestos = u" AND B.FICHA BETWEEN 8000 AND 8999"_s;
+
+const std::vector<Familia> familias = {
+    {EscritorLiquidacao, u"Liquidacao.txt"_s, 166, 134, {{0, 29}}, liquidacoes(positivo, u" AND A.VADEM > 0"_s)},
+    {EscritorEstornoLiquidacao, u"EstornoLiquidacao.txt"_s, 186, 164, {{0, 36}},
+     liquidacoes(estornado, u" AND A.VADEM < 0"_s)},
+    {EscritorLiquidacaoRestos, u"LiquidacaoRestos.txt"_s, 156, 134, {{0, 29}},
+     liquidacoes(positivo, u" AND A.VADEM > 0"_s + fichaRestos)},
+    {EscritorEstornoLiquidacaoRestos, u"EstornoLiquidacaoRestos.txt"_s, 179, 157, {{0, 29}},
+     liquidacoes(estornado, u" AND A.VADEM < 0"_s + fichaRestos)},
+    {EscritorPagamentos, u"Pagamentos.txt"_s, 125, 37, {{0, 37}, {53, 28}},
+     pagamentos(u"SUM(A.VALOR)"_s, u" AND A.VALOR > 0 AND C.EXTRA = 'N' AND B.VADEM > 0"_s)},
+    {EscritorEstornoPagamento, u"EstornoPagamento.txt"_s, 180, 158, {{0, 158}},
+     pagamentos(u"-SUM(A.VALOR)"_s, u" AND A.VALOR < 0 AND C.EXTRA = 'N'"_s + naoRestos)},
+    {EscritorPagamentosRestos, u"PagamentosRestos.txt"_s, 125, 37, {{0, 37}, {53, 28}},
+     pagamentos(u"SUM(A.VALOR)"_s, u" AND A.VALOR > 0 AND C.EXTRA = 'S'"_s + restos)},
+    {EscritorEstornoPagamentoRestos, u"EstornoPagamentoRestos.txt"_s, 187, 165, {{0, 165}},
+     pagamentos(u"-SUM(A.VALOR)"_s, u" AND A.VALOR < 0"_s + restos)},
+    {EscritorRetencao, u"Retencao.txt"_s, 52, 29, {{0, 29}, {45, 1}},
+     retencoes(u"SUM(A.VAREC)"_s, u" AND A.VAREC > 0 AND C.EXTRA = 'N'"_s)},
+    {EscritorEstornoRetencao, u"EstornoRetencao.txt"_s, 59, 37, {{0, 37}},
+     retencoes(u"-SUM(A.VAREC)"_s, u" AND A.VAREC < 0 AND C.EXTRA = 'N'"_s)},
+    // One record per retention: two alike would be one written twice.
+    {EscritorRetencaoRestos, u"RetencaoRestos.txt"_s, 52, 29, {{0, 52}},
+     retencoes(u"SUM(A.VAREC)"_s, u" AND A.VAREC > 0"_s + restos)},
+    {EscritorEstornoRetencaoRestos, u"EstornoRetencaoRestos.txt"_s, 187, 165, {{0, 37}},
+     retencoes(u"-SUM(A.VAREC)"_s, u" AND A.VAREC < 0"_s + restos)},
+};
+
+struct Entidade {
+    int empresa;
+    QString unidade;
+};
+const std::vector<Entidade> entidades = {{1, u"201045"_s}, {2, u"201046"_s}};
+
+class ConservacaoDespesa : public Conservacao {
+protected:
+    void rodaMarco(const Entidade &e)
+    {
+        rodaGuardandoRejeitadas(3, QString::number(e.empresa), e.unidade,
+                                {EscritorLiquidacao, EscritorEstornoLiquidacao, EscritorLiquidacaoRestos,
+                                 EscritorEstornoLiquidacaoRestos, EscritorPagamentos, EscritorEstornoPagamento,
+                                 EscritorPagamentosRestos, EscritorEstornoPagamentoRestos, EscritorRetencao,
+                                 EscritorEstornoRetencao, EscritorRetencaoRestos, EscritorEstornoRetencaoRestos});
+    }
+    /// The records of a commitment (field 4) in a file, of one day when
+    /// `dia` ("ddmmyyyy" at position 29) is given.
+    QStringList doEmpenho(const QString &arquivo, int largura, const QString &empenho, const QString &dia = {})
+    {
+        QStringList r;
+        for (const QString &l : registros(arquivo, largura))
+            if (l.mid(15, 7) == empenho && (dia.isEmpty() || l.mid(29, 8) == dia))
+                r << l;
+        r.sort();
+        return r;
+    }
+    /// The error log's rows as "TIPO|ID|ERRO|SOLUCAO".
+    QStringList errosComSolucao()
+    {
+        QStringList r;
+        data::DataSet &ds = inst.modulo->cdsXML_Erros;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            QStringList campos;
+            for (const char *c : {"TIPO", "ID", "ERRO", "SOLUCAO"})
+                campos << ds.fieldByName(QString::fromLatin1(c)).asString().trimmed();
+            r << campos.join(u'|');
+        }
+        return r;
+    }
+};
+
+TEST_F(ConservacaoDespesa, everyAmountOfTheMonthIsWrittenOrRejectedOnceInEachFileOfEachEntity)
+{
+    for (const Entidade &e : entidades) {
+        inst.criaModulo();
+        rodaMarco(e);
+        for (const Familia &f : familias) {
+            SCOPED_TRACE(f.arquivo.toStdString() + " of entity " + std::to_string(e.empresa));
+            const QStringList r = registros(f.arquivo, f.largura);
+            const QSet<int> rejeitados = rejeitadas(f.escritor().caixa);
+            text::Decimal escrito, rejeitado;
+            for (int i = 0; i < r.size(); ++i)
+                (rejeitados.contains(i) ? rejeitado : escrito) += valorCampo(r[i], f.valor, 16);
+            text::Decimal total = escrito;
+            total += rejeitado;
+            const text::Decimal fonte = somaFonte(f.fonte, {fb::Value(std::int64_t(e.empresa))});
+            EXPECT_TRUE(total == fonte) << "source " << fonte.toString().toStdString() << ", written "
+                                        << escrito.toString().toStdString() << ", rejected "
+                                        << rejeitado.toString().toStdString();
+            semChaveRepetida(r, f.chave, f.arquivo.toLatin1().constData());
+        }
+    }
+}
+
+TEST_F(ConservacaoDespesa, aPaymentSumsTheSplitsOfItsChequeOverTheAccountsDetails)
+{
+    rodaMarco(entidades[0]);
+    const auto registro = [](const QString &valor, const QString &cheque) {
+        return u"201045"_s u"2019"_s u"02020"_s u"0000900"_s u"0000001"_s u"10032019"_s + valor
+               + u"0000000009001"_s u"009001"_s u"001"_s + cheque + QString(33, u'0') + u"1001"_s u"1"_s u"000000"_s;
+    };
+    EXPECT_EQ(doEmpenho(u"Pagamentos.txt"_s, 125, u"0000900"_s, u"10032019"_s).join(u'\n').toStdString(),
+              (QStringList{registro(u"0000000001000,00"_s, u"000902"_s), registro(u"0000000006800,00"_s, u"000901"_s)})
+                  .join(u'\n')
+                  .toStdString())
+        << "3,000.00 on each of two details and the 800.00 withheld, on the first cheque";
+
+    inst.criaModulo();
+    rodaMarco(entidades[1]);
+    const QStringList saude = doEmpenho(u"Pagamentos.txt"_s, 125, u"0000903"_s);
+    ASSERT_EQ(saude.size(), 1) << saude.join(u'\n').toStdString();
+    EXPECT_EQ(saude[0].mid(37, 16) + saude[0].mid(75, 6), u"0000000004830,00000905"_s);
+}
+
+TEST_F(ConservacaoDespesa, aSameDayReversalNeitherTakesTheShareWithheldNorAppearsAsAPayment)
+{
+    rodaMarco(entidades[0]);
+    for (const QString &r : doEmpenho(u"Pagamentos.txt"_s, 125, u"0000900"_s))
+        EXPECT_NE(r.mid(75, 6), u"000900"_s) << r.toStdString();
+    const QStringList estorno = doEmpenho(u"EstornoPagamento.txt"_s, 180, u"0000900"_s);
+    ASSERT_EQ(estorno.size(), 1);
+    EXPECT_EQ(estorno[0].mid(158, 16), u"0000000000400,00"_s);
+}
+
+TEST_F(ConservacaoDespesa, aShareWithheldOnADayWithoutChequeIsRejectedRatherThanDropped)
+{
+    rodaMarco(entidades[0]);
+    const QStringList r = registros(u"Pagamentos.txt"_s, 125);
+    const QStringList dia = doEmpenho(u"Pagamentos.txt"_s, 125, u"0000900"_s, u"25032019"_s);
+    ASSERT_EQ(dia.size(), 1);
+    EXPECT_EQ(dia[0].mid(37, 16), u"0000000000050,00"_s);
+    EXPECT_TRUE(rejeitadas(EscritorPagamentos().caixa).contains(int(r.indexOf(dia[0]))));
+    EXPECT_TRUE(erros().contains(u"PAGAMENTOS|DESCONTO: 900/1|VALOR RETIDO (DESCONTO) SEM CHEQUE DE PAGAMENTO DA LIQUIDAÇÃO NO MESMO DIA"_s))
+        << erros().join(u'\n').toStdString();
+}
+
+TEST_F(ConservacaoDespesa, aCarriedOverSplitOfNoLiquidationIsPaidAndOneWithoutCourtSourceIsRejected)
+{
+    rodaMarco(entidades[0]);
+    const QStringList r = doEmpenho(u"PagamentosRestos.txt"_s, 125, u"0000950"_s);
+    ASSERT_EQ(r.size(), 2) << r.join(u'\n').toStdString();
+    EXPECT_EQ(r[0].mid(22, 7) + r[0].mid(37, 16) + r[0].mid(75, 6) + r[0].mid(114, 4),
+              u"0000950"_s u"0000000001500,00"_s u"000950"_s u"1001"_s)
+        << "1,000.00 of the liquidation, 400.00 of none, 100.00 withheld";
+    EXPECT_EQ(r[1].mid(22, 7) + r[1].mid(37, 16) + r[1].mid(114, 4), u"0000951"_s u"0000000000700,00"_s u"9999"_s);
+    EXPECT_TRUE(erros().contains(u"PAGAMENTOS RESTOS|EMPENHO: 950|RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS"_s))
+        << erros().join(u'\n').toStdString();
+}
+
+TEST_F(ConservacaoDespesa, aPaymentOfAUnitMissingFromTheRegisterIsRejectedNamingTheUnit)
+{
+    rodaMarco(entidades[0]);
+    const QString erro = u"|UNIDADE ORÇAMENTÁRIA: 0209009|UNIDADE ORÇAMENTÁRIA DO EMPENHO INEXISTENTE NO CADASTRO DE UNIDADES"_s;
+    const QStringList e = erros();
+    EXPECT_TRUE(e.contains(u"PAGAMENTOS"_s + erro)) << e.join(u'\n').toStdString();
+    EXPECT_TRUE(e.contains(u"PAGAMENTOS RESTOS"_s + erro));
+    const QStringList r = registros(u"Pagamentos.txt"_s, 125);
+    for (int i = 0; i < r.size(); ++i) {
+        if (r[i].mid(10, 5) == u"00000"_s) {
+            EXPECT_TRUE(rejeitadas(EscritorPagamentos().caixa).contains(i)) << r[i].toStdString();
+        }
+    }
+
+    inst.criaModulo();
+    rodaEntidade(3, u"1"_s, u"201045"_s, {EscritorPagamentos, EscritorPagamentosRestos});
+    EXPECT_FALSE(existe(u"Pagamentos.txt"_s));
+    EXPECT_FALSE(existe(u"PagamentosRestos.txt"_s));
+}
+
+TEST_F(ConservacaoDespesa, aLiquidationWithoutCourtSubElementIsRejectedBesideItsOtherErrors)
+{
+    rodaMarco(entidades[0]);
+    const QStringList e = errosComSolucao();
+    EXPECT_TRUE(e.contains(u"LIQUIDACAO|902|INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [902/7]|"
+                           u"INFORME NO MODULO CONTAS MENU \"DESPESA\", 2-LIQUIDAÇÃO"_s))
+        << e.join(u'\n').toStdString();
+    EXPECT_TRUE(e.contains(u"LIQUIDACAO|SUBELEMENTO: 902/7|SUB ELEMENTO DO TCE NÃO INFORMADO PARA O EMPENHO/FICHA - [902/7]|"
+                           u"INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"_s));
+}
+
+} // namespace

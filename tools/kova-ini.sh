@@ -9,7 +9,7 @@
 set -euo pipefail
 
 if [ "$#" -ne 3 ]; then
-  echo "uso: $0 <KOVA.INI> <ano> <pasta da instalação>" >&2
+  echo "usage: $0 <KOVA.INI to write> <year> <installation folder>" >&2
   exit 2
 fi
 ini="$1" year="$2" base="${3%/}/"

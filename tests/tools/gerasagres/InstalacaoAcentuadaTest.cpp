@@ -28,10 +28,15 @@ public:
         copia(demo.pastaDados() + u"KOVA2019.FDB"_s, pastaDados() + u"KOVA2019.FDB"_s);
         for (const QString &arquivo : {u"TCE_PCASP.FDB"_s, u"TCEPB_SUBELEMDESP_2013.XML"_s})
             copia(demo.pastaTabdef() + arquivo, pastaTabdef() + arquivo);
+        escreveIni(ini(), raiz() + u"KOVA_8/Cidades/DEMO"_s);
+    }
+
+    /// Writes `ini` for an installation in `pasta` as the demo writes it.
+    static void escreveIni(const QString &ini, const QString &pasta)
+    {
         QProcess escritor;
         escritor.setProcessChannelMode(QProcess::MergedChannels);
-        escritor.start(QStringLiteral(PRAVOLT_SOURCE_DIR "/tools/kova-ini.sh"),
-                       {ini(), u"2019"_s, raiz() + u"KOVA_8/Cidades/DEMO"_s});
+        escritor.start(QStringLiteral(PRAVOLT_SOURCE_DIR "/tools/kova-ini.sh"), {ini, u"2019"_s, pasta});
         escritor.waitForFinished(-1);
         EXPECT_EQ(escritor.exitCode(), 0) << escritor.readAll().toStdString();
     }
@@ -79,6 +84,18 @@ TEST(InstalacaoAcentuada, generatesUnderBothLocalesWithTheIniInEitherEncoding)
             EXPECT_TRUE(QFile::exists(gerado)) << caso;
         }
     }
+}
+
+// A folder name Windows-1252 cannot write goes into a UTF-8 file behind the
+// mark that says so.
+TEST(InstalacaoAcentuada, theDemosIniIsUtf8WithItsMarkWhenWindows1252CannotWriteTheFolder)
+{
+    QTemporaryDir pasta;
+    const QString ini = pasta.filePath(u"KOVA.INI"_s);
+    InstalacaoAcentuada::escreveIni(ini, u"/dados/Paraíba/Ωmega"_s);
+    const QByteArray bytes = testsupport::InstalacaoKova::le(ini);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF[KOVA]\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(u"Caminho_Base_Dados=/dados/Paraíba/Ωmega/\r\n"_s.toUtf8())) << bytes.toStdString();
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Interaction.h"
 
-
 Tdm *dm = nullptr;
 
 namespace {

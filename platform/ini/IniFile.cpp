@@ -60,14 +60,13 @@ void checkNames(const QString &fileName, const QString &section, const QString &
     const QStringView sectionName = trimmedProfile(section);
     const QStringView keyName = trimmedProfile(key);
     if (sectionName.isEmpty() || hasLineBreak(section) || section.contains(QLatin1Char(']')))
-        throw IniError(QStringLiteral(u"Não foi possível gravar a seção \"%1\" no arquivo \"%2\": o "
-                                                   u"nome da seção está vazio ou contém uma quebra de linha ou \"]\".")
+        throw IniError(QStringLiteral(u"Não foi possível gravar a seção \"%1\" no arquivo \"%2\": o nome da seção "
+                                      u"está vazio ou contém uma quebra de linha ou \"]\".")
                            .arg(section, fileName));
     if (keyName.isEmpty() || hasLineBreak(key) || key.contains(QLatin1Char('='))
         || keyName.startsWith(QLatin1Char(';')) || keyName.startsWith(QLatin1Char('[')))
-        throw IniError(QStringLiteral(u"Não foi possível gravar a chave \"%1\" no arquivo \"%2\": o "
-                                                   u"nome da chave está vazio, contém uma quebra de linha ou \"=\", "
-                                                   u"ou começa com \";\" ou \"[\".")
+        throw IniError(QStringLiteral(u"Não foi possível gravar a chave \"%1\" no arquivo \"%2\": o nome da chave "
+                                      u"está vazio, contém uma quebra de linha ou \"=\", ou começa com \";\" ou \"[\".")
                            .arg(key, fileName));
 }
 
@@ -245,8 +244,8 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
 {
     checkNames(m_fileName, section, key);
     if (hasLineBreak(value))
-        throw IniError(QStringLiteral(u"Não foi possível gravar a chave \"%1\" no arquivo \"%2\": o "
-                                                   u"valor contém uma quebra de linha.")
+        throw IniError(QStringLiteral(u"Não foi possível gravar a chave \"%1\" no arquivo \"%2\": o valor contém "
+                                      u"uma quebra de linha.")
                            .arg(trimmedProfile(key), m_fileName));
     m_modified = true;
     const QString keyName = trimmedProfile(key).toString();

@@ -68,18 +68,10 @@ echo "Building the demo databases in $DEMO/KOVA_8"
 # The court's reference tables the generation and the registers read.
 cp -f "$ROOT"/fixtures/court/*.XML "$tabdef/"
 
-# The product writes its INI file with Windows line ends. The program finds it
+# The product's INI file, in the product's encoding. The program finds it
 # beside its executable, so the executable is copied (a link would be resolved
 # back to the build folder).
-printf '%s\r\n' \
-  "[KOVA]" \
-  "Ano=$YEAR" \
-  "DLL=" \
-  "Servidor=" \
-  "SO_Servidor=LINUX" \
-  "Caminho_Base_Dados=$DEMO/KOVA_8/" \
-  "Diretorio_Servidor=$DEMO/KOVA_8/" \
-  "TERMINAL_SERVICES=N" > "$DEMO/KOVA.INI"
+"$ROOT/tools/kova-ini.sh" "$DEMO/KOVA.INI" "$YEAR" "$DEMO/KOVA_8"
 cp -f "$BUILD_DIR/app/pravolt2019" "$DEMO/pravolt2019"
 echo "Demo installation ready: $DEMO"
 

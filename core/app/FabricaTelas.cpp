@@ -17,7 +17,7 @@ std::unique_ptr<QWidget> FabricaTelas::Cria(const QString &tela, QWidget *princi
 {
     const auto criador = m_criadores.find(tela);
     if (criador == m_criadores.end())
-        throw std::logic_error("screen not registered: " + tela.toStdString());
+        throw std::logic_error(QStringLiteral(u"Tela não registrada: %1").arg(tela).toStdString());
     return std::unique_ptr<QWidget>(criador->second(principal));
 }
 

@@ -415,7 +415,7 @@ void TFrmPrincipalPB2019::abreModal(const ComandoPrincipal &comando)
     const std::unique_ptr<QWidget> tela = m_fabrica.Cria(comando.alvo, this);
     auto *dialogo = qobject_cast<QDialog *>(tela.get());
     if (!dialogo)
-        throw std::logic_error("modal screen is not a dialog: " + comando.alvo.toStdString());
+        throw std::logic_error(QStringLiteral(u"A tela %1 não é uma janela de diálogo.").arg(comando.alvo).toStdString());
     if (!comando.titulo.isEmpty())
         ajustaTabelas(*dialogo, comando);
     if (comando.abertura == Abertura::ModalComFundo)

@@ -6,6 +6,7 @@
 #include "core/config/CaminhoSistema.h"
 #include "core/config/Configuracao.h"
 #include "core/config/VerificaIniProduto.h"
+#include "core/db/FalhaConexao.h"
 #include "core/db/TestaBaseDados.h"
 #include "core/errors/TfrmAppException.h"
 #include "core/db/TrataErroBanco.h"
@@ -15,8 +16,6 @@
 #include "platform/fb/Connection.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Interaction.h"
-
-#include <QFileInfo>
 
 Tdm *dm = nullptr;
 
@@ -30,25 +29,6 @@ void erroNaBase(const QString &texto)
 {
     ui::Interaction::current().message(ui::MessageKind::Error, tituloErroBanco, texto);
     PedeTerminoAplicacao(CodigoSaida::InicioFalhou);
-}
-
-/// The message for a database that did not open: `naoEncontrada` when the
-/// file is not there, otherwise what kept it closed, naming the file (held
-/// by another program, damaged...).
-QString textoBaseIndisponivel(const QString &caminho, const QString &codigo, const QString &arquivo,
-                              const QString &naoEncontrada)
-{
-    if (!QFileInfo(caminho).isFile())
-        return naoEncontrada;
-    const QString motivo = MotivoFalhaBaseDados(arquivo, codigo);
-    const QString emUso = QStringLiteral(u"A Base de Dados \"%1\" está em uso por outro programa.\rFeche o outro "
-                                         u"programa e entre novamente no sistema.\r\rO Sistema será finalizado.")
-                              .arg(caminho);
-    if (motivo.contains(QStringLiteral("lock"), Qt::CaseInsensitive)
-        || motivo.contains(QStringLiteral("in use"), Qt::CaseInsensitive))
-        return emUso;
-    return QStringLiteral(u"A Base de Dados \"%1\" não pôde ser aberta:\r%2\r\rO Sistema será finalizado.")
-        .arg(caminho, motivo);
 }
 
 } // namespace
@@ -150,8 +130,8 @@ void Tdm::ConexaoBeforeConnect()
     // the Firebird client the program is linked with is the one used.
     Conexao.Params.setDatabase(localizaArquivo(CaminhoSistema(QStringLiteral("B")), arquivo))
         .setCredentials(CredenciaisBanco());
-    if (!TestaBaseDados(arquivo, QStringLiteral("D"))) {
-        erroNaBase(textoBaseIndisponivel(Conexao.Params.database(), QStringLiteral("D"), arquivo,
+    if (const auto falha = FalhaBaseDados(arquivo, QStringLiteral("D"))) {
+        erroNaBase(TextoBaseIndisponivel(Conexao.Params.database(), *falha,
                                          QStringLiteral(u"Base de Dados do sistema não encontrada !!! O Sistema "
                                                         u"será finalizado.")));
         throw data::Abort();
@@ -165,9 +145,10 @@ void Tdm::ConexaoPCASPBeforeConnect()
     ConexaoPCASP.Params.setDatabase(localizaArquivo(CaminhoSistema(QStringLiteral("TB")), bancoPCASP))
         .setCharSet(QStringLiteral("WIN1252"))
         .setCredentials(CredenciaisBanco());
-    if (TestaBaseDados(bancoPCASP, QStringLiteral("TD")))
+    const auto falha = FalhaBaseDados(bancoPCASP, QStringLiteral("TD"));
+    if (!falha)
         return;
-    erroNaBase(textoBaseIndisponivel(ConexaoPCASP.Params.database(), QStringLiteral("TD"), bancoPCASP,
+    erroNaBase(TextoBaseIndisponivel(ConexaoPCASP.Params.database(), *falha,
                                      QStringLiteral(u"Base de Dados do sistema não encontrada ") + bancoPCASP
                                          + QStringLiteral(u"!!! O Sistema será finalizado.")));
     // One message: no attach to a database that is not there follows it.

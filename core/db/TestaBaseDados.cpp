@@ -23,21 +23,21 @@ QString caminhoBanco(const QString &arquivo, const QString &codigo, const QStrin
 
 } // namespace
 
-QString MotivoFalhaBaseDados(const QString &arquivo, const QString &codigo, const QString &separador)
+std::optional<fb::Exception> FalhaBaseDados(const QString &arquivo, const QString &codigo, const QString &separador)
 {
     const QString banco = caminhoBanco(arquivo, codigo, separador);
     try {
         fb::Connection conexao(fb::ConnectionOptions().setDatabase(banco).setCharSet(QStringLiteral("NONE")).setCredentials(CredenciaisBanco()));
         conexao.close();
-        return QString();
+        return std::nullopt;
     } catch (const fb::Exception &erro) {
-        return erro.message();
+        return erro;
     } catch (const std::exception &erro) {
-        return QString::fromUtf8(erro.what());
+        return fb::Exception(QString::fromUtf8(erro.what()), QStringLiteral("attach ") + banco);
     }
 }
 
 bool TestaBaseDados(const QString &arquivo, const QString &codigo, const QString &separador)
 {
-    return MotivoFalhaBaseDados(arquivo, codigo, separador).isEmpty();
+    return !FalhaBaseDados(arquivo, codigo, separador).has_value();
 }

@@ -195,7 +195,7 @@ int UltimoDiaMes(int mes, int ano)
 {
     const QDate primeiro(ano, mes, 1);
     if (!primeiro.isValid() || ano < 1 || ano > 9999)
-        throw text::ConversionError(QStringLiteral("Invalid argument to date encode"));
+        throw text::ConversionError(QStringLiteral(u"Data inválida: mês %1 do ano %2.").arg(mes).arg(ano));
     return primeiro.daysInMonth();
 }
 

@@ -6,8 +6,8 @@
 namespace ini {
 
 /// An INI file that cannot be written ("Não foi possível gravar o arquivo
-/// "<file>": <the system's reason>") or was not readable and so must not be
-/// overwritten.
+/// "<file>": <the system's reason>"), was not readable and so must not be
+/// overwritten, or a section, key or value it cannot hold.
 class IniError : public std::runtime_error {
 public:
     explicit IniError(const QString &message) : std::runtime_error(message.toStdString()) {}

@@ -3,12 +3,13 @@
 #include "platform/ini/IniError.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/IoError.h"
+#include "platform/io/SystemReason.h"
 #include "platform/text/Conversion.h"
 #include "platform/text/Win1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <stdexcept>
+#include <cerrno>
 
 namespace ini {
 
@@ -54,15 +55,19 @@ bool hasLineBreak(const QString &text)
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
-void checkNames(const QString &section, const QString &key)
+void checkNames(const QString &fileName, const QString &section, const QString &key)
 {
     const QStringView sectionName = trimmedProfile(section);
     const QStringView keyName = trimmedProfile(key);
     if (sectionName.isEmpty() || hasLineBreak(section) || section.contains(QLatin1Char(']')))
-        throw std::invalid_argument("INI section name is blank or holds a line break or \"]\"");
+        throw IniError(QStringLiteral(u"Não foi possível gravar a seção \"%1\" no arquivo \"%2\": o nome da seção "
+                                      u"está vazio ou contém uma quebra de linha ou \"]\".")
+                           .arg(section, fileName));
     if (keyName.isEmpty() || hasLineBreak(key) || key.contains(QLatin1Char('='))
         || keyName.startsWith(QLatin1Char(';')) || keyName.startsWith(QLatin1Char('[')))
-        throw std::invalid_argument("INI key name is blank or holds a line break, \"=\" or a leading \";\" or \"[\"");
+        throw IniError(QStringLiteral(u"Não foi possível gravar a chave \"%1\" no arquivo \"%2\": o nome da chave "
+                                      u"está vazio, contém uma quebra de linha ou \"=\", ou começa com \";\" ou \"[\".")
+                           .arg(key, fileName));
 }
 
 } // namespace
@@ -74,12 +79,17 @@ IniFile::IniFile(const QString &path) : m_fileName(path)
     if (!m_exists)
         return;
     QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        m_error = info.isDir() ? QStringLiteral("Is a directory") : file.errorString();
+    if (info.isDir()) {
+        m_error = io::systemReason(EISDIR);
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = io::systemReason(errno);
         return;
     }
     QByteArray bytes = file.readAll();
-    // A UTF-8 byte-order mark (an editor's) is kept for saving, not read as text.
+    // A UTF-8 byte-order mark (an editor's) says the text is UTF-8; it is kept
+    // for saving, not read as text.
     if (bytes.startsWith(utf8Bom)) {
         m_bom = utf8Bom;
         bytes.remove(0, utf8Bom.size());
@@ -98,10 +108,20 @@ IniFile::IniFile(const QString &path) : m_fileName(path)
     }
 }
 
-IniFile::Line IniFile::parse(QByteArray raw, QByteArray end)
+QString IniFile::decode(const QByteArray &bytes) const
+{
+    return m_bom.isEmpty() ? text::decodeWin1252(bytes) : QString::fromUtf8(bytes);
+}
+
+QByteArray IniFile::encode(const QString &text) const
+{
+    return m_bom.isEmpty() ? text::encodeWin1252(text) : text.toUtf8();
+}
+
+IniFile::Line IniFile::parse(QByteArray raw, QByteArray end) const
 {
     Line line{std::move(raw), std::move(end), Kind::Blank, QString(), std::nullopt};
-    const QString decoded = text::decodeWin1252(line.raw);
+    const QString decoded = decode(line.raw);
     const QStringView text = trimmedProfile(decoded);
     if (text.isEmpty())
         return line;
@@ -217,14 +237,16 @@ void IniFile::insertLine(qsizetype at, const QString &text)
     // A last line without a line end gets one before anything follows it.
     if (at > 0 && m_lines[at - 1].end.isEmpty())
         m_lines[at - 1].end = end;
-    m_lines.insert(m_lines.begin() + at, parse(text::encodeWin1252(text), end));
+    m_lines.insert(m_lines.begin() + at, parse(encode(text), end));
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    checkNames(section, key);
+    checkNames(m_fileName, section, key);
     if (hasLineBreak(value))
-        throw std::invalid_argument("INI value holds a line break");
+        throw IniError(QStringLiteral(u"Não foi possível gravar a chave \"%1\" no arquivo \"%2\": o valor contém "
+                                      u"uma quebra de linha.")
+                           .arg(trimmedProfile(key), m_fileName));
     m_modified = true;
     const QString keyName = trimmedProfile(key).toString();
     const auto range = findSection(section);
@@ -237,7 +259,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         Line &line = m_lines[*at];
         const qsizetype equals = line.raw.indexOf('=');
         const QByteArray name = equals < 0 ? line.raw + '=' : line.raw.left(equals + 1);
-        line = parse(name + text::encodeWin1252(value), line.end);
+        line = parse(name + encode(value), line.end);
         return;
     }
     // After the section's last entry, so blank lines before the next section stay there.

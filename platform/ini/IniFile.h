@@ -10,8 +10,9 @@ namespace ini {
 
 /// An INI file read and written the way Windows' profile API treats it, so the
 /// accounting product and this module agree on every file they share:
-/// - bytes are Windows-1252 (a UTF-8 byte-order mark at the start is skipped
-///   on reading and kept on saving); section and key names match case-insensitively
+/// - bytes are Windows-1252, as the product writes them; a file that starts
+///   with a UTF-8 byte-order mark (an editor's) is UTF-8 throughout, read and
+///   written so, the mark kept; section and key names match case-insensitively
 ///   (lookup names are trimmed, as Windows does);
 /// - values are taken raw: backslashes, commas and inner blanks stay; the
 ///   blanks around a value are dropped, and one pair of matching quotes
@@ -54,9 +55,10 @@ public:
     QStringList keys(const QString &section) const;
 
     /// Sets the value, adding the section at the end of the file and the key
-    /// after the section's last entry when absent. Throws std::invalid_argument
-    /// for a blank section or key name, or any name or value holding a line
-    /// break (which would forge other keys), "]" in a section name, "=" in a key.
+    /// after the section's last entry when absent. Throws IniError, saying
+    /// which key of which file and why, for a blank section or key name, or any
+    /// name or value holding a line break (which would forge other keys), "]"
+    /// in a section name, "=" in a key.
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     /// Writes "1" or "0".
@@ -88,7 +90,9 @@ private:
         qsizetype end;    ///< one past its last line
     };
 
-    static Line parse(QByteArray raw, QByteArray end);
+    Line parse(QByteArray raw, QByteArray end) const;
+    QString decode(const QByteArray &bytes) const;
+    QByteArray encode(const QString &text) const;
     std::optional<Range> findSection(const QString &section) const;
     std::optional<qsizetype> findKey(const Range &range, const QString &key) const;
     const Line *keyLine(const QString &section, const QString &key) const;
@@ -98,7 +102,7 @@ private:
     QString m_fileName;
     std::vector<Line> m_lines;
     QString m_error;
-    QByteArray m_bom; ///< a UTF-8 byte-order mark the file starts with
+    QByteArray m_bom; ///< a UTF-8 byte-order mark the file starts with: its text is UTF-8
     bool m_exists = false;
     bool m_modified = false;
 };

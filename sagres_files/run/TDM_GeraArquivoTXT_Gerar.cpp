@@ -29,6 +29,12 @@ QString trechoSemPontos(const QString &texto, int de, int ate)
     return texto.mid(de - 1, ate - de + 1).remove(u'.');
 }
 
+/// A code the database keeps as an integer: digits only, few enough to fit.
+bool codigoNumerico(const QString &texto)
+{
+    return texto.size() <= 9 && ApenasDigitos(texto) == texto;
+}
+
 const QString desmarcaEmpenhos =
     u" UPDATE DESPES SET ENVIOU_TCE = 'N'  WHERE PKEMP IN (   SELECT A.PKEMP  FROM DESPES A  INNER JOIN DESDIS B "
     u"ON B.FICHA = A.FICHA  INNER JOIN DESFOR C ON C.CODIF = A.CODIF  INNER JOIN VINCODIGO V ON V.VINGRUPO = "
@@ -134,6 +140,13 @@ bool TDM_GeraArquivoTXT::verificaBase()
         return recusa(u"O Exercício ("_s + Valores.exercicio + u") não é Válido!"_s);
     if (Valores.empresa.isEmpty())
         return recusa(u"Entidade Contábil,\rNão Pode Ficar Vázio!"_s, Tela.edempresa);
+    // Both codes are integers in the database: any other text (pasted, or
+    // from the settings or the command line) would end in the engine's
+    // conversion error after the settings were saved.
+    if (!codigoNumerico(Valores.empresa))
+        return recusa(u"Entidade Contábil,\rInforme Apenas os Números do Código!"_s, Tela.edempresa);
+    if (!codigoNumerico(Valores.unidadeGestora))
+        return recusa(u"Unidade Gestora,\rInforme Apenas os Números do Código!"_s, Tela.edunidade);
     const auto semCodigo = consultaValor(ConsultaSQL(
         u" SELECT DISTINCT COUNT(*) AS TOT  FROM TABUNIDADE T  INNER JOIN DESDIS D ON D.CODLO   = T.CODLO  INNER "
         u"JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA  WHERE (D.EXTRA = 'N') AND ((NOT T.CODLO IS NULL) AND "

@@ -54,6 +54,15 @@ W *nomeado(W *widget, const QString &nome)
     return widget;
 }
 
+/// A code input that takes digits only, typed or pasted: the codes are
+/// integers in the database.
+QLineEdit *editCodigo(const QString &nome)
+{
+    auto *edit = nomeado(new QLineEdit, nome);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edit));
+    return edit;
+}
+
 QPushButton *botao(const QString &nome, const QString &legenda)
 {
     return nomeado(new QPushButton(legenda), nome);
@@ -231,13 +240,12 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGerar()
     pasta->addWidget(btnAbrir);
     coluna->addWidget(grupo(u"Local onde serão salvos os arquivos gerados:"_s, pasta));
 
-    edUnidade = nomeado(new QLineEdit, u"edUnidade"_s);
+    edUnidade = editCodigo(u"edUnidade"_s);
     auto *unidade = new QHBoxLayout;
     unidade->addWidget(edUnidade);
     coluna->addWidget(grupo(u" Unidade Gestora: "_s, unidade));
 
-    edEmpresa = nomeado(new QLineEdit, u"edEmpresa"_s);
-    edEmpresa->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edEmpresa));
+    edEmpresa = editCodigo(u"edEmpresa"_s);
     edEmpresa->setMaximumWidth(80);
     btnEntidade = botao(u"btnEntidade"_s, u"..."_s);
     lblNome = nomeado(new QLabel, u"lblNome"_s);

@@ -2,6 +2,7 @@
 
 #include "core/errors/CodigosSaida.h"
 #include "core/errors/SinaisTermino.h"
+#include "core/errors/TfrmAppException.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/writers/EscritoresPrograma.h"
 #include "sagres_files/run/TelaMemoria.h"
@@ -111,26 +112,36 @@ int CodigoSaidaDe(ResultadoExecucao resultado)
 
 QString Descreve(const RelatorioGeracao &relatorio)
 {
-    static const QString estados[] = {u"rejected rows or failed, no file"_s, u"written"_s, u"unfinished"_s,
-                                      u"no rows"_s, u"not generated"_s};
+    static const QString estados[] = {u"linhas rejeitadas ou falhou, sem arquivo"_s, u"gravado"_s,
+                                      u"incompleto"_s, u"sem linhas"_s, u"não gerado"_s};
     const auto ms = [](std::chrono::nanoseconds d) {
         return QString::number(std::chrono::duration<double, std::milli>(d).count(), 'f', 1);
     };
     QString texto;
     for (const ArquivoGerado &a : relatorio.arquivos)
-        texto += QStringLiteral("%1  %2 lines  %3 ms  %4\n")
+        texto += QStringLiteral("%1  %2 linhas  %3 ms  %4\n")
                      .arg(a.nome, -60)
                      .arg(a.linhas.isEmpty() ? u"0"_s : a.linhas, 8)
                      .arg(ms(a.duracao), 9)
                      .arg(a.estado >= 0 && a.estado < int(std::size(estados)) ? estados[a.estado] : QString());
-    texto += QStringLiteral("total %1 ms, %2 files\n").arg(ms(relatorio.total)).arg(relatorio.arquivos.size());
+    texto += QStringLiteral("total %1 ms, %2 arquivos\n").arg(ms(relatorio.total)).arg(relatorio.arquivos.size());
     if (!relatorio.verificacoes.isEmpty())
-        texto += u"consistency checks:\n  "_s + relatorio.verificacoes.join(u"\n  "_s).replace(u'\r', u' ') + u'\n';
+        texto += u"verificações de consistência:\n  "_s + relatorio.verificacoes.join(u"\n  "_s).replace(u'\r', u' ')
+                 + u'\n';
     if (!relatorio.erros.empty())
-        texto += QStringLiteral("rejected rows (%1):\n  SEQ | TIPO | ID | ERRO | SOLUÇÃO\n").arg(relatorio.erros.size());
+        texto += QStringLiteral(u"linhas rejeitadas (%1):\n  SEQ | TIPO | ID | ERRO | SOLUÇÃO\n").arg(relatorio.erros.size());
     for (const QStringList &erro : relatorio.erros)
         texto += u"  "_s + erro.join(u" | "_s) + u'\n';
     return texto;
+}
+
+QString DescreveErro(std::exception_ptr erro)
+{
+    const ErroClassificado classificado = ClassificaExcecao(erro);
+    const std::optional<MensagemErro> traduzida = TraduzExcecao(classificado.classe, classificado.mensagem,
+                                                                classificado.codigo);
+    QString texto = traduzida ? traduzida->texto : classificado.mensagem;
+    return texto.replace(u'\r', u'\n');
 }
 
 } // namespace gerasagres

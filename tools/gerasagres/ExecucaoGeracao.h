@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <exception>
 #include <vector>
 
 namespace gerasagres {
@@ -39,5 +40,8 @@ int CodigoSaidaDe(ResultadoExecucao resultado);
 
 /// The report as printed: one line per file, then the rejected rows.
 QString Descreve(const RelatorioGeracao &relatorio);
+
+/// What ended a run, in the words the program's error handler would show.
+QString DescreveErro(std::exception_ptr erro);
 
 } // namespace gerasagres

@@ -12,12 +12,12 @@ InstalacaoAberta::InstalacaoAberta(const QString &ini)
 {
     const QFileInfo arquivo(ini);
     if (!arquivo.isFile())
-        throw ErroInicio(("no such file: " + ini).toStdString());
+        throw ErroInicio((QStringLiteral(u"arquivo não encontrado: ") + ini).toStdString());
     // The product reads its INI file beside the executable.
     DefineCaminhoExecutavel(arquivo.absolutePath() + QStringLiteral("/pravolt2019"));
     m_banco = std::make_unique<Tdm>();
     if (TerminoPedido())
-        throw ErroInicio("the installation could not be opened (see the message above)");
+        throw ErroInicio(QStringLiteral(u"não foi possível abrir a instalação (veja a mensagem acima)").toStdString());
 }
 
 InstalacaoAberta::~InstalacaoAberta() = default;

@@ -11,7 +11,7 @@ namespace {
 QString valor(const QStringList &argumentos, qsizetype &i)
 {
     if (i + 1 >= argumentos.size())
-        throw ErroUso(("missing value after " + argumentos[i]).toStdString());
+        throw ErroUso((u"falta o valor depois de "_s + argumentos[i]).toStdString());
     return argumentos[++i];
 }
 
@@ -20,7 +20,7 @@ int numero(const QString &texto, int minimo, int maximo, const QString &opcao)
     bool ok = false;
     const int n = texto.toInt(&ok);
     if (!ok || n < minimo || n > maximo)
-        throw ErroUso(QStringLiteral("%1 takes a number from %2 to %3, not \"%4\"")
+        throw ErroUso(QStringLiteral(u"%1 recebe um número de %2 a %3, não \"%4\"")
                           .arg(opcao).arg(minimo).arg(maximo).arg(texto).toStdString());
     return n;
 }
@@ -56,30 +56,31 @@ PedidoGeracao PedidoGeracao::dosArgumentos(const QStringList &argumentos)
             for (const QString &caixa : valor(argumentos, i).split(u',', Qt::SkipEmptyParts))
                 p.arquivos.push_back(numero(caixa.trimmed(), 1, 43, opcao));
         else
-            throw ErroUso(("unknown argument " + opcao).toStdString());
+            throw ErroUso((u"argumento desconhecido: "_s + opcao).toStdString());
     }
     if (p.ini.isEmpty() || p.saida.isEmpty() || p.unidade.isEmpty() || p.empresa.isEmpty())
-        throw ErroUso("--ini, --unidade, --empresa and --saida are required");
+        throw ErroUso(u"--ini, --unidade, --empresa e --saida são obrigatórios"_s.toStdString());
     if ((p.mes >= 0) == !p.dia.isEmpty())
-        throw ErroUso("give one period: --mes N, --orcamento or --dia dd/mm/yyyy");
+        throw ErroUso(u"informe um período: --mes N, --orcamento ou --dia dd/mm/aaaa"_s.toStdString());
     if (!p.dia.isEmpty() && !QDate::fromString(p.dia, u"dd/MM/yyyy"_s).isValid())
-        throw ErroUso(("--dia takes dd/mm/yyyy, not " + p.dia).toStdString());
+        throw ErroUso((u"--dia recebe uma data dd/mm/aaaa, não "_s + p.dia).toStdString());
     return p;
 }
 
 QString uso()
 {
-    return u"usage: gerasagres --ini <KOVA.INI> (--mes N | --orcamento | --dia dd/mm/yyyy)\n"
-           u"                  --unidade <managing unit> --empresa <entity> --saida <folder>\n"
-           u"                  [--arquivos 1,2,...] [--consolidado] [--captura <png> [--captura-arquivo N]]\n"
-           u"Runs the generation as the screen runs it and prints, per file, its rows, time and state,\n"
-           u"then the rejected rows. --arquivos takes the screen's box numbers (01 to 43); without it\n"
-           u"the period's own boxes are ticked. --captura runs the real screen instead (a display is\n"
-           u"needed: xvfb-run will do) and saves a picture of it as file N (3) starts.\n"
-           u"Exit codes: 0 files written (or no rows to export), 1 the run ended with a database or file\n"
-           u"error, 2 bad command line, 3 the run was refused by a check (output folder, managing unit,\n"
-           u"court table...), 4 cancelled, 5 rows rejected or files not generated, 6 the installation\n"
-           u"could not be opened (KOVA.INI, databases), 7 stopped by SIGTERM or SIGINT."_s;
+    return u"uso: gerasagres --ini <KOVA.INI> (--mes N | --orcamento | --dia dd/mm/aaaa)\n"
+           u"                 --unidade <unidade gestora> --empresa <entidade> --saida <pasta>\n"
+           u"                 [--arquivos 1,2,...] [--consolidado] [--captura <png> [--captura-arquivo N]]\n"
+           u"Gera os arquivos como a tela os gera e mostra, por arquivo, as linhas, o tempo e a situação;\n"
+           u"depois, as linhas rejeitadas. --arquivos recebe os números das caixas da tela (01 a 43); sem\n"
+           u"ele, ficam marcadas as caixas do próprio período. --captura usa a tela de verdade (é preciso\n"
+           u"um monitor: xvfb-run serve) e grava uma imagem dela quando começa o arquivo N (3).\n"
+           u"Códigos de saída: 0 arquivos gerados (ou nenhuma linha a exportar), 1 a geração terminou com\n"
+           u"erro de banco de dados ou de arquivo, 2 linha de comando inválida, 3 a geração foi recusada\n"
+           u"por uma verificação (pasta de saída, unidade gestora, tabela do tribunal...), 4 cancelada,\n"
+           u"5 linhas rejeitadas ou arquivos não gerados, 6 a instalação não pôde ser aberta (KOVA.INI,\n"
+           u"bases de dados), 7 interrompida por SIGTERM ou SIGINT."_s;
 }
 
 } // namespace gerasagres

@@ -2,7 +2,6 @@
 // checks: the same driver and writers the screen runs, over an installation.
 
 #include "core/errors/CodigosSaida.h"
-#include "platform/fb/Exception.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
 #include "tools/gerasagres/CapturaTela.h"
 #include "tools/gerasagres/ExecucaoGeracao.h"
@@ -40,10 +39,9 @@ int main(int argc, char *argv[])
     } catch (const gerasagres::ErroInicio &e) {
         erro << "gerasagres: " << e.what() << "\n";
         return CodigoSaida::InicioFalhou;
-    } catch (const fb::Exception &e) {
-        erro << "gerasagres: the run ended: " << e.message() << "\n";
-    } catch (const std::exception &e) {
-        erro << "gerasagres: the run ended: " << e.what() << "\n";
+    } catch (...) {
+        erro << "gerasagres: a geração terminou com erro:\n" << gerasagres::DescreveErro(std::current_exception())
+             << "\n";
     }
     return CodigoSaida::Erro;
 }

@@ -70,7 +70,11 @@ TEST_F(ProgramaTest, basesAusentesEncerramOPrograma)
         ASSERT_EQ(interacao.messages.size(), 1u) << "one message, no follow-up";
         EXPECT_EQ(interacao.messages[0].title, QStringLiteral("Erro na Base de Dados"));
         EXPECT_EQ(interacao.messages[0].kind, ui::MessageKind::Error);
-        EXPECT_EQ(interacao.messages[0].text, caso.texto);
+        // The system's text first, then the file the program looked for.
+        const QString arquivo = caso.opcoes.base ? instalacao.arquivoPCASP() : instalacao.arquivoBase();
+        EXPECT_EQ(interacao.messages[0].text.toStdString(),
+                  (caso.texto + QStringLiteral(u"\r\rArquivo: %1\rMotivo: Arquivo ou diretório inexistente").arg(arquivo))
+                      .toStdString());
         EXPECT_FALSE(algumaJanelaVisivel());
     }
 }

@@ -4,6 +4,7 @@
 #include "core/db/Tdm.h"
 #include "core/errors/CodigosSaida.h"
 #include "tests/core/support/InstalacaoComBancos.h"
+#include "tests/core/support/QtPrinters.h"
 #include "tests/support/ScriptedInteraction.h"
 
 #include "platform/fb/Statement.h"
@@ -75,8 +76,11 @@ TEST_F(TdmTest, semABaseDoAnoAvisaEPedeOFimDoPrograma)
     ASSERT_GE(interacao.messages.size(), 1u);
     EXPECT_EQ(interacao.messages[0].kind, ui::MessageKind::Error);
     EXPECT_EQ(interacao.messages[0].title, erroNaBase);
+    // The system's text first, then the file the program looked for.
     EXPECT_EQ(interacao.messages[0].text,
-              QStringLiteral(u"Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
+              QStringLiteral(u"Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\r\rArquivo: "
+                             u"%1\rMotivo: Arquivo ou diretório inexistente")
+                  .arg(instalacao.arquivoBase()));
     EXPECT_TRUE(TerminoPedido());
     EXPECT_EQ(modulo.PCASP_OBJ, nullptr);
     EXPECT_FALSE(modulo.Conexao.Connected());
@@ -89,7 +93,9 @@ TEST_F(TdmTest, semABaseDoPCASPAvisaComONomeDoArquivo)
     ASSERT_GE(interacao.messages.size(), 1u) << mensagens().toStdString();
     EXPECT_EQ(interacao.messages[0].title, erroNaBase);
     EXPECT_EQ(interacao.messages[0].text,
-              QStringLiteral(u"Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado."));
+              QStringLiteral(u"Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado."
+                             u"\r\rArquivo: %1\rMotivo: Arquivo ou diretório inexistente")
+                  .arg(instalacao.arquivoPCASP()));
     EXPECT_TRUE(TerminoPedido());
     EXPECT_TRUE(modulo.CdsCliente.isActive());
 }
@@ -151,9 +157,10 @@ TEST_F(TdmTest, umaBaseQueNaoAbreEDitaComONomeDoArquivo)
     testsupport::InstalacaoKova::escreve(instalacao.arquivoBase(), QByteArray(8192, 'x'));
     Tdm modulo;
     ASSERT_EQ(interacao.messages.size(), 1u) << mensagens().toStdString();
-    EXPECT_TRUE(interacao.messages[0].text.startsWith(
-        QStringLiteral(u"A Base de Dados \"%1\" ").arg(instalacao.arquivoBase())))
-        << mensagens().toStdString();
+    EXPECT_EQ(interacao.messages[0].text,
+              QStringLiteral(u"A Base de Dados \"%1\" não pôde ser aberta:\rO arquivo não é uma base de dados do "
+                             u"Firebird desta versão, ou está danificado\r\rO Sistema será finalizado.")
+                  .arg(instalacao.arquivoBase()));
     EXPECT_TRUE(TerminoPedido());
 }
 

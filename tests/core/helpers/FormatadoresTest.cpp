@@ -134,6 +134,11 @@ TEST(Formatadores, UltimoDiaMesKnowsLeapYears)
         EXPECT_EQ(UltimoDiaMes(c.mes, c.ano), c.dia) << c.mes << "/" << c.ano;
     EXPECT_THROW(UltimoDiaMes(13, 2019), text::ConversionError);
     EXPECT_THROW(UltimoDiaMes(0, 2019), text::ConversionError);
+    try {
+        UltimoDiaMes(13, 2019);
+    } catch (const text::ConversionError &erro) {
+        EXPECT_EQ(erro.message().toStdString(), "Data inválida: mês 13 do ano 2019.") << "what the user reads";
+    }
 }
 
 TEST(Formatadores, foldersAreTestedAndCreatedQuietly)

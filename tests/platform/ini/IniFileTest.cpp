@@ -178,12 +178,44 @@ TEST_F(IniFileTest, erasesKeysAndEverySectionOfAName)
 TEST_F(IniFileTest, refusesNamesAndValuesThatWouldForgeOtherLines)
 {
     IniFile file(dir.filePath("x.ini"));
-    EXPECT_THROW(file.writeString("PCEPB", "CAMINHO", "a\r\n[KOVA]\r\nAno=1"), std::invalid_argument);
-    EXPECT_THROW(file.writeString("P]", "K", "v"), std::invalid_argument);
-    EXPECT_THROW(file.writeString("P", "K=1", "v"), std::invalid_argument);
-    EXPECT_THROW(file.writeString(" ", "K", "v"), std::invalid_argument);
-    EXPECT_THROW(file.writeString("P", ";K", "v"), std::invalid_argument);
+    EXPECT_THROW(file.writeString("PCEPB", "CAMINHO", "a\r\n[KOVA]\r\nAno=1"), ini::IniError);
+    EXPECT_THROW(file.writeString("P]", "K", "v"), ini::IniError);
+    EXPECT_THROW(file.writeString("P", "K=1", "v"), ini::IniError);
+    EXPECT_THROW(file.writeString(" ", "K", "v"), ini::IniError);
+    EXPECT_THROW(file.writeString("P", ";K", "v"), ini::IniError);
     EXPECT_FALSE(file.isModified());
+}
+
+// The refusals reach the user (a folder typed with a line break): they say in
+// Portuguese which key of which file could not be written, and why.
+TEST_F(IniFileTest, refusalsSayWhichKeyOfWhichFileAndWhyInPortuguese)
+{
+    IniFile file(dir.filePath("TCEPBPARAM.INI"));
+    struct Caso {
+        const char *secao;
+        const char *chave;
+        const char *valor;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"PCEPB", "CAMINHO", "/saida\n/outra",
+         QStringLiteral(u"Não foi possível gravar a chave \"CAMINHO\" no arquivo \"%1\": o valor contém uma quebra "
+                        u"de linha.")},
+        {"P]", "K", "v",
+         QStringLiteral(u"Não foi possível gravar a seção \"P]\" no arquivo \"%1\": o nome da seção está vazio ou "
+                        u"contém uma quebra de linha ou \"]\".")},
+        {"P", "K=1", "v",
+         QStringLiteral(u"Não foi possível gravar a chave \"K=1\" no arquivo \"%1\": o nome da chave está vazio, "
+                        u"contém uma quebra de linha ou \"=\", ou começa com \";\" ou \"[\".")},
+    };
+    for (const Caso &caso : casos) {
+        try {
+            file.writeString(caso.secao, caso.chave, caso.valor);
+            ADD_FAILURE() << "written: " << caso.chave;
+        } catch (const ini::IniError &erro) {
+            EXPECT_EQ(erro.message(), caso.mensagem.arg(file.fileName()));
+        }
+    }
 }
 
 TEST_F(IniFileTest, anUnreadableFileReadsEmptyAndIsNeverOverwritten)
@@ -193,7 +225,7 @@ TEST_F(IniFileTest, anUnreadableFileReadsEmptyAndIsNeverOverwritten)
     IniFile file(path);
     EXPECT_TRUE(file.exists());
     EXPECT_FALSE(file.isReadable());
-    EXPECT_FALSE(file.errorString().isEmpty());
+    EXPECT_EQ(file.errorString(), QStringLiteral(u"É um diretório"));
     EXPECT_EQ(file.readString("KOVA", "Ano"), QString());
     file.writeString("KOVA", "Ano", "2019");
     EXPECT_THROW(file.save(), ini::IniError);
@@ -249,4 +281,27 @@ TEST_F(IniFileTest, aUtf8ByteOrderMarkIsSkippedOnReadingAndKeptOnSaving)
     EXPECT_TRUE(ini.sectionExists("KOVA"));
     EXPECT_EQ(ini.readString("KOVA", "Ano"), "2019");
     EXPECT_EQ(ini.toBytes(), bytes);
+}
+
+// An editor that saves UTF-8 marks the file: its accented text (an
+// installation under "Paraíba") reads as written, and what is written in it
+// stays UTF-8. Without the mark the product's Windows-1252 holds.
+TEST_F(IniFileTest, aFileWithAUtf8ByteOrderMarkIsUtf8Throughout)
+{
+    const QString pasta = QStringLiteral(u"/dados/Paraíba/São João/");
+    struct Caso {
+        QByteArray marca;
+        QByteArray texto;
+    };
+    const Caso casos[] = {
+        {"\xEF\xBB\xBF", pasta.toUtf8()},
+        {"", "/dados/Para\xED" "ba/S\xE3o Jo\xE3o/"},
+    };
+    for (const Caso &caso : casos) {
+        const QByteArray bytes = caso.marca + "[KOVA]\r\nCaminho_Base_Dados=" + caso.texto + "\r\n";
+        IniFile ini(write("KOVA.INI", bytes));
+        EXPECT_EQ(ini.readString("KOVA", "Caminho_Base_Dados"), pasta) << caso.marca.size();
+        ini.writeString("KOVA", "Diretorio_Servidor", pasta);
+        EXPECT_EQ(ini.toBytes(), bytes + "Diretorio_Servidor=" + caso.texto + "\r\n");
+    }
 }

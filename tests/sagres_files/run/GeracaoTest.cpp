@@ -108,6 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
                    u"O Exercício (19) não é Válido!"_s, QString(), true, false, false},
         CasoRecusa{"SemEntidade", [](auto &i) { i.tela->edempresa.defineTexto(u"  "_s); },
                    u"Entidade Contábil,\rNão Pode Ficar Vázio!"_s, u"edEmpresa"_s, true, false, false},
+        // Codes are integers in the database: any other text is refused
+        // before the database or the settings are touched.
+        CasoRecusa{"EntidadeNaoNumerica", [](auto &i) { i.tela->edempresa.defineTexto(u"1 OR 1=1"_s); },
+                   u"Entidade Contábil,\rInforme Apenas os Números do Código!"_s, u"edEmpresa"_s, true, false, false},
+        CasoRecusa{"UnidadeGestoraNaoNumerica", [](auto &i) { i.tela->edunidade.defineTexto(u"abc"_s); },
+                   u"Unidade Gestora,\rInforme Apenas os Números do Código!"_s, u"edUnidade"_s, true, false, false},
+        CasoRecusa{"UnidadeGestoraMaiorQueOCampo",
+                   [](auto &i) { i.tela->edunidade.defineTexto(u"2010450000000"_s); },
+                   u"Unidade Gestora,\rInforme Apenas os Números do Código!"_s, u"edUnidade"_s, true, false, false},
         CasoRecusa{"UnidadeOrcamentariaSemCodigo",
                    [](auto &i) { i.executa(u"UPDATE TABUNIDADE SET CODAUDESP = NULL WHERE CODLO = '0201001'"_s); },
                    u"O Relacionamento de Undiades Orçamentárias Não Está Completo!\rAcesse o Menu \"RELACIONAMENTO "
@@ -353,15 +362,20 @@ TEST(Geracao, aDailyRunWithoutADateEndsWithTheConversionError)
 
 TEST(Geracao, aTypedManagingUnitReachesTheDatabaseOnlyAsAValue)
 {
-    InstalacaoGeracao inst;
-    inst.escolheMes(3);
-    inst.preenche({2});
-    inst.tela->edunidade.defineTexto(u"0 OR 1=1"_s);
-    testsupport::RegistraEscritorTeste(*inst.modulo, {2});
-    // Not a number: the database refuses the value, as it refuses the literal.
-    EXPECT_THROW(inst.modulo->_Gerar(), std::exception);
-    EXPECT_TRUE(inst.modulo->Valores.listaEmpresas.empty());
-    EXPECT_FALSE(QFileInfo::exists(inst.saida() + u"0 OR 1=1032019Acao.txt"_s));
+    for (const QString &unidade : {u"0 OR 1=1"_s, u"201045' OR '1'='1"_s, u"201045;--"_s}) {
+        InstalacaoGeracao inst;
+        inst.escolheMes(3);
+        inst.preenche({2});
+        inst.tela->edunidade.defineTexto(unidade);
+        testsupport::RegistraEscritorTeste(*inst.modulo, {2});
+        // Not a number: refused before any query, not left to the engine's
+        // conversion error.
+        inst.modulo->_Gerar();
+        EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Recusada) << unidade.toStdString();
+        EXPECT_TRUE(inst.modulo->Valores.listaEmpresas.empty());
+        EXPECT_TRUE(ParametrosTCEPB::le(u"PCEPB"_s, u"UNIDADE"_s).isEmpty()) << "nothing saved";
+        EXPECT_EQ(QDir(inst.saida()).entryList(QDir::Files), QStringList());
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "sagres_files/screen/TfrmOpenDiretorio.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +118,37 @@ TEST_F(TelaGeracaoWidgets, theEntityEditTakesDigitsOnly)
     EXPECT_EQ(form->edEmpresa->text(), u"123"_s);
     QTest::keyClick(form->edEmpresa, Qt::Key_Backspace);
     EXPECT_EQ(form->edEmpresa->text(), u"12"_s);
+}
+
+// Typed or pasted, the managing unit takes digits only; a text that is no
+// number all the same (the stored setting, written by hand) is refused before
+// the run with the focus on the input, and the setting is left as it was.
+TEST_F(TelaGeracaoWidgets, theManagingUnitTakesDigitsOnlyAndANonNumberIsRefusedBeforeTheRun)
+{
+    abre();
+    form->edUnidade->setFocus();
+    QTest::keyClicks(form->edUnidade, u"20a1-0 45"_s);
+    EXPECT_EQ(form->edUnidade->text(), u"201045"_s);
+    form->edUnidade->clear();
+    for (const QString &colado : {u"abc"_s, u"201045"_s}) {
+        QGuiApplication::clipboard()->setText(colado);
+        form->edUnidade->paste();
+    }
+    EXPECT_EQ(form->edUnidade->text(), u"201045"_s) << "only the number was pasted";
+
+    ParametrosTCEPB::grava(u"PCEPB"_s, u"UNIDADE"_s, u"201045"_s);
+    const QByteArray antes = testsupport::InstalacaoKova::le(ParametrosTCEPB::caminho());
+    escolheMes(3);
+    form->edCaminho->setText(inst.saida());
+    form->edEmpresa->setText(u"1"_s);
+    form->edUnidade->setText(u"201045' OR '1'='1"_s);
+    form->edCaminho->setFocus();
+    form->btnGeraArq->click();
+    EXPECT_EQ(inst.interacao.lastText(), u"Unidade Gestora,\rInforme Apenas os Números do Código!"_s);
+    EXPECT_EQ(form->focusWidget(), form->edUnidade);
+    EXPECT_EQ(form->modulo().Resultado(), ResultadoExecucao::Recusada);
+    EXPECT_EQ(testsupport::InstalacaoKova::le(ParametrosTCEPB::caminho()), antes);
+    EXPECT_EQ(QDir(inst.saida()).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(TelaGeracaoWidgets, leavingTheEntityEditLooksTheEntityUp)

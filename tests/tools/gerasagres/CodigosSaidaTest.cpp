@@ -4,6 +4,7 @@
 #include "core/errors/CodigosSaida.h"
 #include "tools/gerasagres/ExecucaoGeracao.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -41,9 +42,10 @@ TEST(CodigosSaida, theUsageListsThem)
 {
     const Saida s = roda({u"--nada"_s});
     EXPECT_EQ(s.codigo, CodigoSaida::Uso);
-    for (const char *codigo : {"0 files written", "1 the run ended", "2 bad command line", "3 the run was refused",
-                               "4 cancelled", "5 rows rejected", "6 the installation", "7 stopped by SIGTERM"})
-        EXPECT_TRUE(s.texto.contains(QLatin1String(codigo))) << codigo << "\n" << s.texto.toStdString();
+    for (const QString &codigo : {u"0 arquivos gerados"_s, u"1 a geração terminou com\nerro"_s,
+                                  u"2 linha de comando inválida"_s, u"3 a geração foi recusada"_s, u"4 cancelada"_s,
+                                  u"5 linhas rejeitadas"_s, u"6 a instalação"_s, u"7 interrompida por SIGTERM"_s})
+        EXPECT_TRUE(s.texto.contains(codigo)) << codigo.toStdString() << "\n" << s.texto.toStdString();
 }
 
 TEST(CodigosSaida, theCommandEndsWithTheCodeOfWhatHappened)
@@ -78,6 +80,51 @@ TEST(CodigosSaida, theCommandEndsWithTheCodeOfWhatHappened)
     ASSERT_TRUE(QFile::remove(inst.pastaTabdef() + u"TCEPB_SUBELEMDESP_2013.XML"_s));
     EXPECT_EQ(roda(orcamento + QStringList{u"--saida"_s, inst.saida()}).codigo, CodigoSaida::Recusada)
         << "a missing court table";
+}
+
+// Whatever ends a run, the runner says it in Portuguese, with the program's
+// own words where the program would show a message, and keeps its exit codes.
+TEST(CodigosSaida, everyMessageOfTheRunnerIsPortuguese)
+{
+    testsupport::InstalacaoDemo inst;
+    const QString ini = inst.pastaBin() + u"KOVA.INI"_s;
+    const QStringList instalacao = {u"--ini"_s, ini, u"--empresa"_s, u"1"_s, u"--arquivos"_s, u"1"_s};
+    const QStringList completo = instalacao + QStringList{u"--unidade"_s, u"201045"_s, u"--saida"_s, inst.saida()};
+    const QString comQuebra = inst.saida() + u"linha\nquebrada/"_s;
+    ASSERT_TRUE(QDir().mkpath(comQuebra));
+    struct Caso {
+        QStringList argumentos;
+        int codigo;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {{u"--nada"_s}, CodigoSaida::Uso, u"gerasagres: argumento desconhecido: --nada\nuso: gerasagres"_s},
+        {{u"--ini"_s}, CodigoSaida::Uso, u"falta o valor depois de --ini"_s},
+        {{u"--mes"_s, u"3"_s}, CodigoSaida::Uso, u"--ini, --unidade, --empresa e --saida são obrigatórios"_s},
+        {completo, CodigoSaida::Uso, u"informe um período: --mes N, --orcamento ou --dia dd/mm/aaaa"_s},
+        {completo + QStringList{u"--mes"_s, u"13"_s}, CodigoSaida::Uso, u"--mes recebe um número de 1 a 12, não \"13\""_s},
+        {completo + QStringList{u"--dia"_s, u"31/02/2019"_s}, CodigoSaida::Uso,
+         u"--dia recebe uma data dd/mm/aaaa, não 31/02/2019"_s},
+        {QStringList{u"--ini"_s, inst.pastaBin() + u"OUTRO.INI"_s} + completo.mid(2) + QStringList{u"--orcamento"_s},
+         CodigoSaida::InicioFalhou, u"gerasagres: arquivo não encontrado: "_s + inst.pastaBin() + u"OUTRO.INI"_s},
+        {instalacao + QStringList{u"--unidade"_s, u"abc"_s, u"--saida"_s, inst.saida(), u"--orcamento"_s},
+         CodigoSaida::Recusada, u"[Aviso] Unidade Gestora,\nInforme Apenas os Números do Código!"_s},
+        {instalacao + QStringList{u"--unidade"_s, u"201045"_s, u"--saida"_s, comQuebra, u"--orcamento"_s},
+         CodigoSaida::Erro,
+         u"gerasagres: a geração terminou com erro:\nO seguinte erro ocorreu...\nErro:Não foi possível gravar a chave "
+         u"\"CAMINHO\" no arquivo"_s},
+        {completo + QStringList{u"--orcamento"_s}, CodigoSaida::Sucesso, u" linhas "_s},
+        {completo + QStringList{u"--orcamento"_s}, CodigoSaida::Sucesso, u"  gravado\ntotal "_s},
+        {completo + QStringList{u"--orcamento"_s}, CodigoSaida::Sucesso, u" ms, 1 arquivos\n"_s},
+    };
+    for (const Caso &caso : casos) {
+        const Saida s = roda(caso.argumentos);
+        EXPECT_EQ(s.codigo, caso.codigo) << s.texto.toStdString();
+        EXPECT_TRUE(s.texto.contains(caso.texto)) << caso.texto.toStdString() << "\n---\n" << s.texto.toStdString();
+    }
+    // The refused managing unit was never saved as the one to show next time.
+    EXPECT_NE(testsupport::InstalacaoKova::le(inst.pastaDados() + u"TCEPBPARAM.INI"_s).indexOf("UNIDADE=201045"), -1);
+    EXPECT_EQ(testsupport::InstalacaoKova::le(inst.pastaDados() + u"TCEPBPARAM.INI"_s).indexOf("abc"), -1);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST(ExecucaoGeracao, runsTheProgramsWritersOverTheInstallation)
     }
     ASSERT_FALSE(relatorio.mensagens.isEmpty());
     const QString descricao = gerasagres::Descreve(relatorio);
-    EXPECT_TRUE(descricao.contains(QStringLiteral("%1 files").arg(comEscritor))) << descricao.toStdString();
+    EXPECT_TRUE(descricao.contains(QStringLiteral("%1 arquivos").arg(comEscritor))) << descricao.toStdString();
 }
 
 TEST(ExecucaoGeracao, rejectedRowsArePrintedWithEveryColumnOfTheErrorLog)

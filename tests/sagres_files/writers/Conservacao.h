@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QMap>
 #include <QSet>
+#include <memory>
 
 namespace testsupport {
 
@@ -41,6 +42,51 @@ protected:
         inst.tela->edempresa.defineTexto(empresa);
         inst.tela->edunidade.defineTexto(unidade);
         inst.modulo->_Gerar();
+    }
+
+    /// A file of a run, the records of its rejected rows apart.
+    struct Registros {
+        QStringList aceitos;
+        QStringList rejeitados;
+    };
+    /// Runs the month for an entity and managing unit with one writer whose
+    /// file is kept even when rows are rejected (a run deletes such a file),
+    /// so that the rejected rows' amounts can be read too: every check still
+    /// runs on every row and marks it, but lets the file be written.
+    Registros rodaGuardando(int mes, const QString &empresa, const QString &unidade, Escritor escritor,
+                            const QString &arquivo)
+    {
+        struct Marcas {
+            int linha = -1;
+            QSet<int> rejeitadas;
+        };
+        const auto marcas = std::make_shared<Marcas>();
+        DescricaoEscritor d = escritor();
+        for (VerificacaoLinha &v : d.verificacoes)
+            v.falha = [falha = std::move(v.falha), marcas](const LinhaConsulta &l, TDM_GeraArquivoTXT &m) {
+                if (falha(l, m))
+                    marcas->rejeitadas.insert(marcas->linha);
+                return false;
+            };
+        d.verificacoes.insert(d.verificacoes.begin(),
+                              VerificacaoLinha{[marcas](const LinhaConsulta &, TDM_GeraArquivoTXT &) {
+                                                   ++marcas->linha;
+                                                   return false;
+                                               },
+                                               {}, {}, {}});
+        inst.modulo->Escritores[d.caixa] = [d](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, d); };
+        inst.escolheMes(mes);
+        inst.preenche({d.caixa});
+        inst.tela->edempresa.defineTexto(empresa);
+        inst.tela->edunidade.defineTexto(unidade);
+        inst.modulo->_Gerar();
+        const QStringList todas = linhas(arquivo);
+        // Leading records come before the first row's.
+        const int iniciais = int(todas.size()) - (marcas->linha + 1);
+        Registros r;
+        for (int i = 0; i < todas.size(); ++i)
+            (i >= iniciais && marcas->rejeitadas.contains(i - iniciais) ? r.rejeitados : r.aceitos) << todas[i];
+        return r;
     }
 
     /// An amount field of a record ("0000000015000,00", maybe signed).

@@ -70,8 +70,11 @@ TEST_F(ConservacaoEmpenhosBancos, everyAmountOfMarchIsWrittenOrRejectedOnce)
             const Registros r = rodaGuardando(3, QString::fromLatin1(entidades[e].first),
                                               QString::fromLatin1(entidades[e].second), c.escritor, c.arquivo);
             const QStringList todos = r.aceitos + r.rejeitados;
-            EXPECT_EQ(somaCampo(r.aceitos, c.inicioValor, 16) + somaCampo(r.rejeitados, c.inicioValor, 16),
-                      somaFonte(c.fonte, {fb::Value(std::int64_t(entidades[e].first[0] - '0'))}));
+            const text::Decimal escritos =
+                somaCampo(r.aceitos, c.inicioValor, 16) + somaCampo(r.rejeitados, c.inicioValor, 16);
+            const text::Decimal fonte = somaFonte(c.fonte, {fb::Value(std::int64_t(entidades[e].first[0] - '0'))});
+            EXPECT_TRUE(escritos == fonte) << "written and rejected " << escritos.toString().toStdString()
+                                           << ", source rows " << fonte.toString().toStdString();
             semChaveRepetida(todos, c.chave, c.nome);
             for (const Marca &m : c.rejeitadas[e])
                 EXPECT_TRUE(std::any_of(r.rejeitados.cbegin(), r.rejeitados.cend(),

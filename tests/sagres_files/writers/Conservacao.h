@@ -11,11 +11,54 @@
 #include "tests/sagres_files/writers/ExecucaoDespesa.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 #include <memory>
 
 namespace testsupport {
+
+/// Keeps each file of a run as the writer closed it, before the run deletes
+/// a file with rejected rows: the rejected rows' records are in it beside the
+/// others. It stands in for the screen's window while it lives (the screen
+/// repaints right after each file is closed) and passes every call on.
+class ArquivosGerados final : public JanelaTela {
+public:
+    explicit ArquivosGerados(TDM_GeraArquivoTXT &modulo) : m_modulo(modulo), m_janela(*modulo.Tela.janela)
+    {
+        modulo.Tela.janela = this;
+    }
+    ~ArquivosGerados() override { m_modulo.Tela.janela = &m_janela; }
+    ArquivosGerados(const ArquivosGerados &) = delete;
+    ArquivosGerados &operator=(const ArquivosGerados &) = delete;
+
+    /// The records of the run's file `nome` ("ReceitaExtra.txt") as written.
+    QStringList linhas(const QString &nome) const
+    {
+        return m_arquivos.value(m_modulo.Valores.prefixoNome + nome);
+    }
+
+    void atualiza() override
+    {
+        const QString caminho = m_modulo.Valores.caminhoAtual;
+        if (!caminho.isEmpty())
+            m_arquivos[QFileInfo(caminho).fileName()] = LinhasArquivo(caminho);
+        m_janela.atualiza();
+    }
+    void processaMensagens() override { m_janela.processaMensagens(); }
+    void mostraAguarde(const QString &texto) override { m_janela.mostraAguarde(texto); }
+    void liberaAguarde() override { m_janela.liberaAguarde(); }
+    MemoTela *criaVerifica() override { return m_janela.criaVerifica(); }
+    void liberaVerifica() override { m_janela.liberaVerifica(); }
+    void mostraVerifica() override { m_janela.mostraVerifica(); }
+    std::optional<EmpresaEscolhida> pesquisaEmpresa() override { return m_janela.pesquisaEmpresa(); }
+    void visualiza(const report::Document &documento) override { m_janela.visualiza(documento); }
+
+private:
+    TDM_GeraArquivoTXT &m_modulo;
+    JanelaTela &m_janela;
+    QMap<QString, QStringList> m_arquivos;
+};
 
 class Conservacao : public ExecucaoDespesa {
 protected:
@@ -44,50 +87,29 @@ protected:
         inst.modulo->_Gerar();
     }
 
-    /// A file of a run, the records of its rejected rows apart.
-    struct Registros {
-        QStringList aceitos;
-        QStringList rejeitados;
-    };
-    /// Runs the month for an entity and managing unit with one writer whose
-    /// file is kept even when rows are rejected (a run deletes such a file),
-    /// so that the rejected rows' amounts can be read too: every check still
-    /// runs on every row and marks it, but lets the file be written.
-    Registros rodaGuardando(int mes, const QString &empresa, const QString &unidade, Escritor escritor,
-                            const QString &arquivo)
+    /// As rodaEntidade, but a file with rejected rows is kept (a run lists
+    /// and deletes it), so that the test reads every record the writer
+    /// wrote, rejected or not; rejeitadas(caixa) then gives the indexes of
+    /// the file's rejected records. The error log is filled as in a run.
+    void rodaGuardandoRejeitadas(int mes, const QString &empresa, const QString &unidade,
+                                 std::initializer_list<Escritor> escritores)
     {
-        struct Marcas {
-            int linha = -1;
-            QSet<int> rejeitadas;
-        };
-        const auto marcas = std::make_shared<Marcas>();
-        DescricaoEscritor d = escritor();
-        for (VerificacaoLinha &v : d.verificacoes)
-            v.falha = [falha = std::move(v.falha), marcas](const LinhaConsulta &l, TDM_GeraArquivoTXT &m) {
-                if (falha(l, m))
-                    marcas->rejeitadas.insert(marcas->linha);
-                return false;
-            };
-        d.verificacoes.insert(d.verificacoes.begin(),
-                              VerificacaoLinha{[marcas](const LinhaConsulta &, TDM_GeraArquivoTXT &) {
-                                                   ++marcas->linha;
-                                                   return false;
-                                               },
-                                               {}, {}, {}});
-        inst.modulo->Escritores[d.caixa] = [d](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, d); };
+        m_rejeitadas.clear();
+        std::vector<int> caixas;
+        for (Escritor e : escritores) {
+            const int caixa = e().caixa;
+            inst.modulo->Escritores[caixa] = [this, e](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, guardaRejeitadas(e())); };
+            caixas.push_back(caixa);
+        }
         inst.escolheMes(mes);
-        inst.preenche({d.caixa});
+        inst.preenche(caixas);
         inst.tela->edempresa.defineTexto(empresa);
         inst.tela->edunidade.defineTexto(unidade);
         inst.modulo->_Gerar();
-        const QStringList todas = linhas(arquivo);
-        // Leading records come before the first row's.
-        const int iniciais = int(todas.size()) - (marcas->linha + 1);
-        Registros r;
-        for (int i = 0; i < todas.size(); ++i)
-            (i >= iniciais && marcas->rejeitadas.contains(i - iniciais) ? r.rejeitados : r.aceitos) << todas[i];
-        return r;
     }
+    /// The indexes (from 0) of the records of the box's file that the last
+    /// rodaGuardandoRejeitadas rejected.
+    QSet<int> rejeitadas(int caixa) const { return m_rejeitadas.value(caixa); }
 
     /// An amount field of a record ("0000000015000,00", maybe signed).
     static text::Decimal valorCampo(const QString &linha, int inicio, int largura)
@@ -135,6 +157,38 @@ protected:
         }
         return ids;
     }
+
+private:
+    /// The description with its checks run as the skeleton runs them (an
+    /// "else" check only after a passing one, each failure logged), but
+    /// reported as passed, so the file stays; each failing record's index is
+    /// remembered. Counts records from the first row that reaches the checks
+    /// (no leading records).
+    DescricaoEscritor guardaRejeitadas(DescricaoEscritor d)
+    {
+        auto registro = std::make_shared<int>(-1);
+        d.verificacoes = {VerificacaoLinha(
+            [this, registro, caixa = d.caixa, seq = d.seq, tipo = d.tipo,
+             verificacoes = std::move(d.verificacoes)](const LinhaConsulta &l, TDM_GeraArquivoTXT &m) {
+                ++*registro;
+                bool anteriorFalhou = false;
+                for (const VerificacaoLinha &v : verificacoes) {
+                    if (v.somenteSeAnteriorPassou && anteriorFalhou)
+                        continue;
+                    anteriorFalhou = v.falha(l, m);
+                    if (!anteriorFalhou)
+                        continue;
+                    m.RegistrarErro(v.seq != 0 ? v.seq : seq, tipo, v.id ? v.id(l, m) : QString(),
+                                    v.textoErro ? v.textoErro(l, m) : v.erro, v.solucao);
+                    m_rejeitadas[caixa].insert(*registro);
+                }
+                return false;
+            },
+            {}, QString(), QString())};
+        return d;
+    }
+
+    QMap<int, QSet<int>> m_rejeitadas;
 };
 
 } // namespace testsupport

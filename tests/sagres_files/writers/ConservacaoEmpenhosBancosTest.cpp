@@ -67,17 +67,19 @@ TEST_F(ConservacaoEmpenhosBancos, everyAmountOfMarchIsWrittenOrRejectedOnce)
     for (const Caso &c : casos()) {
         for (int e = 0; e < 2; ++e) {
             SCOPED_TRACE(std::string(c.nome) + " entity " + entidades[e].first);
-            const Registros r = rodaGuardando(3, QString::fromLatin1(entidades[e].first),
-                                              QString::fromLatin1(entidades[e].second), c.escritor, c.arquivo);
-            const QStringList todos = r.aceitos + r.rejeitados;
-            const text::Decimal escritos =
-                somaCampo(r.aceitos, c.inicioValor, 16) + somaCampo(r.rejeitados, c.inicioValor, 16);
+            rodaGuardandoRejeitadas(3, QString::fromLatin1(entidades[e].first),
+                                    QString::fromLatin1(entidades[e].second), {c.escritor});
+            const QStringList todos = linhas(c.arquivo);
+            QStringList rejeitados;
+            for (int i : rejeitadas(c.escritor().caixa))
+                rejeitados << todos.value(i);
+            const text::Decimal escritos = somaCampo(todos, c.inicioValor, 16);
             const text::Decimal fonte = somaFonte(c.fonte, {fb::Value(std::int64_t(entidades[e].first[0] - '0'))});
-            EXPECT_TRUE(escritos == fonte) << "written and rejected " << escritos.toString().toStdString()
+            EXPECT_TRUE(escritos == fonte) << "written, rejected or not, " << escritos.toString().toStdString()
                                            << ", source rows " << fonte.toString().toStdString();
             semChaveRepetida(todos, c.chave, c.nome);
             for (const Marca &m : c.rejeitadas[e])
-                EXPECT_TRUE(std::any_of(r.rejeitados.cbegin(), r.rejeitados.cend(),
+                EXPECT_TRUE(std::any_of(rejeitados.cbegin(), rejeitados.cend(),
                                         [&m](const QString &l) { return l.mid(m.inicio, m.texto.size()) == m.texto; }))
                     << "not rejected: " << m.texto.toStdString() << "\n" << todos.join(u'\n').toStdString();
         }

@@ -102,7 +102,9 @@ QString DerivadosEmpenho::TipoEmpenho(const QString &tpem)
 
 QString DerivadosEmpenho::Historico(const QString &produ, int parte)
 {
-    const QString texto = campos::TextoLimpo(produ).mid(parte * 255, 255);
+    // Each part is a text field of its own: cleaned again, so the second one
+    // does not open with the blank the cut left.
+    const QString texto = LimpaTexto(campos::TextoLimpo(produ).mid(parte * 255, 255));
     if (!texto.isEmpty())
         return texto;
     return parte == 0 ? u"NADA INFORMADO"_s : u"."_s;

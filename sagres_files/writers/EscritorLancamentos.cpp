@@ -148,7 +148,9 @@ QString motivoRejeicao(Modulo m)
 
 /// The journal lines this file cannot carry, one row each with its reason;
 /// the bank account takes the place of the conta-corrente code. A line
-/// without a kind is rejected in every month: the journal rejects it too.
+/// without a kind is rejected in every month: the journal rejects it too. A
+/// line without an account is no entry line at all: the journal leaves it
+/// out, and so does this file.
 ConsultaSQL parteRejeitadas(Modulo m)
 {
     const ValoresExecucao &v = m.Valores;
@@ -160,7 +162,7 @@ ConsultaSQL parteRejeitadas(Modulo m)
                        + u" AS REJEICAO  FROM CONDIA_TCE  LEFT JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG  LEFT JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO  LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA "_s
                        + juncaoFonte)
         .junta(condicoes(v, encerramento))
-        .texto(u" ) WHERE REJEICAO IS NOT NULL "_s);
+        .texto(u"   AND (NOT CONDIA_TCE.BALCO IS NULL) ) WHERE REJEICAO IS NOT NULL "_s);
 }
 
 ConsultaSQL consultaLancamentos(Modulo m)

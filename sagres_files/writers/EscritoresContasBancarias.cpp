@@ -25,28 +25,54 @@ QString TipoConta(const QString &coluna)
              u" WHEN '111115004' THEN 6 WHEN '111115099' THEN 7 ELSE 1 END"_s;
 }
 
-/// TIPOCONTA and TIPOMAX: the lowest and highest type of the account's
-/// details (only the open ones when asked). A query reading the types this
-/// way lists each account once, however many details it has.
-QString TiposDasContas(bool soDetalhesAbertos)
+/// The lowest or highest (`funcao` MIN or MAX) type of the details of
+/// account B, only the open ones when asked.
+QString TipoDosDetalhes(const QString &funcao, bool soDetalhesAbertos)
 {
-    const QString de = u" FROM DESCON_DETALHE T WHERE T.CONTA = B.CONTA"_s
-                       + (soDetalhesAbertos ? u" AND T.DATA_ENCERRA IS NULL"_s : QString()) + u")"_s;
-    const QString tipo = TipoConta(u"T.BALCO_TCE"_s);
-    return u" (SELECT MIN("_s + tipo + u")"_s + de + u" AS TIPOCONTA, (SELECT MAX("_s + tipo + u")"_s + de
+    return u"(SELECT "_s + funcao + u"("_s + TipoConta(u"T.BALCO_TCE"_s)
+           + u") FROM DESCON_DETALHE T WHERE T.CONTA = B.CONTA"_s
+           + (soDetalhesAbertos ? u" AND T.DATA_ENCERRA IS NULL"_s : QString()) + u")"_s;
+}
+
+/// TIPOCONTA and TIPOMAX: the lowest and highest type of the account's open
+/// details. A query reading the types this way lists each account once,
+/// however many details it has.
+QString TiposDasContas()
+{
+    return u" "_s + TipoDosDetalhes(u"MIN"_s, true) + u" AS TIPOCONTA, "_s + TipoDosDetalhes(u"MAX"_s, true)
            + u" AS TIPOMAX "_s;
 }
 
+/// The same for the register, which lists closed accounts too: a closed
+/// detail no longer gives the account its type, unless every detail is
+/// closed.
+QString TiposDoCadastro()
+{
+    const auto tipo = [](const QString &funcao) {
+        return u"COALESCE("_s + TipoDosDetalhes(funcao, true) + u", "_s + TipoDosDetalhes(funcao, false) + u")"_s;
+    };
+    return u" "_s + tipo(u"MIN"_s) + u" AS TIPOCONTA, "_s + tipo(u"MAX"_s) + u" AS TIPOMAX "_s;
+}
+
 /// The accounts (alias B) the balance files read: not closed, with an open
-/// detail, registered and opened by the period's end, of the run's entities.
+/// detail, opened by the period's end, of the run's entities.
 ConsultaSQL ContasAbertas(const ValoresExecucao &v)
 {
-    return ConsultaSQL(u" (B.DATA_ENCERRA IS NULL) AND (B.DT_INSERIR IS NULL OR B.DT_INSERIR <= "_s)
-        .valor(v.dataFinal())
-        .texto(u") AND (B.DTLAN IS NULL OR B.DTLAN <= "_s)
+    return ConsultaSQL(u" (B.DATA_ENCERRA IS NULL) AND (B.DTLAN IS NULL OR B.DTLAN <= "_s)
         .valor(v.dataFinal())
         .texto(u") AND EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = B.CONTA AND D.DATA_ENCERRA IS NULL) "_s)
         .junta(FiltroEmpresa(v, u"B.EMPRESA"_s));
+}
+
+/// The open accounts the files name one by one: also registered by the
+/// period's end. The cash record names no account: it sums every cash
+/// account, whenever registered.
+ConsultaSQL ContasRegistradas(const ValoresExecucao &v)
+{
+    return ConsultaSQL(u" (B.DT_INSERIR IS NULL OR B.DT_INSERIR <= "_s)
+        .valor(v.dataFinal())
+        .texto(u") AND "_s)
+        .junta(ContasAbertas(v));
 }
 
 QString Conta(Linha l, Modulo) { return l.texto(u"CONTA"_s); }
@@ -59,6 +85,17 @@ VerificacaoLinha TiposDivergentes()
 }
 
 bool ContaCaixa(Linha l) { return l.texto(u"BALCO"_s).startsWith(u"3111"_s); }
+
+/// A bank account whose bank or account number holds no digit would reach
+/// the court as zeros, naming no account; cash accounts have no bank.
+VerificacaoLinha NumerosSemDigitos()
+{
+    return {[](Linha l, Modulo) {
+                return !ContaCaixa(l)
+                       && (ApenasDigitos(l.texto(u"BANCO"_s)).isEmpty() || ApenasDigitos(l.texto(u"CONTA"_s)).isEmpty());
+            },
+            Conta, u"NUMERO DO BANCO OU DA CONTA BANCARIA SEM DIGITOS"_s, solucaoConta};
+}
 
 /// An amount field: 2 decimals, sign first, 16 characters.
 QString Valor(const text::Decimal &valor) { return NumeroSinalTamanhoFixo(FormataDecimal(valor, 2), 16); }
@@ -80,12 +117,15 @@ std::vector<CampoRegistro> CamposSaldo(const QString &coluna)
     return campos;
 }
 
-/// The checks of the balance files, which have no checks of their own.
-void ChecaTipos(DescricaoEscritor &d, const QString &tipo)
+/// The checks of the files other than the register, which have no checks of
+/// their own.
+void ChecaConta(DescricaoEscritor &d, const QString &tipo, bool comTipos = true)
 {
     d.seq = 7;
     d.tipo = tipo;
-    d.verificacoes = {TiposDivergentes()};
+    d.verificacoes = {NumerosSemDigitos()};
+    if (comTipos)
+        d.verificacoes.push_back(TiposDivergentes());
 }
 
 } // namespace
@@ -98,7 +138,7 @@ DescricaoEscritor EscritorCadastroContaBancaria()
     d.tipo = u"CADASTRO DE CONTA BANCARIA"_s;
     d.consulta = [](Modulo m) {
         return ConsultaSQL(u"SELECT B.CONTA, B.BANCO, B.AGENCIA, B.RECUR, B.EMPRESA, B.CONTAC, B.DATA_ENCERRA, B.BALCO, "_s
-                           + TiposDasContas(false)
+                           + TiposDoCadastro()
                            + u" FROM DESCON B WHERE EXISTS (SELECT 1 FROM DESCON_DETALHE A WHERE A.CONTA = B.CONTA) "_s)
             .junta(FiltroInsercao(m.Valores, u"B.DT_INSERIR"_s))
             .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
@@ -113,6 +153,7 @@ DescricaoEscritor EscritorCadastroContaBancaria()
          Conta, u"NUMERO DO BANCO INVALIDO"_s, solucaoConta},
         {[](Linha l, Modulo) { return l.vazio(u"RECUR"_s); }, Conta, u"TITULO DA CONTA INVALIDO"_s, solucaoConta},
         {tituloCurto, Conta, u"TITULO DA CONTA INVALIDO"_s, solucaoConta, true},
+        NumerosSemDigitos(),
         TiposDivergentes(),
     };
     d.campos = {{6, FormatoCampo::UnidadeGestora, u"EMPRESA"_s},
@@ -135,8 +176,9 @@ DescricaoEscritor EscritorRelacionamentoCCorrenteFontePagadora()
 {
     DescricaoEscritor d;
     d.caixa = 5;
+    ChecaConta(d, u"RELACIONAMENTO CONTA CORRENTE FONTE PAGADORA"_s, false);
     d.consulta = [](Modulo m) {
-        return ConsultaSQL(u"SELECT DISTINCT B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO, COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, "_s
+        return ConsultaSQL(u"SELECT DISTINCT B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO, B.BALCO, COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, "_s
                            + TipoConta(u"W.BALCO_TCE"_s)
                            + u" AS TIPOCONTA FROM DESCON_DETALHE W INNER JOIN DESCON B ON B.CONTA = W.CONTA "
                              u" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = W.VINGRUPO AND VINCODIGO.VINCODIGO = W.VINCODIGO "
@@ -160,7 +202,7 @@ DescricaoEscritor EscritorConciliacaoBancaria()
 {
     DescricaoEscritor d;
     d.caixa = 27;
-    ChecaTipos(d, u"CONCILIACAO BANCARIA"_s);
+    ChecaConta(d, u"CONCILIACAO BANCARIA"_s);
     d.consulta = [](Modulo m) {
         const QDate fim = m.Valores.dataFinal();
         // The statement balance (group 0) carries its amount as a balance
@@ -172,10 +214,10 @@ DescricaoEscritor EscritorConciliacaoBancaria()
             .texto(u" AS DATE)) AS DTLAN, A.CHEQN,    CAST(COALESCE(A.CREDI,0)+COALESCE(A.DEBIT,0) AS NUMERIC(15,2)) AS VALOR,"
                    u"    CAST(CASE WHEN A.GRUPO = 0 THEN COALESCE(A.SALDO,0) ELSE 0 END AS NUMERIC(15,2)) AS SALDO,"
                    u"    B.BALCO, B.AGENCIA, B.BANCO, "_s
-                   + TiposDasContas(true) + u" FROM CONCILIA("_s)
+                   + TiposDasContas() + u" FROM CONCILIA("_s)
             .valor(fim)
             .texto(u") A  INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE (A.GRUPO >= 0 AND A.GRUPO <= 4) AND "_s)
-            .junta(ContasAbertas(m.Valores))
+            .junta(ContasRegistradas(m.Valores))
             .texto(u" ORDER BY 1, 2, 5, 3 DESC"_s);
     };
     d.verificacoes.push_back(VerificaDigitosCabem(u"CHEQN"_s, 6, Conta, u"NUMERO DO CHEQUE INVALIDO"_s,
@@ -217,17 +259,17 @@ DescricaoEscritor EscritorSaldoInicial()
 {
     DescricaoEscritor d;
     d.caixa = 28;
-    ChecaTipos(d, u"SALDO INICIAL"_s);
+    ChecaConta(d, u"SALDO INICIAL"_s);
     d.consulta = [](Modulo m) {
         const QString tipo = TipoConta(u"W.BALCO_TCE"_s);
         const QString colunas = u", B.AGENCIA, B.BANCO, MIN("_s + tipo + u") AS TIPOCONTA, MAX("_s + tipo
-                                + u") AS TIPOMAX, SUM(W.SALDOINICIAL) AS SALDOINICIAL "
+                                + u") AS TIPOMAX, MIN(B.BALCO) AS BALCO, SUM(W.SALDOINICIAL) AS SALDOINICIAL "
                                   u" FROM DESCON B  INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA AND W.DATA_ENCERRA IS NULL "
                                   u" WHERE "_s;
         // Each bank account once; the cash accounts of an entity, agency and
         // bank summed into one line.
         return ConsultaSQL(u" SELECT B.EMPRESA, B.CONTA"_s + colunas + u" B.BALCO NOT LIKE '3111%' AND "_s)
-            .junta(ContasAbertas(m.Valores))
+            .junta(ContasRegistradas(m.Valores))
             .texto(u" GROUP BY B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO  UNION ALL "
                    u" SELECT B.EMPRESA, CAST('000000000000' AS VARCHAR(12))"_s
                    + colunas + u" B.BALCO LIKE '3111%' AND "_s)
@@ -243,18 +285,18 @@ DescricaoEscritor EscritorSaldoMensal()
 {
     DescricaoEscritor d;
     d.caixa = 29;
-    ChecaTipos(d, u"SALDO MENSAL"_s);
+    ChecaConta(d, u"SALDO MENSAL"_s);
     d.consulta = [](Modulo m) {
         const QDate fim = m.Valores.dataFinal();
         // The statement balance of each bank account, then one cash record
         // per entity with accounts in the file: its cash accounts' balances
         // summed (zero without cash), under the entity's own managing unit.
-        return ConsultaSQL(u" SELECT B.EMPRESA, 0 AS ORDEM, B.CONTA, B.AGENCIA, B.BANCO, "_s + TiposDasContas(true)
+        return ConsultaSQL(u" SELECT B.EMPRESA, 0 AS ORDEM, B.CONTA, B.AGENCIA, B.BANCO, B.BALCO, "_s + TiposDasContas()
                            + u",    CAST(COALESCE(A.SALDO,0) AS NUMERIC(15,2)) AS VALOR  FROM CONCILIA("_s)
             .valor(fim)
             .texto(u") A  INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE (A.GRUPO = 0) AND (B.BALCO NOT LIKE '3111%') AND "_s)
-            .junta(ContasAbertas(m.Valores))
-            .texto(u" UNION ALL  SELECT E.EMPRESA, 1, CAST('0000000000000' AS VARCHAR(13)), '000000', '000', 1, 1, "
+            .junta(ContasRegistradas(m.Valores))
+            .texto(u" UNION ALL  SELECT E.EMPRESA, 1, CAST('0000000000000' AS VARCHAR(13)), '000000', '000', '3111', 1, 1, "
                    u"   (SELECT CAST(COALESCE(SUM(A.SALDO),0) AS NUMERIC(15,2)) FROM CONCILIA("_s)
             .valor(fim)
             .texto(u") A  INNER JOIN DESCON B ON B.CONTA = A.CONTA "

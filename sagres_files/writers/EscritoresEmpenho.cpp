@@ -49,10 +49,26 @@ VerificacaoLinha checaEmpenho(VerificacaoLinha::Condicao falha, const QString &e
     return {std::move(falha), idEmpenho, erro, solucao};
 }
 
+/// An allocation without its budget mark: the commitment cannot be told
+/// budget from extra-budget, and neither can its reversals and relations.
+VerificacaoLinha checaExtra()
+{
+    return checaEmpenho([](Linha l, Modulo) { return l.vazio(u"EXTRA"_s); },
+                        u"FICHA DA DESPESA SEM INDICAÇÃO DE ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"_s,
+                        u"INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s);
+}
+
 /// The check with an error text that names the row's own values.
 VerificacaoLinha comTexto(VerificacaoLinha verificacao, VerificacaoLinha::Chave texto)
 {
     verificacao.textoErro = std::move(texto);
+    return verificacao;
+}
+
+/// The check with an error SEQ of its own.
+VerificacaoLinha comSeq(VerificacaoLinha verificacao, int seq)
+{
+    verificacao.seq = seq;
     return verificacao;
 }
 
@@ -65,21 +81,21 @@ std::vector<VerificacaoLinha> verificacoesEmpenho(const std::shared_ptr<TabelasE
         {[](Linha l, Modulo) { return LimpaTexto(l.texto(u"INSMF"_s)).isEmpty(); },
          [](Linha l, Modulo) { return u"CREDOR: "_s + l.texto(u"CODIF"_s); }, u"CPF/CNPJ DO CREDOR INVALIDO"_s,
          u"INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"_s},
-        checaEmpenho([](Linha l, Modulo) { return l.vazio(u"EXTRA"_s); },
-                     u"FICHA DA DESPESA SEM INDICAÇÃO DE ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"_s,
-                     u"INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s),
+        checaExtra(),
         checaEmpenho([derivados](Linha l, Modulo) { return derivados(l).subelementoLongo; },
                      u"SUBELEMENTO DO TCE COM MAIS DE DOIS DÍGITOS NÃO CABE NO ARQUIVO"_s,
                      u"INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"_s),
         comTexto(checaEmpenho([derivados](Linha l, Modulo) { return derivados(l).subelementoInvalido; }, {}),
                  DerivadosEmpenho::ErroSubelemento),
-        comTexto(checaEmpenho([tabelas](Linha l, Modulo) {
-                     return tabelas->elementos.carregada()
-                            && !tabelas->elementos.contem({NumeroTamanhoFixo(l.texto(u"ELEMENTO"_s), 2)});
-                 }, {}),
-                 [](Linha l, Modulo) {
-                     return u"ELEMENTO INFORMADO NO EMPENHO - ["_s + l.texto(u"ELEMENTO"_s) + u"] "_s + u"NÃO É VÁLIDO"_s;
-                 }),
+        comSeq(comTexto(checaEmpenho([tabelas](Linha l, Modulo) {
+                            return tabelas->elementos.carregada()
+                                   && !tabelas->elementos.contem({NumeroTamanhoFixo(l.texto(u"ELEMENTO"_s), 2)});
+                        }, {}),
+                        [](Linha l, Modulo) {
+                            return u"ELEMENTO INFORMADO NO EMPENHO - ["_s + l.texto(u"ELEMENTO"_s) + u"] "_s
+                                   + u"NÃO É VÁLIDO"_s;
+                        }),
+               14),
         comTexto(checaEmpenho([](Linha l, Modulo) { return l.vazio(u"ORDENADOR"_s); }, {},
                               u"INFORME NESSE MODULO, MENU CADASTROS, >CADASTRO DE ORDENADORES DE DESPESAS (POR UNIDADE ORÇAMENTÁRIA)"_s),
                  [](Linha l, Modulo) { return u"CPF DO ORDENADOR INVALIDO PARA ENTIDADE: "_s + l.texto(u"EMPRESA"_s); }),
@@ -157,14 +173,15 @@ DescricaoEscritor EscritorEstornos()
     d.tipo = u"ESTORNO EMPENHO"_s;
     d.consulta = [](Modulo m) {
         ConsultaSQL c(
-            u" SELECT    B.EMPRESA,T.CODLO AS UNIDADE, (SELECT D.NEMPG FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS NUMEST,    A.NEMPG, A.DATAE, A.VADEM, A.PRODU, A.DTLIQ   FROM DESPES A  INNER JOIN DESDIS B ON B.FICHA = A.FICHA  LEFT JOIN DESFOR C ON C.CODIF = A.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO  WHERE    A.VADEM < 0 AND (B.EXTRA = 'N' OR B.EXTRA IS NULL) "_s);
+            u" SELECT    B.EMPRESA,T.CODLO AS UNIDADE, (SELECT D.NEMPG FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS NUMEST,    A.NEMPG, A.DATAE, A.VADEM, A.PRODU, A.DTLIQ, B.EXTRA   FROM DESPES A  INNER JOIN DESDIS B ON B.FICHA = A.FICHA  LEFT JOIN DESFOR C ON C.CODIF = A.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO  WHERE    A.VADEM < 0 AND (B.EXTRA = 'N' OR B.EXTRA IS NULL) "_s);
         c.junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s)).junta(FiltroPeriodo(m.Valores, u"A.DATAE"_s));
         if (m.Valores.somenteValidos)
             c.texto(u" AND ((NOT C.INSMF IS NULL) AND (C.INSMF <> ''))"_s);
         return c;
     };
     d.verificacoes = {checaEmpenho([](Linha l, Modulo) { return l.vazio(u"NUMEST"_s); },
-                                   u"EMPENHO ESTORNADO NÃO ENCONTRADO"_s)};
+                                   u"EMPENHO ESTORNADO NÃO ENCONTRADO"_s),
+                      checaExtra()};
     d.campos = RegistroAnulacao(Exercicio(), u"DATAE"_s);
     return d;
 }
@@ -176,7 +193,7 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoObra()
     d.seq = 15;
     d.tipo = u"EMPENHOS OBRA"_s;
     d.consulta = [](Modulo m) {
-        return ConsultaSQL(u" SELECT    T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, COALESCE(NULLIF(TRIM(O.NUMEROTCE), ''), O.NUMERO) AS \"OBRA\", T.CODAUDESP AS UNIDADE "_s
+        return ConsultaSQL(u" SELECT    T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, COALESCE(NULLIF(TRIM(O.NUMEROTCE), ''), O.NUMERO) AS \"OBRA\", T.CODAUDESP AS UNIDADE, B.EXTRA "_s
                            + juncoesEmpenho
                            + u" INNER JOIN CADOBRA O    ON O.SEQUENCIAL = A.CODOBRA  LEFT JOIN (SELECT CODLO, MAX(CODAUDESP) AS CODAUDESP FROM TABUNIDADE GROUP BY CODLO) T ON T.CODLO      = B.CODLO "_s
                            + condicaoEmpenho)
@@ -184,7 +201,8 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoObra()
     };
     d.verificacoes = {
         checaEmpenho([](Linha l, Modulo) { return DerivadosEmpenho::NumeroObra(l.texto(u"OBRA"_s)).isEmpty(); },
-                     u"NÚMERO DA OBRA NÃO INFORMADO OU COM MAIS DE OITO DÍGITOS"_s)};
+                     u"NÚMERO DA OBRA NÃO INFORMADO OU COM MAIS DE OITO DÍGITOS"_s),
+        checaExtra()};
     d.campos = {UnidadeGestora(),
                 Numero(u"UNIDADE"_s, 5),
                 Empenho(),
@@ -198,9 +216,11 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoLicitacao()
 {
     DescricaoEscritor d;
     d.caixa = 36;
+    d.seq = 15;
+    d.tipo = u"EMPENHO LICITAÇÃO"_s;
     d.consulta = [](Modulo m) {
         return ConsultaSQL(
-                   u" SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.LICITACAO, A.DATAE, T.CODAUDESP AS UNIDADE,   CASE L.CODMOD    WHEN 1 THEN 6   WHEN 2 THEN 3   WHEN 3 THEN 2   WHEN 4 THEN 1   WHEN 5 THEN 8   WHEN 6 THEN 5   WHEN 7 THEN 4   WHEN 8 THEN 11   WHEN 9 THEN 10   ELSE 7  END AS TIPOLICI "_s
+                   u" SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.LICITACAO, A.DATAE, T.CODAUDESP AS UNIDADE,   CASE L.CODMOD    WHEN 1 THEN 6   WHEN 2 THEN 3   WHEN 3 THEN 2   WHEN 4 THEN 1   WHEN 5 THEN 8   WHEN 6 THEN 5   WHEN 7 THEN 4   WHEN 8 THEN 11   WHEN 9 THEN 10   ELSE 7  END AS TIPOLICI, B.EXTRA "_s
                    + juncoesEmpenho
                    + u" LEFT JOIN (SELECT CODLO, MAX(CODAUDESP) AS CODAUDESP FROM TABUNIDADE GROUP BY CODLO) T ON T.CODLO      = B.CODLO  INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC "_s
                    + condicaoEmpenho)
@@ -209,6 +229,7 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoLicitacao()
     const auto comZeros = [](const QString &coluna, int largura) -> CampoRegistro {
         return {largura, [coluna, largura](Linha l, Modulo) { return NumeroComZeros(l.texto(coluna), largura); }};
     };
+    d.verificacoes = {checaExtra()};
     d.campos = {UnidadeGestora(),       Numero(u"UNIDADE"_s, 5), Empenho(),  UnidadeGestora(),
                 comZeros(u"LICITACAO"_s, 9), comZeros(u"TIPOLICI"_s, 2), Terminador()};
     return d;

@@ -193,7 +193,7 @@ std::vector<VerificacaoLinha> verificacoesReceitaExtra(const std::shared_ptr<Con
         // written rejected rather than dropped by the join.
         contaExtraAusente([](Linha l, Modulo) { return u"FICHA: "_s + l.texto(u"FICHA"_s); }),
         numeroCabe(u"NUMRECEITA"_s, lancamento, u"NUMERO DA RECEITA EXTRA COM MAIS DE 7 DIGITOS"_s),
-        {[](Linha l, Modulo) { return SoNumeros(l.texto(u"CPF_CNPJ_CONT"_s)).isEmpty(); }, lancamento,
+        {[](Linha l, Modulo) { return l.vazio(u"CONTRIBUINTE"_s); }, lancamento,
          u"CPF/CNPJ DO CONTRIBUINTE INVALIDO"_s, u"INFORME O CONTRIBUINTE NO LANÇAMENTO DA RECEITA EXTRA"_s},
         {[](Linha l, Modulo) { return l.vazio(u"BANCO"_s); }, lancamento, u"CONTA BANCARIA INVALIDA"_s,
          u"INFORME UMA CONTA BANCÁRIA CADASTRADA NO LANÇAMENTO DA RECEITA EXTRA"_s},
@@ -230,7 +230,7 @@ DescricaoEscritor EscritorReceitaExtra()
     // vanishing. Budget receipts stay out whatever their accounts say.
     d.consulta = [](Modulo m) {
         return lancamentosDoPeriodo(
-            u" select distinct D.INSMF as CPF_CNPJ_CONT, TABEMPRESA.CODAUDESP, A.NLANC as NUMRECEITA, A.DTLAN DTLANCTO,    coalesce(H.VINCODIGO_TCE, '0000') as FONTE, E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,    case E.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    case      when substring(B.BALCO from 1 for 4) = '3237' then '451120200'      else coalesce(B.BALCO_TCE, X.BALCO_TCE)    end as \"BALCO_TCE\",    A.HISTO as HISTORICO, A.VAREC, B.COD_TCE, B.BALCO, B.FICHA, X.EXTRA   from RECEIT A  inner join RECDIS B on B.FICHA = A.FICHA  left join EXTRA X on X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA  inner join TABEMPRESA on TABEMPRESA.EMPRESA = B.EMPRESA  left join DESFOR D on D.CODIF = A.CODIF  left join DESCON E on E.CONTA = A.CONTA  inner join RECTAB F on F.CODRE = B.CODRE  left join VINCODIGO H on (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)  WHERE (B.EXTRA = 'S')    AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3211') "_s,
+            u" select distinct D.INSMF as CPF_CNPJ_CONT, D.CODIF AS CONTRIBUINTE, TABEMPRESA.CODAUDESP, A.NLANC as NUMRECEITA, A.DTLAN DTLANCTO,    coalesce(H.VINCODIGO_TCE, '0000') as FONTE, E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,    case E.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    case      when substring(B.BALCO from 1 for 4) = '3237' then '451120200'      else coalesce(B.BALCO_TCE, X.BALCO_TCE)    end as \"BALCO_TCE\",    A.HISTO as HISTORICO, A.VAREC, B.COD_TCE, B.BALCO, B.FICHA, X.EXTRA   from RECEIT A  inner join RECDIS B on B.FICHA = A.FICHA  left join EXTRA X on X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA  inner join TABEMPRESA on TABEMPRESA.EMPRESA = B.EMPRESA  left join DESFOR D on D.CODIF = A.CODIF  left join DESCON E on E.CONTA = A.CONTA  inner join RECTAB F on F.CODRE = B.CODRE  left join VINCODIGO H on (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)  WHERE (B.EXTRA = 'S')    AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3211') "_s,
             u"   AND A.VAREC > 0 "_s, u"B.EMPRESA"_s, m.Valores);
     };
     d.ignora = [](Linha l, Modulo) { return l.texto(u"EXP_TCE"_s) != u"S"_s; };

@@ -160,4 +160,20 @@ TEST_F(Diario, aMarkedEntryWithoutItsCodeIsOneErrorAndTheFileIsDeleted)
     EXPECT_FALSE(QFileInfo::exists(arquivo(u"LancamentoContabil.txt"_s)));
 }
 
+TEST_F(Diario, aLineWithoutAccountIsLeftOutOfTheEntriesAsOfTheJournal)
+{
+    linha(1, 5, u"10.03.2019"_s, u"K1"_s, u"N"_s, u"622920101"_s, 0, 100);
+    linha(2, 5, u"10.03.2019"_s, u"K1"_s, u"N"_s, QString(), 0, 40);
+    roda(3, {30});
+    // The entries file on the numbers of that run, the line carrying one.
+    inst.executa(u"UPDATE CONDIA_TCE SET SEQ_SAGRES = ? WHERE SEQUENCIA = 2"_s, {fb::Value(numero(1))});
+    inst.criaModulo();
+    roda(3, {31});
+    EXPECT_TRUE(ErrosRegistrados(*inst.modulo).isEmpty()) << ErrosRegistrados(*inst.modulo).join(u'\n').toStdString();
+    const QStringList registros = LinhasArquivo(arquivo(u"LancamentoContabil.txt"_s));
+    ASSERT_EQ(registros.size(), 1);
+    EXPECT_EQ(registros.first().mid(14, 9), u"622920101"_s);
+    EXPECT_EQ(registros.first().mid(24, 16), u"0000000000100,00"_s);
+}
+
 } // namespace

@@ -117,6 +117,55 @@ TEST_F(ContasBancarias, anAccountWithTwoTypesIsListedOnceAndRejected)
                     .contains(u"SALDO MENSAL|12345-6|TIPO DA CONTA BANCARIA DIVERGENTE ENTRE OS DETALHES DA CONTA"_s));
 }
 
+TEST_F(ContasBancarias, aDetailClosedBeforeThePeriodGivesTheRegisterNoSecondType)
+{
+    inst.executa(u"UPDATE DESCON SET DT_INSERIR = '05.03.2019' WHERE CONTA = '12345-6'"_s);
+    segundoTipo(u"12345-6"_s);
+    inst.executa(u"UPDATE DESCON_DETALHE SET DATA_ENCERRA = '28.02.2019' WHERE CONTA = '12345-6' AND CONTAD = 9"_s);
+    roda(3);
+    EXPECT_TRUE(ErrosRegistrados(*inst.modulo).isEmpty()) << ErrosRegistrados(*inst.modulo).join(u'\n').toStdString();
+    const QStringList cadastro = daConta(u"CadastroContaBancaria.txt"_s, u"0000000123456"_s);
+    ASSERT_EQ(cadastro.size(), 1);
+    EXPECT_EQ(cadastro.first().mid(89, 1), u"1"_s) << "the open detail's type";
+
+    inst.executa(u"UPDATE DESCON_DETALHE SET DATA_ENCERRA = NULL WHERE CONTA = '12345-6' AND CONTAD = 9"_s);
+    inst.criaModulo();
+    roda(3);
+    EXPECT_TRUE(ErrosRegistrados(*inst.modulo)
+                    .contains(u"CADASTRO DE CONTA BANCARIA|12345-6|TIPO DA CONTA BANCARIA DIVERGENTE ENTRE OS DETALHES DA CONTA"_s));
+}
+
+TEST_F(ContasBancarias, aBankAccountWhoseBankOrNumberHasNoDigitIsRejectedInEveryFile)
+{
+    struct Caso {
+        const char *conta;
+        const char *banco;
+        const char *balco;
+        bool rejeitada;
+    };
+    const Caso casos[] = {{"POUPANCA", "104", "311201", true},
+                          {"70002-2", "BB", "311201", true},
+                          {"CAIXAX", "CX", "311101", false}};
+    for (const Caso &c : casos) {
+        inst.executa(u"INSERT INTO DESCON (CONTA, BANCO, AGENCIA, BALCO, RECUR, EMPRESA, DTLAN, DT_INSERIR) "
+                     "VALUES (?, ?, '1234-5', ?, 'SEM DIGITOS', 1, '01.03.2019', '05.03.2019')"_s,
+                     {fb::Value(QString::fromLatin1(c.conta)), fb::Value(QString::fromLatin1(c.banco)),
+                      fb::Value(QString::fromLatin1(c.balco))});
+        inst.executa(u"INSERT INTO DESCON_DETALHE (CONTA, CONTAD, VINGRUPO, VINCODIGO, BALCO_TCE, SALDOINICIAL) "
+                     "VALUES (?, 1, '001', '001', '111110200', 10.00)"_s,
+                     {fb::Value(QString::fromLatin1(c.conta))});
+    }
+    roda(3);
+    const QStringList e = ErrosRegistrados(*inst.modulo);
+    for (const Caso &c : casos)
+        for (const QString &tipo : {u"CADASTRO DE CONTA BANCARIA"_s, u"RELACIONAMENTO CONTA CORRENTE FONTE PAGADORA"_s,
+                                    u"CONCILIACAO BANCARIA"_s, u"SALDO INICIAL"_s, u"SALDO MENSAL"_s})
+            EXPECT_EQ(e.contains(tipo + u'|' + QString::fromLatin1(c.conta)
+                                 + u"|NUMERO DO BANCO OU DA CONTA BANCARIA SEM DIGITOS"_s),
+                      c.rejeitada)
+                << c.conta << " " << tipo.toStdString() << "\n" << e.join(u'\n').toStdString();
+}
+
 TEST_F(ContasBancarias, theReconciliationCarriesTheStatementBalanceAndThePendingItems)
 {
     inst.executa(u"INSERT INTO CONCILIACAO (ID, CONTA, GRUPO, DTLAN, NOME, CHEQN, DEBIT, CREDI) "

@@ -134,6 +134,17 @@ TEST_F(DespesaExtra, expensesMissingCreditorBankAccountOrCourtCodeAreRejectedNot
     EXPECT_FALSE(existe(u"DespesaExtra.txt"_s));
 }
 
+TEST_F(DespesaExtra, aRegisteredCreditorWithoutDocumentIsWrittenWithZeros)
+{
+    inst.executa(u"UPDATE DESFOR SET INSMF = '' WHERE CODIF = 5"_s);
+    roda(marco, {EscritorDespesaExtra});
+    EXPECT_TRUE(erros().isEmpty()) << erros().join(u'\n').toStdString();
+    const QStringList d = despesas();
+    ASSERT_EQ(d.size(), 2);
+    for (const QString &r : d)
+        EXPECT_FALSE(r.contains(u"29000034000168"_s)) << r.toStdString();
+}
+
 TEST_F(DespesaExtra, theGateListsItsFileAsNotGeneratedAndKeepsTheFilesWrittenBefore)
 {
     inst.executa(u"UPDATE DESDIS SET COD_TCE = NULL WHERE FICHA = 19001"_s);

@@ -108,6 +108,44 @@ TEST_F(Empenhos, theCourtChecksNameTheElementAndSubElementRead)
         << erros().join(u'\n').toStdString();
 }
 
+TEST_F(Empenhos, theElementCheckCarriesItsOwnSeq)
+{
+    tabela("TCEPB_ELEMDESP_2013.XML", {u"ELEMENTO"_s}, {{u"39"_s}});
+    rodaMarco();
+    ASSERT_TRUE(erros().contains(u"EMPENHOS|9|ELEMENTO INFORMADO NO EMPENHO - [11] NÃO É VÁLIDO"_s))
+        << erros().join(u'\n').toStdString();
+    data::DataSet &log = inst.modulo->cdsXML_Erros;
+    for (log.first(); !log.eof(); log.next())
+        EXPECT_EQ(log.fieldByName(u"SEQ"_s).asInteger(),
+                  log.fieldByName(u"ERRO"_s).asString().startsWith(u"ELEMENTO"_s) ? 14 : 15)
+            << log.fieldByName(u"ERRO"_s).asString().toStdString();
+}
+
+TEST_F(Empenhos, theHistorysSecondPartIsATextFieldOfItsOwn)
+{
+    // The cut falls on a blank: the second part is cleaned again, not sent
+    // opening with it.
+    inst.executa(u"UPDATE DESPES SET PRODU = ? WHERE PKEMP = 16"_s,
+                 {fb::Value(QString(255, u'A') + u"   RESTO DO HISTORICO  "_s)});
+    rodaMarco();
+    EXPECT_EQ(empenho(u"0000013"_s).mid(85, 255), QString(255, u'A'));
+    EXPECT_EQ(empenho(u"0000013"_s).mid(340, 255), u"RESTO DO HISTORICO"_s.leftJustified(255));
+}
+
+TEST_F(Empenhos, reversalsAndRelationsOfAnAllocationWithoutBudgetMarkAreRejectedWithTheCommitmentsReason)
+{
+    inst.executa(u"UPDATE DESDIS SET EXTRA = NULL WHERE FICHA = 7"_s);
+    rodaMarco();
+    const QString motivo = u"|FICHA DA DESPESA SEM INDICAÇÃO DE ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"_s;
+    const QStringList e = erros();
+    for (const QString &erro : {u"EMPENHOS|13"_s, u"ESTORNO EMPENHO|15"_s, u"EMPENHOS OBRA|13"_s,
+                                u"EMPENHO LICITAÇÃO|13"_s})
+        EXPECT_TRUE(e.contains(erro + motivo)) << erro.toStdString() << "\n" << e.join(u'\n').toStdString();
+    for (const QString &arquivo : {u"Empenhos.txt"_s, u"Estornos.txt"_s, u"RelacionamentoEmpenhoObra.txt"_s,
+                                   u"RelacionamentoEmpenhoLicitacao.txt"_s})
+        EXPECT_FALSE(existe(arquivo)) << arquivo.toStdString();
+}
+
 TEST_F(Empenhos, threeDigitSubElementsOfTheRegisterMeetTheCourtTable)
 {
     inst.executa(u"UPDATE TABCATEC SET COD_TCE = '3.3.90.39.005' WHERE CATEC = '3.3.90.39.05'"_s);

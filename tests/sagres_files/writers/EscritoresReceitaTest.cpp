@@ -112,6 +112,18 @@ TEST_F(Receita, extraBudgetRevenueWritesItsRecordWithTheCourtCode)
     EXPECT_TRUE(ErrosRegistrados(*inst.modulo).isEmpty());
 }
 
+TEST_F(Receita, aRegisteredContributorWithoutDocumentIsWrittenWithZeros)
+{
+    instalaTabelaReceitaExtra();
+    inst.executa(u"UPDATE DESFOR SET INSMF = '' WHERE CODIF = 5"_s);
+    roda(1, {19});
+    EXPECT_TRUE(ErrosRegistrados(*inst.modulo).isEmpty()) << ErrosRegistrados(*inst.modulo).join(u'\n').toStdString();
+    const QStringList r = linhas(u"ReceitaExtra.txt"_s, 601);
+    ASSERT_EQ(r.size(), 2);
+    for (const QString &l : r)
+        EXPECT_FALSE(l.contains(u"29000034000168"_s)) << l.toStdString();
+}
+
 TEST_F(Receita, extraBudgetRowsAreCheckedAgainstTheCourtTableAndReceiptsWithoutPartnersRejected)
 {
     instalaTabelaReceitaExtra();

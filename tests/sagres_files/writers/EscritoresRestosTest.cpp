@@ -89,7 +89,7 @@ TEST_F(Restos, aCancellationTheFileCannotPlaceIsRejectedNotWrittenWithZeros)
 TEST_F(Restos, januaryWritesTheCarriedOverCommitmentsAsTheLayoutSays)
 {
     rodaMes(1);
-    EXPECT_EQ(registros(inscritos, 3329).size(), 5) << "three commitments of January and two carried over";
+    EXPECT_EQ(registros(inscritos, 3329).size(), 6) << "three commitments of January and three carried over";
     const QStringList r = inscrito(u"0019500"_s);
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0],

@@ -1,0 +1,89 @@
+// Every amount once: the commitments, their reversals and the bank balances
+// of March, per entity, written or rejected, add up to a plain sum of their
+// source rows, and no source row is written twice.
+#include "tests/sagres_files/writers/Conservacao.h"
+
+#include "sagres_files/writers/EscritoresContasBancarias.h"
+#include "sagres_files/writers/EscritoresEmpenho.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace testsupport;
+
+namespace {
+
+const char *const marco = "A.DATAE BETWEEN '01.03.2019' AND '31.03.2019'";
+const char *const orcamentaria = "(B.EXTRA IS NULL OR B.EXTRA <> 'S')";
+/// The accounts the balance files name: open, opened by the end of March,
+/// with an open detail; a bank account also registered by then.
+const char *const contasDoMes =
+    "B.DATA_ENCERRA IS NULL AND (B.DTLAN IS NULL OR B.DTLAN <= '31.03.2019') "
+    "AND (B.BALCO LIKE '3111%' OR B.DT_INSERIR IS NULL OR B.DT_INSERIR <= '31.03.2019') "
+    "AND EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = B.CONTA AND D.DATA_ENCERRA IS NULL)";
+
+/// A record marked by the text at a place.
+struct Marca {
+    int inicio;
+    QString texto;
+};
+
+struct Caso {
+    const char *nome;
+    DescricaoEscritor (*escritor)();
+    QString arquivo;
+    int inicioValor;
+    std::vector<std::pair<int, int>> chave; ///< what tells one source row's record
+    QString fonte;                          ///< the plain sum, the entity bound
+    std::vector<Marca> rejeitadas[2];       ///< awkward rows rejected, per entity
+};
+
+std::vector<Caso> casos()
+{
+    const QString empenhos = u"FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.EMPRESA = ? AND "_s
+                             + QString::fromLatin1(marco) + u" AND "_s + QString::fromLatin1(orcamentaria);
+    const QString contas = u" FROM DESCON B WHERE B.EMPRESA = ? AND "_s + QString::fromLatin1(contasDoMes);
+    const std::vector<std::pair<int, int>> conta = {{0, 6}, {6, 13}, {19, 6}, {25, 3}};
+    return {
+        {"Empenhos", EscritorEmpenhos, u"Empenhos.txt"_s, 69, {{0, 6}, {53, 7}},
+         u"SELECT SUM(A.VADEM) "_s + empenhos + u" AND A.VADEM > 0"_s,
+         {{{53, u"0000700"_s}}, {{53, u"0000702"_s}}}},
+        {"Estornos", EscritorEstornos, u"Estornos.txt"_s, 37, {{0, 6}, {22, 7}},
+         u"SELECT SUM(-A.VADEM) "_s + empenhos + u" AND A.VADEM < 0"_s, {{{22, u"0000701"_s}}, {}}},
+        {"SaldoInicial", EscritorSaldoInicial, u"SaldoInicial.txt"_s, 28, conta,
+         u"SELECT SUM(W.SALDOINICIAL) FROM DESCON_DETALHE W WHERE W.DATA_ENCERRA IS NULL AND W.CONTA IN "
+         u"(SELECT B.CONTA"_s + contas + u")"_s,
+         {{{6, u"0000000700011"_s}}, {{6, u"0000000000000000567104"_s}}}},
+        {"SaldoMensal", EscritorSaldoMensal, u"SaldoMensal.txt"_s, 28, conta,
+         u"SELECT SUM(A.SALDO) FROM CONCILIA(CAST('31.03.2019' AS DATE)) A WHERE A.GRUPO = 0 AND A.CONTA IN "
+         u"(SELECT B.CONTA"_s + contas + u")"_s,
+         {{{6, u"0000000700011"_s}}, {{6, u"0000000000000000567104"_s}}}},
+    };
+}
+
+class ConservacaoEmpenhosBancos : public Conservacao {};
+
+TEST_F(ConservacaoEmpenhosBancos, everyAmountOfMarchIsWrittenOrRejectedOnce)
+{
+    const std::pair<const char *, const char *> entidades[] = {{"1", "201045"}, {"2", "201046"}};
+    for (const Caso &c : casos()) {
+        for (int e = 0; e < 2; ++e) {
+            SCOPED_TRACE(std::string(c.nome) + " entity " + entidades[e].first);
+            rodaGuardandoRejeitadas(3, QString::fromLatin1(entidades[e].first),
+                                    QString::fromLatin1(entidades[e].second), {c.escritor});
+            const QStringList todos = linhas(c.arquivo);
+            QStringList rejeitados;
+            for (int i : rejeitadas(c.escritor().caixa))
+                rejeitados << todos.value(i);
+            const text::Decimal escritos = somaCampo(todos, c.inicioValor, 16);
+            const text::Decimal fonte = somaFonte(c.fonte, {fb::Value(std::int64_t(entidades[e].first[0] - '0'))});
+            EXPECT_TRUE(escritos == fonte) << "written, rejected or not, " << escritos.toString().toStdString()
+                                           << ", source rows " << fonte.toString().toStdString();
+            semChaveRepetida(todos, c.chave, c.nome);
+            for (const Marca &m : c.rejeitadas[e])
+                EXPECT_TRUE(std::any_of(rejeitados.cbegin(), rejeitados.cend(),
+                                        [&m](const QString &l) { return l.mid(m.inicio, m.texto.size()) == m.texto; }))
+                    << "not rejected: " << m.texto.toStdString() << "\n" << todos.join(u'\n').toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -82,8 +82,8 @@ TEST_F(RelacionaTCETest, eachRegisterListsTheDemoRowsInOrderAndColoursMissingCod
          {u"1001"_qs, u""_qs, u"1101"_qs, u"1113"_qs, u"1201"_qs, u"8888"_qs},
          {u"001 099"_qs, u"003 002"_qs}},
         {DefinicaoPrograma(), "TCEPB_OBJMILENIO_2014.XML", "UPDATE TABPROGRAMA SET OBJ_MILENIO = 12 WHERE PROGRAMA = '0004'",
-         {u"0001"_qs, u"0002"_qs, u"0003"_qs, u"0004"_qs},
-         {u""_qs, u"2"_qs, u"4"_qs, u"12"_qs},
+         {u"0001"_qs, u"0002"_qs, u"0003"_qs, u"0004"_qs, u"0005"_qs},
+         {u""_qs, u"2"_qs, u"4"_qs, u"12"_qs, u"1"_qs},
          {u"0001"_qs, u"0004"_qs}},
     };
     for (const Caso &caso : casos) {

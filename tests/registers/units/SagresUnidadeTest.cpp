@@ -15,6 +15,7 @@
 #include "tests/support/ScriptedInteraction.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -187,6 +188,38 @@ TEST_F(SagresUnidadeTest, cancelDiscardsTheEditsAndReturnsToBrowseMode)
     EXPECT_EQ(tela.edSecretario->text(), u"JOSÉ CÍCERO DE ARAÚJO"_qs);
     EXPECT_FALSE(tela.BitOk->isEnabled());
     EXPECT_EQ(leUnidade(u"0201001"_qs, u"SAGRES_NOME"_qs), u"JOSÉ CÍCERO DE ARAÚJO"_qs);
+    tela.reject();
+}
+
+TEST_F(SagresUnidadeTest, theDropDownsChooseWithTheArrowsAndEnterMovesOn)
+{
+    TFSagresUnidade tela;
+    tela.show();
+    tela.Editar();
+    const data::DataSet &dados = tela.dados().cdsUnidade;
+    const auto focoEm = [&tela](ComboDados *lista) {
+        return tela.focusWidget() == lista || tela.focusWidget() == lista->lineEdit();
+    };
+    // The keys go where the user's keys go: to the widget with the focus.
+    const auto tecla = [&tela](Qt::Key qual) { QTest::keyClick(tela.focusWidget(), qual); };
+    for (ComboDados *lista : {tela.cbTipo, tela.cbAto}) {
+        lista->setFocus();
+        const int antes = lista->currentIndex();
+        tecla(Qt::Key_Down);
+        ASSERT_EQ(lista->currentIndex(), antes + 1) << lista->currentText().toStdString();
+        tecla(Qt::Key_Up);
+        tecla(Qt::Key_Down);
+        EXPECT_EQ(lista->currentIndex(), antes + 1);
+        EXPECT_TRUE(focoEm(lista)) << "the arrows stay in the list";
+        tecla(Qt::Key_Return);
+        EXPECT_FALSE(focoEm(lista)) << "Enter moves to the next input";
+    }
+    const QString codlo = dados.fieldByName(u"CODLO"_qs).asString();
+    const QString tipo = tela.cbTipo->currentText();
+    const QString ato = tela.cbAto->currentText();
+    tela.BitOk->click();
+    EXPECT_EQ(leUnidade(codlo, u"CODTCE"_qs), tipo.left(20)) << "the items chosen are the row's";
+    EXPECT_EQ(leUnidade(codlo, u"SAGRES_ATO"_qs), ato);
     tela.reject();
 }
 

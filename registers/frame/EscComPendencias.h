@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+class QDialog;
+
+namespace data {
+class DataSet;
+}
+
+/// The question Esc asks in a register that holds changes not yet saved.
+extern const char16_t *const PerguntaSairSemSalvar;
+
+/// Whether `dados` holds a row being edited or changes not yet applied.
+bool HaPendencias(const data::DataSet &dados);
+
+/// Esc in `tela` while `pendente` says there are changes not yet saved asks
+/// first (Yes/No, through the UI seam): Yes lets Esc do what the screen's
+/// closing button does, No keeps the screen and its changes. Without
+/// pending changes Esc closes as before. Esc taken by a cell editor or a
+/// popup never reaches the screen, so it never asks.
+void PerguntaAntesDeDescartar(QDialog &tela, std::function<bool()> pendente);

@@ -108,6 +108,10 @@ void DelegadoGradeCadastro::setModelData(QWidget *editor, QAbstractItemModel *mo
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
+    // A stored code longer than the mask shows cut in the editor: only what
+    // the user typed is written back.
+    if (!linha->isModified())
+        return;
     const int digitos = digitosEm(linha->text());
     if (digitos == 0) {
         model->setData(index, QString());

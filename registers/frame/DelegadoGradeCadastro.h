@@ -31,7 +31,8 @@ public:
 
     /// The edit mask of a column, in the line edit's syntax (optional digits
     /// "0", blank "_"): a text with some but not all of its digits is refused
-    /// with the platform's invalid-input error; one with none is stored empty.
+    /// with the platform's invalid-input error; one with none is stored empty;
+    /// an editor left untouched writes nothing back.
     QHash<int, QString> mascaraColuna;
 
     /// The brush and font weight a cell gets in a given state.

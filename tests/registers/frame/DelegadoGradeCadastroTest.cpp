@@ -184,3 +184,20 @@ TEST(DelegadoGradeCadastro, aMaskedCellKeepsLettersOutAndRefusesAHalfTypedCode)
         }
     }
 }
+
+TEST(DelegadoGradeCadastro, aMaskedCellLeftUntouchedKeepsACodeLongerThanTheMask)
+{
+    GradeEditavel g;
+    g.dados.edit();
+    g.dados.fieldByName(u"COD_TCE"_qs).setAsString(u"3.3.90.30.001"_qs);
+    g.dados.post();
+    const QModelIndex celula = g.modelo.index(0, 1);
+    g.grade.setCurrentIndex(celula);
+    g.grade.edit(celula);
+    auto *editor = g.grade.findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.valor("COD_TCE"), u"3.3.90.30.001"_qs) << "the code the court's list gave stays whole";
+    EXPECT_TRUE(g.interacao.messages.empty());
+}

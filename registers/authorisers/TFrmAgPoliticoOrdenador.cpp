@@ -75,7 +75,7 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(QWidget *parent)
     layout->addLayout(botoes);
     ligaBotoes();
     preencheTela();
-    PerguntaAntesDeDescartar(*this, [this] { return HaPendencias(m_dm->cdsOrdenador); });
+    PerguntaAntesDeDescartar(*this, [this] { return HaPendencias(m_dm->cdsOrdenador); }, BitCancelar);
     AoMostrarPrimeiraVez(*this, [this] {
         m_dm->_Show();
         mudaModo(false);

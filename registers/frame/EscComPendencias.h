@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QDialog;
 
 namespace data {
@@ -16,7 +17,9 @@ bool HaPendencias(const data::DataSet &dados);
 
 /// Esc in `tela` while `pendente` says there are changes not yet saved asks
 /// first (Yes/No, through the UI seam): Yes lets Esc do what the screen's
-/// closing button does, No keeps the screen and its changes. Without
-/// pending changes Esc closes as before. Esc taken by a cell editor or a
-/// popup never reaches the screen, so it never asks.
-void PerguntaAntesDeDescartar(QDialog &tela, std::function<bool()> pendente);
+/// way back does, No keeps the screen and its changes. The way back is
+/// `cancelar` while it is enabled (a register in edit mode returns to
+/// browsing), else the screen's closing. Without pending changes Esc does
+/// the same without asking. Esc taken by a cell editor or a popup never
+/// reaches the screen, so it never asks.
+void PerguntaAntesDeDescartar(QDialog &tela, std::function<bool()> pendente, QAbstractButton *cancelar = nullptr);

@@ -40,7 +40,7 @@ TFrmTipoFolha::TFrmTipoFolha(QWidget *parent) : QDialog(parent), m_dm(std::make_
     ligaGrade();
     m_dm->Abre();
     ModoConsulta(this);
-    PerguntaAntesDeDescartar(*this, [this] { return HaPendencias(m_dm->cds); });
+    PerguntaAntesDeDescartar(*this, [this] { return HaPendencias(m_dm->cds); }, BitCancelar);
     AoMostrarPrimeiraVez(*this, [this] { primeiraExibicao(); });
 }
 

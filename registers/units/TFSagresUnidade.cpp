@@ -77,7 +77,7 @@ TFSagresUnidade::TFSagresUnidade(QWidget *parent) : QDialog(parent), m_dm(std::m
     connect(BitSair, &QPushButton::clicked, this, &QDialog::reject);
     ligaGrade();
     ModoConsulta(this);
-    PerguntaAntesDeDescartar(*this, [this] { return HaPendencias(m_dm->cdsUnidade); });
+    PerguntaAntesDeDescartar(*this, [this] { return HaPendencias(m_dm->cdsUnidade); }, BitCancelar);
     AoMostrarPrimeiraVez(*this, [this] { primeiraExibicao(); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -80,4 +81,32 @@ TEST(PerguntaAntesDeDescartar, aRowStillBeingEditedCountsAsPending)
     QTest::keyClick(t.campo, Qt::Key_Escape);
     EXPECT_EQ(t.interacao.messages.size(), 1u);
     EXPECT_TRUE(t.dialogo.isVisible());
+}
+
+TEST(PerguntaAntesDeDescartar, inEditModeEscPressesTheEnabledCancelInsteadOfClosing)
+{
+    testsupport::ScriptedInteraction interacao;
+    data::DataSet dados;
+    dados.addField(data::FieldDef(u"CODIGO"_qs, data::FieldType::String, 10));
+    dados.createDataSet();
+    QDialog dialogo;
+    auto *campo = new QLineEdit(&dialogo);
+    auto *cancelar = new QPushButton(u"&Cancelar"_qs, &dialogo);
+    int cancelamentos = 0;
+    QObject::connect(cancelar, &QPushButton::clicked, [&] {
+        ++cancelamentos;
+        dados.cancel();
+    });
+    PerguntaAntesDeDescartar(dialogo, [&dados] { return HaPendencias(dados); }, cancelar);
+    dialogo.show();
+    dados.append();
+    interacao.answers = {ui::Answer::Yes};
+    QTest::keyClick(campo, Qt::Key_Escape);
+    EXPECT_EQ(interacao.messages.size(), 1u);
+    EXPECT_EQ(cancelamentos, 1);
+    EXPECT_TRUE(dialogo.isVisible()) << "back to browsing, not closed";
+    cancelar->setEnabled(false); // browse mode: the way back is closing
+    QTest::keyClick(campo, Qt::Key_Escape);
+    EXPECT_EQ(interacao.messages.size(), 1u) << "nothing pending any more";
+    EXPECT_FALSE(dialogo.isVisible());
 }

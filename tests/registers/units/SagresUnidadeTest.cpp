@@ -223,6 +223,27 @@ TEST_F(SagresUnidadeTest, theDropDownsChooseWithTheArrowsAndEnterMovesOn)
     tela.reject();
 }
 
+TEST_F(SagresUnidadeTest, escWhileEditingAsksThenCancelsTheEditAsCancelarDoes)
+{
+    TFSagresUnidade tela;
+    tela.show();
+    tela.Editar();
+    digita(tela.edSecretario, u"NINGUÉM"_qs);
+    tela.cbAto->setFocus(); // the typed name is the row's now
+    interacao.answers = {ui::Answer::No, ui::Answer::Yes};
+    QTest::keyClick(tela.focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(interacao.messages.size(), 1u);
+    EXPECT_EQ(interacao.messages[0].kind, ui::MessageKind::Confirmation);
+    EXPECT_TRUE(tela.BitOk->isEnabled()) << "No keeps the edit";
+    EXPECT_EQ(tela.edSecretario->text(), u"NINGUÉM"_qs);
+    QTest::keyClick(tela.focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(tela.isVisible()) << "Yes does what Cancelar does: back to browsing";
+    EXPECT_FALSE(tela.BitOk->isEnabled());
+    EXPECT_EQ(tela.dados().cdsUnidade.changeCount(), 0);
+    EXPECT_EQ(tela.edSecretario->text(), u"JOSÉ CÍCERO DE ARAÚJO"_qs);
+    tela.reject();
+}
+
 TEST_F(SagresUnidadeTest, emptySecretaryCellsArePaintedLightRedUnlessSelected)
 {
     executa(u"UPDATE TABUNIDADE SET SAGRES_NOME = NULL, SAGRES_ATO = '' WHERE CODLO = '0203001'"_qs);

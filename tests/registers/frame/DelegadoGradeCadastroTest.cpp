@@ -164,18 +164,21 @@ TEST(DelegadoGradeCadastro, anIntegerOutOfRangeGetsTheRangeMessageNeverAConversi
 TEST(DelegadoGradeCadastro, aMaskedCellKeepsLettersOutAndRefusesAHalfTypedCode)
 {
     struct Caso {
+        void (*entrada)(QLineEdit &, const QString &);
         QString digitado;
         QString guardado;
         bool mensagem;
     };
     const Caso casos[] = {
-        {u"x3y3z90e30a16"_qs, u"3.3.90.30.16"_qs, false},
-        {u"abc"_qs, u""_qs, false},                    // nothing but the mask: blank
-        {u"339"_qs, u"3.3.90.30.01"_qs, true},         // half a code: refused, the old one stays
+        {digita, u"x3y3z90e30a16"_qs, u"3.3.90.30.16"_qs, false},
+        {cola, u"3.3.90.30.16"_qs, u"3.3.90.30.16"_qs, false},
+        {cola, u"ab.cd.ef.gh.ij"_qs, u""_qs, false},
+        {digita, u"abc"_qs, u""_qs, false},             // nothing but the mask: blank
+        {digita, u"339"_qs, u"3.3.90.30.01"_qs, true},  // half a code: refused, the old one stays
     };
     for (const Caso &caso : casos) {
         GradeEditavel g;
-        g.edita(1, [&caso](QLineEdit &editor) { digita(editor, caso.digitado); });
+        g.edita(1, [&caso](QLineEdit &editor) { caso.entrada(editor, caso.digitado); });
         EXPECT_EQ(g.valor("COD_TCE"), caso.guardado) << caso.digitado.toStdString();
         EXPECT_EQ(g.interacao.messages.size(), caso.mensagem ? 1u : 0u);
         if (caso.mensagem) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TfrmCosulta::TfrmCosulta(QWidget *parent) : TfrmCosulta(dm->Conexao, parent) {}
 
@@ -21,7 +22,7 @@ TfrmCosulta::TfrmCosulta(TConexao &conexao, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmCosulta"));
     setWindowTitle(QStringLiteral("Cosulta ..."));
-    resize(620, 440);
+    resize(860, 460);
     montaTela();
     Dm->Tela = TDM_Consulta::TTela{EdCodigo, EdDescricao, DbGrid1, BitProcurar, btnok, btnCancelar};
 }
@@ -76,11 +77,24 @@ void TfrmCosulta::showEvent(QShowEvent *event)
     if (!m_modelo) {
         m_modelo = std::make_unique<ModeloGradePesquisa>(Dm->cds);
         PreparaGradePesquisa(*DbGrid1, *m_modelo);
+        DbGrid1->setWordWrap(false);
+        connect(m_modelo.get(), &QAbstractItemModel::modelReset, this, [this] { ajustaColunas(); });
     }
     Dm->_FILTRO = _FILTRO;
     Dm->_CODIGO = _CODIGO;
     Dm->_DESCRICAO = _DESCRICAO;
     Protegido([this] { Dm->_Show(); });
+}
+
+void TfrmCosulta::ajustaColunas()
+{
+    // Each column as wide as what it shows, so that codes and names read in
+    // full; a long text column (a programme's objectives) stops at a width
+    // that leaves room for the others.
+    const int larguraMaxima = 360;
+    DbGrid1->resizeColumnsToContents();
+    for (int coluna = 0; coluna < m_modelo->columnCount(); ++coluna)
+        DbGrid1->setColumnWidth(coluna, std::min(DbGrid1->columnWidth(coluna), larguraMaxima));
 }
 
 bool TfrmCosulta::eventFilter(QObject *watched, QEvent *event)

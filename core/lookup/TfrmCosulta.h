@@ -45,6 +45,8 @@ protected:
 
 private:
     void montaTela();
+    /// Sizes the columns to what the search found.
+    void ajustaColunas();
 
     std::unique_ptr<ModeloGradePesquisa> m_modelo;
 };

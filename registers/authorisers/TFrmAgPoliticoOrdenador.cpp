@@ -7,6 +7,7 @@
 #include "core/lookup/ModeloGradePesquisa.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
 #include "registers/frame/EditDados.h"
+#include "registers/frame/EscComPendencias.h"
 #include "registers/frame/GradeCadastro.h"
 #include "registers/frame/NavegacaoPainel.h"
 #include "registers/frame/OrdenacaoTitulo.h"
@@ -58,7 +59,8 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmAgPoliticoOrdenador"));
     setWindowTitle(QStringLiteral("Cadastro de Ordenador de Despesa"));
-    resize(900, 600);
+    // Wide enough for every column of the list, period dates included, on a 1280x720 screen.
+    resize(1180, 640);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(CriaTituloCadastro(QStringLiteral("  Cadastro de Ordenadores de Despesa"), this));
     layout->addWidget(montaPainel());
@@ -73,10 +75,11 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(QWidget *parent)
     layout->addLayout(botoes);
     ligaBotoes();
     preencheTela();
+    PerguntaAntesDeDescartar(*this, [this] { return HaPendencias(m_dm->cdsOrdenador); }, BitCancelar);
     AoMostrarPrimeiraVez(*this, [this] {
         m_dm->_Show();
         mudaModo(false);
-        const int larguras[] = {110, 320, 80, 380, 100, 100};
+        const int larguras[] = {110, 300, 80, 340, 100, 100};
         for (int i = 0; i < 6; ++i)
             DbGrid1->horizontalHeader()->resizeSection(i, larguras[i]);
     });

@@ -5,6 +5,7 @@
 #include "registers/frame/AjudaCadastros.h"
 #include "registers/frame/CorCodigoTCE.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
+#include "registers/frame/EscComPendencias.h"
 #include "registers/frame/GradeCadastro.h"
 #include "registers/frame/PainelDescricaoTCE.h"
 #include "registers/frame/PrimeiraExibicao.h"
@@ -25,6 +26,7 @@ FormRelacionaTCE::FormRelacionaTCE(const DefinicaoRelacionaTCE &definicao, QWidg
     resize(860, 560);
     montaTela();
     ligaGrade();
+    PerguntaAntesDeDescartar(*this, [this] { return HaPendencias(m_dm->cds); });
     AoMostrarPrimeiraVez(*this, [this] {
         m_dm->_Show();
         grade->setFocus();

@@ -6,6 +6,7 @@
 #include "core/lookup/ModeloGradePesquisa.h"
 #include "registers/frame/AjudaCadastros.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
+#include "registers/frame/EscComPendencias.h"
 #include "registers/frame/GradeCadastro.h"
 #include "registers/frame/PrimeiraExibicao.h"
 
@@ -22,6 +23,7 @@ TFSagreEntidade::TFSagreEntidade(QWidget *parent) : QDialog(parent), m_dm(std::m
     setWindowTitle(QStringLiteral(u"Relacionamento das Entidades Contábeis (KOVA - SAGRES)"));
     resize(760, 460);
     montaTela();
+    PerguntaAntesDeDescartar(*this, [] { return HaPendencias(dm->cdsempresa); });
     AoMostrarPrimeiraVez(*this, [this] {
         m_dm->_Show();
         // The columns exist once the entities are open.

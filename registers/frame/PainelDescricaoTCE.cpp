@@ -17,6 +17,8 @@ PainelDescricaoTCE::PainelDescricaoTCE(const ConsultaTabelaTCE &tabela, QWidget 
     m_descricao = new QLabel(this);
     m_descricao->setObjectName(QStringLiteral("lblDescricaoTCE"));
     m_descricao->setTextFormat(Qt::PlainText);
+    // A long court description wraps instead of widening the register past the screen.
+    m_descricao->setWordWrap(true);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(rotulo);

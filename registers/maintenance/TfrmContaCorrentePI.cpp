@@ -5,6 +5,7 @@
 #include "core/errors/Aplicacao.h"
 #include "core/lookup/ModeloGradePesquisa.h"
 #include "registers/frame/AjudaCadastros.h"
+#include "registers/frame/EscComPendencias.h"
 #include "registers/frame/GradeCadastro.h"
 #include "registers/frame/PrimeiraExibicao.h"
 
@@ -49,6 +50,7 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(QWidget *parent) : QDialog(parent)
     connect(bitcancelar, &QPushButton::clicked, this, &TfrmContaCorrentePI::reject);
     connect(btnAjuda, &QPushButton::clicked, this,
             [] { Protegido([] { AbreAjudaCadastro(TopicoCadastro::ReferenciaContasBancarias); }); });
+    PerguntaAntesDeDescartar(*this, [this] { return HaPendencias(m_dm.cds); });
     AoMostrarPrimeiraVez(*this, [this] { primeiraExibicao(); });
 }
 

@@ -7,10 +7,11 @@
 #include "core/lookup/ModeloGradePesquisa.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
 #include "registers/frame/EditDados.h"
+#include "registers/frame/EscComPendencias.h"
 #include "registers/frame/GradeCadastro.h"
-#include "registers/frame/PrimeiraExibicao.h"
 #include "registers/frame/NavegacaoPainel.h"
 #include "registers/frame/OrdenacaoTitulo.h"
+#include "registers/frame/PrimeiraExibicao.h"
 #include "registers/frame/TeclasGradeCadastro.h"
 
 #include <QFormLayout>
@@ -39,6 +40,7 @@ TFrmTipoFolha::TFrmTipoFolha(QWidget *parent) : QDialog(parent), m_dm(std::make_
     ligaGrade();
     m_dm->Abre();
     ModoConsulta(this);
+    PerguntaAntesDeDescartar(*this, [this] { return HaPendencias(m_dm->cds); }, BitCancelar);
     AoMostrarPrimeiraVez(*this, [this] { primeiraExibicao(); });
 }
 

@@ -86,6 +86,8 @@ void FormListaTCE::montaTela()
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: #000080; }"));
+    // A long code and name wrap instead of widening the list past the screen.
+    lblStatus->setWordWrap(true);
 
     btnAjuda = new QPushButton(QStringLiteral("Ajuda"), this);
     btnAjuda->setObjectName(QStringLiteral("btnAjuda"));

@@ -244,9 +244,9 @@ void TDM_UM9::_GridKeyDown(int tecla, QWidget *pai)
         // The retention type belongs to revenue records only.
         if (aba != AbaRelacao::Receita && aba != AbaRelacao::Orcamentaria)
             return;
+        // The retention list keeps its own status line: it lists types, not the record.
         TFListaRetencao lista(pai);
         lista.pNome->setText(QStringLiteral(u"Código do Tipo de Retenção"));
-        lista.lblStatus->setText(status);
         destino.campoRegistro = QStringLiteral("TIPO_RET_PB");
         destino.recarregaTabela = nullptr;
         ExecutaListaTCE(lista, lista.dados(), destino);

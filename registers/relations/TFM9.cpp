@@ -5,6 +5,7 @@
 #include "core/lookup/ModeloGradePesquisa.h"
 #include "registers/frame/AjudaCadastros.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
+#include "registers/frame/EscComPendencias.h"
 #include "registers/frame/GradeCadastro.h"
 #include "registers/frame/PrimeiraExibicao.h"
 #include "registers/frame/TeclasGradeCadastro.h"
@@ -140,6 +141,9 @@ TFM9::TFM9(QWidget *parent) : QDialog(parent), m_dm(std::make_unique<TDM_UM9>())
             Protegido([topico] { AbreAjudaCadastro(*topico); });
     });
     MostraAba(AbaRelacao::Receita);
+    PerguntaAntesDeDescartar(*this, [this] {
+        return HaPendencias(m_dm->QRRECDIS) || HaPendencias(m_dm->QRDESDIS) || HaPendencias(m_dm->QRDEDUS);
+    });
     AoMostrarPrimeiraVez(*this, [this] { abreAbaMostrada(); });
 }
 

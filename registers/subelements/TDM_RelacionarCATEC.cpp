@@ -61,6 +61,8 @@ TDM_RelacionarCATEC::TDM_RelacionarCATEC()
     PostErroParaTrataErroBanco(cdsCATEC);
 }
 
+const QString TDM_RelacionarCATEC::Mascara = QStringLiteral("0.0.00.00.00;_");
+
 bool TDM_RelacionarCATEC::CodigoEmBranco(const QString &codigo)
 {
     for (const QChar c : codigo)
@@ -81,13 +83,19 @@ QString TDM_RelacionarCATEC::descricaoTCE(const QString &elemento, const QString
     return cdsXML_TCE.Descricao(QStringList{elemento, ParteTCE(codigo)});
 }
 
+bool TDM_RelacionarCATEC::CodigoEmBrancoNaLinha(int row) const
+{
+    return row >= 0 && row < cdsCATEC.recordCount()
+           && CodigoEmBranco(cdsCATEC.rowValue(row, cdsCATEC.fieldIndex(campoCodigo)).toString());
+}
+
 bool TDM_RelacionarCATEC::CodigoAusente(int row) const
 {
     if (row < 0 || row >= cdsCATEC.recordCount())
         return false;
-    const QString codigo = cdsCATEC.rowValue(row, cdsCATEC.fieldIndex(campoCodigo)).toString();
-    if (CodigoEmBranco(codigo))
+    if (CodigoEmBrancoNaLinha(row))
         return true;
+    const QString codigo = cdsCATEC.rowValue(row, cdsCATEC.fieldIndex(campoCodigo)).toString();
     const QString elemento = cdsCATEC.rowValue(row, cdsCATEC.fieldIndex(QStringLiteral("ELEMENTO"))).toString();
     return cdsXML_TCE.CodigoAusente(QStringList{elemento, ParteTCE(codigo)});
 }

@@ -46,7 +46,11 @@ public:
     /// Whether the code of a row (of the dataset's view) is blank, or not in
     /// the court table when its file was read: the grid paints it.
     bool CodigoAusente(int row) const;
+    /// Whether the code of a row (of the dataset's view) is blank.
+    bool CodigoEmBrancoNaLinha(int row) const;
 
+    /// The court code's edit mask in the grid: digits only, dots kept.
+    static const QString Mascara;
     /// Blank: nothing but the mask's dots and blanks.
     static bool CodigoEmBranco(const QString &codigo);
     /// The court's part of a code: three characters from the eleventh.

@@ -4,6 +4,7 @@
 #include "core/errors/Aplicacao.h"
 #include "core/lookup/ModeloGradePesquisa.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
+#include "registers/frame/EscComPendencias.h"
 #include "registers/frame/GradeCadastro.h"
 #include "registers/frame/PrimeiraExibicao.h"
 #include "registers/frame/TeclasGradeCadastro.h"
@@ -41,6 +42,24 @@ const int colunaCodigo = 4;
 /// The own category's columns, read-only on a pale green.
 const QColor verdeClaro{0xC0, 0xDC, 0xC0};
 
+/// The register's own colours: a selected cell is the frame's selection in
+/// bold, red only on a blank code; unselected, the code is light red when
+/// blank or unknown to the court, the own columns pale green, the rest the
+/// row colours.
+DelegadoGradeCadastro::Pintura pinturaDaCelula(const TDM_RelacionarCATEC &dm, int row, int column, bool selecionada)
+{
+    const PaletaCadastro paleta = PaletaCadastro::Padrao();
+    const bool codigo = column == colunaCodigo;
+    if (selecionada)
+        return {codigo && dm.CodigoEmBrancoNaLinha(row) ? CorSelecionadaCodigoAusente : paleta.selecionada, true};
+    if (codigo && dm.CodigoAusente(row))
+        return {CorCodigoAusente, false};
+    if (column < colunaCodigo)
+        return {verdeClaro, false};
+    // Record numbers count from 1: the first row is record 1, an odd one.
+    return {row % 2 == 0 ? paleta.impar : paleta.par, false};
+}
+
 } // namespace
 
 TFrmRelacionarCATEC::TFrmRelacionarCATEC(QWidget *parent)
@@ -51,6 +70,7 @@ TFrmRelacionarCATEC::TFrmRelacionarCATEC(QWidget *parent)
     resize(1040, 600);
     montaTela();
     ligaGrade();
+    PerguntaAntesDeDescartar(*this, [this] { return HaPendencias(m_dm->cdsCATEC); });
     AoMostrarPrimeiraVez(*this, [this] {
         m_dm->_Show();
         DBGrid1->setFocus();
@@ -115,10 +135,9 @@ void TFrmRelacionarCATEC::ligaGrade()
         DBGrid1->horizontalHeader()->resizeSection(i, larguras[i]);
 
     auto *delegado = new DelegadoGradeCadastro(PaletaCadastro::Padrao(), DBGrid1);
-    delegado->colunaCodigoTCE = colunaCodigo;
-    delegado->codigoAusente = [this](int row) { return m_dm->CodigoAusente(row); };
-    delegado->destaqueCelula = [](int, int column) -> std::optional<QColor> {
-        return column < colunaCodigo ? std::optional<QColor>(verdeClaro) : std::nullopt;
+    delegado->mascaraColuna.insert(colunaCodigo, TDM_RelacionarCATEC::Mascara);
+    delegado->pinturaPropria = [this](int row, int column, bool selecionada) {
+        return pinturaDaCelula(*m_dm, row, column, selecionada);
     };
     DBGrid1->setItemDelegate(delegado);
 

@@ -7,10 +7,11 @@
 #include "registers/frame/ComboDados.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
 #include "registers/frame/EditDados.h"
+#include "registers/frame/EscComPendencias.h"
 #include "registers/frame/GradeCadastro.h"
-#include "registers/frame/PrimeiraExibicao.h"
 #include "registers/frame/NavegacaoPainel.h"
 #include "registers/frame/PaletaCadastro.h"
+#include "registers/frame/PrimeiraExibicao.h"
 #include "registers/frame/TeclasGradeCadastro.h"
 
 #include <QFormLayout>
@@ -76,6 +77,7 @@ TFSagresUnidade::TFSagresUnidade(QWidget *parent) : QDialog(parent), m_dm(std::m
     connect(BitSair, &QPushButton::clicked, this, &QDialog::reject);
     ligaGrade();
     ModoConsulta(this);
+    PerguntaAntesDeDescartar(*this, [this] { return HaPendencias(m_dm->cdsUnidade); }, BitCancelar);
     AoMostrarPrimeiraVez(*this, [this] { primeiraExibicao(); });
 }
 

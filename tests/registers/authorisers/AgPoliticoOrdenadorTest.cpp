@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -413,6 +414,18 @@ TEST_F(TelaOrdenadorTest, theEntitySearchFillsTheEntityOrEmptiesIt)
     tela->BtnPasta1->click();
     EXPECT_TRUE(tela->Dbedit2->text().isEmpty());
     EXPECT_TRUE(tela->lblEntidade->text().isEmpty());
+}
+
+TEST_F(TelaOrdenadorTest, theListShowsThePeriodDatesWithoutScrolling)
+{
+    QCoreApplication::processEvents();
+    EXPECT_LE(tela->width(), 1280);
+    EXPECT_LE(tela->height(), 720);
+    QTableView *lista = tela->DbGrid1;
+    const int ultima = lista->model()->columnCount() - 1;
+    EXPECT_EQ(lista->model()->headerData(ultima, Qt::Horizontal).toString(), u" DATA FIM"_qs);
+    EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0) << "nothing to scroll to";
+    EXPECT_LE(lista->columnViewportPosition(ultima) + lista->columnWidth(ultima), lista->viewport()->width());
 }
 
 TEST_F(TelaOrdenadorTest, fitsALaptopScreen)

@@ -11,7 +11,10 @@
 #include "tests/registers/ValoresColuna.h"
 #include "tests/support/ScriptedInteraction.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -117,6 +120,34 @@ TEST_F(SagreEntidadeTest, theScreenSavesWithOkAndClosesWithVoltar)
     EXPECT_EQ(estado(1), u"- | - | 201077"_qs);
     tela.BtnCancelar->click();
     EXPECT_FALSE(tela.isVisible());
+}
+
+TEST_F(SagreEntidadeTest, theCodeCellTakesDigitsOnlyAndEscAsksBeforeLeavingTheTypedCode)
+{
+    TFSagreEntidade tela;
+    tela.show();
+    const QModelIndex celula = tela.DBGRID1->model()->index(0, 2);
+    tela.DBGRID1->setCurrentIndex(celula);
+    tela.DBGRID1->edit(celula);
+    auto *editor = tela.DBGRID1->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, u"2o0O1x0-47"_qs);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the grid commits the edit after the key
+    EXPECT_EQ(dm->cdsempresa.fieldByName(u"CODAUDESP"_qs).asString(), u"201047"_qs);
+    EXPECT_TRUE(interacao.messages.empty()) << interacao.lastText().toStdString();
+
+    interacao.answers.push_back(ui::Answer::No);
+    QTest::keyClick(tela.DBGRID1, Qt::Key_Escape);
+    ASSERT_EQ(interacao.messages.size(), 1u);
+    EXPECT_EQ(interacao.messages[0].kind, ui::MessageKind::Confirmation);
+    EXPECT_TRUE(tela.isVisible()) << "No keeps the screen and the code";
+    EXPECT_EQ(dm->cdsempresa.fieldByName(u"CODAUDESP"_qs).asString(), u"201047"_qs);
+    interacao.answers.push_back(ui::Answer::Yes);
+    QTest::keyClick(tela.DBGRID1, Qt::Key_Escape);
+    EXPECT_FALSE(tela.isVisible()) << "Yes does what Voltar does";
+    EXPECT_EQ(estado(1), u"- | - | 201045"_qs) << "nothing written";
 }
 
 } // namespace

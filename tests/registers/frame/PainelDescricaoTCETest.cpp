@@ -7,6 +7,7 @@
 #include "registers/courttables/ConsultaTabelaTCE.h"
 #include "tests/registers/TabdefTeste.h"
 
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -56,6 +57,17 @@ TEST(PainelDescricaoTCE, showsTheCourtDescriptionOfTheRowOnClickAndKeyRelease)
     registro.dados.next();
     QTest::keyRelease(&registro.grade, Qt::Key_Down);
     EXPECT_EQ(painel.texto(), QString());
+}
+
+TEST(PainelDescricaoTCE, aLongCourtDescriptionWrapsInsteadOfWideningTheScreen)
+{
+    ConsultaTabelaTCE tabela(tabelas_tce::FonteRecurso);
+    PainelDescricaoTCE painel(tabela);
+    auto *descricao = painel.findChild<QLabel *>(u"lblDescricaoTCE"_qs);
+    ASSERT_NE(descricao, nullptr);
+    descricao->setText(QString(17, u' ') + QStringLiteral("Transferências do FNDE - Alimentação ").repeated(12));
+    EXPECT_LE(painel.minimumSizeHint().width(), 1280);
+    EXPECT_TRUE(descricao->wordWrap());
 }
 
 TEST(PainelDescricaoTCE, withoutTheCourtFileThePanelStaysAsItIs)

@@ -2,6 +2,7 @@
 #include "registers/frame/TeclasGradeCadastro.h"
 #include "tests/support/ScriptedInteraction.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -52,4 +53,28 @@ TEST(NavegacaoPainel, enterAndArrowDownGoForwardArrowUpGoesBack)
     EXPECT_EQ(painel.focusWidget(), edits[2]);
     QTest::keyClick(edits[2], Qt::Key_Up);
     EXPECT_EQ(painel.focusWidget(), edits[1]);
+}
+
+TEST(NavegacaoPainel, aDropDownListKeepsItsArrowsAndEnterMovesOn)
+{
+    QWidget painel;
+    auto *layout = new QVBoxLayout(&painel);
+    auto *lista = new QComboBox(&painel);
+    lista->addItems({u"1 Lei"_qs, u"2 Decreto"_qs, u"3 Portaria"_qs});
+    auto *depois = new QLineEdit(&painel);
+    layout->addWidget(lista);
+    layout->addWidget(depois);
+    auto *navegacao = new NavegacaoPainel(painel);
+    navegacao->Acompanha(*lista);
+    navegacao->Acompanha(*depois);
+    painel.show();
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(lista->currentText(), u"3 Portaria"_qs);
+    QTest::keyClick(lista, Qt::Key_Up);
+    EXPECT_EQ(lista->currentText(), u"2 Decreto"_qs);
+    EXPECT_EQ(painel.focusWidget(), lista) << "the arrows stay in the list";
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(painel.focusWidget(), depois);
 }

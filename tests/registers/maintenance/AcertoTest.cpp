@@ -6,8 +6,11 @@
 #include "tests/registers/maintenance/FerramentasTestBase.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -151,6 +154,33 @@ TEST_F(AcertoTest, theSearchCopiesTheChosenCodeAndGivingUpKeepsTheTypedOne)
     };
     tela.caixas[2].consulta->click();
     EXPECT_EQ(tela.caixas[2].codigo->text(), u"0201001"_qs) << "the first unit of the search";
+    tela.reject();
+}
+
+TEST_F(AcertoTest, theProgrammeSearchShowsCodesAndNamesInFull)
+{
+    TfrmAcerto tela;
+    tela.show();
+    QStringList cortados;
+    interacao.onDialog = [&cortados](QDialog &dialogo) {
+        auto &busca = dynamic_cast<TfrmCosulta &>(dialogo);
+        busca.show();
+        QCoreApplication::processEvents();
+        const QAbstractItemModel &modelo = *busca.DbGrid1->model();
+        const QFontMetrics medida(busca.DbGrid1->font());
+        EXPECT_FALSE(busca.DbGrid1->wordWrap()) << "one line per row";
+        for (const int coluna : {0, 1}) // PROGRAMA and NOME
+            for (int row = 0; row < modelo.rowCount(); ++row) {
+                const QString texto = modelo.index(row, coluna).data().toString();
+                if (medida.horizontalAdvance(texto) > busca.DbGrid1->columnWidth(coluna))
+                    cortados << texto;
+            }
+        testsupport::fotografaTela(busca, u"TfrmCosulta_programas"_qs);
+        return 2;
+    };
+    tela.caixas[0].consulta->click();
+    EXPECT_EQ(interacao.dialogsShown.size(), 1u);
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u", "_qs).toStdString();
     tela.reject();
 }
 

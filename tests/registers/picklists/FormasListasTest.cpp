@@ -213,3 +213,18 @@ TEST(FormasListas, everyListOnTheDemoTables)
         fotografa(lista, u"TFLista_"_qs + lista.LISTA);
     }
 }
+
+TEST(FormasListas, aLongStatusLineWrapsInsideALaptopScreen)
+{
+    TabelasDemo tabelas;
+    ScriptedInteraction interacao;
+    TFLista lista;
+    lista.LISTA = u"01"_qs;
+    const QString longa = u"001 099 - "_qs + QString(40, u'X') + QStringLiteral(" CONVÊNIO").repeated(20);
+    lista.lblStatus->setText(longa);
+    lista.show();
+    EXPECT_LE(lista.width(), 1280) << "the list stays on the screen";
+    EXPECT_LE(lista.minimumSizeHint().width(), 1280);
+    EXPECT_GE(lista.lblStatus->height(), lista.lblStatus->heightForWidth(lista.lblStatus->width()))
+        << "every line of the status shows";
+}

@@ -86,6 +86,7 @@ protected:
             auto &lista = dynamic_cast<Lista &>(dialogo);
             lista.show();
             titulos << lista.pNome->text();
+            estados << lista.lblStatus->text();
             EXPECT_TRUE(lista.dados().locate(u"CODIGO"_qs, fb::Value(codigo))) << codigo.toStdString();
             return 1;
         };
@@ -100,6 +101,7 @@ protected:
     Tdm modulo;
     TFM9 tela;
     QStringList titulos;
+    QStringList estados; ///< the status line of each list shown
 };
 
 TEST_F(TFM9Test, eachTabListsItsDemoRecordsOnOpening)
@@ -200,6 +202,7 @@ TEST_F(TFM9Test, f2AndF3RelateTheRevenueRecordAndSaveWritesIt)
     tecla(AbaRelacao::Receita, Qt::Key_F3);
     EXPECT_EQ(interacao.dialogsShown.size(), 2u) << "each key shows its list once";
     EXPECT_EQ(titulos, (QStringList{u"Código da Receita Extra"_qs, u"Código do Tipo de Retenção"_qs}));
+    EXPECT_EQ(estados.last(), u"TIPO DE RETENÇÃO"_qs) << "the retention list keeps its own status line";
     EXPECT_EQ(dados.fieldByName(u"COD_TCE"_qs).asString(), u"10000014"_qs);
     EXPECT_EQ(dados.fieldByName(u"TIPO_RET_PB"_qs).asString(), u"5"_qs);
     EXPECT_EQ(leValor(u"SELECT COD_TCE FROM RECDIS WHERE FICHA = 21501"_qs), QString()) << "not before the save";

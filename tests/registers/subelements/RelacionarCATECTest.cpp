@@ -16,8 +16,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using testsupport::ScriptedInteraction;
@@ -108,7 +110,24 @@ TEST_F(RelacionarCATECTest, listsTheCategoriesOfTheCommitmentsWithCourtDescripti
         EXPECT_NE(delegado->pinturaDaCelula(row, 5, false).fundo, CorCodigoAusente);
     }
     EXPECT_EQ(vermelhas, (QStringList{u"3.3.90.30.16"_qs, u"3.3.90.36.15"_qs})) << "blank, and unknown to the court";
-    EXPECT_EQ(delegado->pinturaDaCelula(3, 4, true).fundo, CorSelecionadaCodigoAusente);
+    const QColor selecionada(0xFF, 0xB6, 0x6C);
+    struct Caso {
+        int row, column;
+        QColor fundo;
+    };
+    const Caso selecionadas[] = {
+        {3, 4, CorSelecionadaCodigoAusente}, // blank code: red
+        {3, 0, selecionada},                 // the other cells of that row stay the selection colour
+        {3, 5, selecionada},
+        {5, 4, selecionada},                 // a code unknown to the court is not red when selected
+        {0, 4, selecionada},
+    };
+    for (const Caso &caso : selecionadas) {
+        const DelegadoGradeCadastro::Pintura pintura = delegado->pinturaDaCelula(caso.row, caso.column, true);
+        EXPECT_EQ(pintura.fundo, caso.fundo) << caso.row << "," << caso.column;
+        EXPECT_TRUE(pintura.negrito) << "a selected cell is bold";
+    }
+    EXPECT_FALSE(delegado->pinturaDaCelula(0, 4, false).negrito);
     testsupport::fotografaTela(tela, u"TFrmRelacionarCATEC"_qs);
     tela.reject();
 }
@@ -264,3 +283,38 @@ TEST_F(RelacionarCATECTest, automaticClassificationTakesTheOnlyMatchOfTheUnfoldi
 }
 
 } // namespace
+
+TEST_F(RelacionarCATECTest, theCourtCodeTakesItsMaskSoLettersNeverReachTheDatabase)
+{
+    tela.show();
+    vaiPara(u"3.3.90.30.16"_qs);
+    const QModelIndex celula = tela.DBGrid1->model()->index(dados().cdsCATEC.recNo() - 1, 4);
+    tela.DBGrid1->setCurrentIndex(celula);
+    tela.DBGrid1->edit(celula);
+    auto *editor = tela.DBGrid1->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->inputMask(), u"0.0.00.00.00;_"_qs);
+    QTest::keyClicks(editor, u"x3y3z90e30a16"_qs);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the grid commits the edit after the key
+    EXPECT_EQ(dados().cdsCATEC.fieldByName(u"COD_TCE"_qs).asString(), u"3.3.90.30.16"_qs);
+    EXPECT_TRUE(interacao.messages.empty()) << interacao.lastText().toStdString();
+    tela.btnSalvar->click();
+    EXPECT_EQ(codigoNaBase(u"3.3.90.30.16"_qs), u"3.3.90.30.16"_qs);
+    tela.reject();
+}
+
+TEST_F(RelacionarCATECTest, escWithATypedCodeAsksAndNoKeepsIt)
+{
+    tela.show();
+    digita(u"3.3.90.30.16"_qs, u"3.3.90.30.16"_qs);
+    interacao.messages.clear();
+    interacao.answers = {ui::Answer::No, ui::Answer::Yes};
+    QTest::keyClick(tela.DBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(interacao.messages.size(), 1u);
+    EXPECT_TRUE(tela.isVisible());
+    EXPECT_EQ(dados().cdsCATEC.fieldByName(u"COD_TCE"_qs).asString(), u"3.3.90.30.16"_qs);
+    QTest::keyClick(tela.DBGrid1, Qt::Key_Escape);
+    EXPECT_FALSE(tela.isVisible()) << "Yes does what Cancelar does";
+    EXPECT_EQ(codigoNaBase(u"3.3.90.30.16"_qs), QString()) << "nothing written";
+}

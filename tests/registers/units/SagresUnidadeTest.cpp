@@ -15,6 +15,7 @@
 #include "tests/support/ScriptedInteraction.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -187,6 +188,59 @@ TEST_F(SagresUnidadeTest, cancelDiscardsTheEditsAndReturnsToBrowseMode)
     EXPECT_EQ(tela.edSecretario->text(), u"JOSÉ CÍCERO DE ARAÚJO"_qs);
     EXPECT_FALSE(tela.BitOk->isEnabled());
     EXPECT_EQ(leUnidade(u"0201001"_qs, u"SAGRES_NOME"_qs), u"JOSÉ CÍCERO DE ARAÚJO"_qs);
+    tela.reject();
+}
+
+TEST_F(SagresUnidadeTest, theDropDownsChooseWithTheArrowsAndEnterMovesOn)
+{
+    TFSagresUnidade tela;
+    tela.show();
+    tela.Editar();
+    const data::DataSet &dados = tela.dados().cdsUnidade;
+    const auto focoEm = [&tela](ComboDados *lista) {
+        return tela.focusWidget() == lista || tela.focusWidget() == lista->lineEdit();
+    };
+    // The keys go where the user's keys go: to the widget with the focus.
+    const auto tecla = [&tela](Qt::Key qual) { QTest::keyClick(tela.focusWidget(), qual); };
+    for (ComboDados *lista : {tela.cbTipo, tela.cbAto}) {
+        lista->setFocus();
+        const int antes = lista->currentIndex();
+        tecla(Qt::Key_Down);
+        ASSERT_EQ(lista->currentIndex(), antes + 1) << lista->currentText().toStdString();
+        tecla(Qt::Key_Up);
+        tecla(Qt::Key_Down);
+        EXPECT_EQ(lista->currentIndex(), antes + 1);
+        EXPECT_TRUE(focoEm(lista)) << "the arrows stay in the list";
+        tecla(Qt::Key_Return);
+        EXPECT_FALSE(focoEm(lista)) << "Enter moves to the next input";
+    }
+    const QString codlo = dados.fieldByName(u"CODLO"_qs).asString();
+    const QString tipo = tela.cbTipo->currentText();
+    const QString ato = tela.cbAto->currentText();
+    tela.BitOk->click();
+    EXPECT_EQ(leUnidade(codlo, u"CODTCE"_qs), tipo.left(20)) << "the items chosen are the row's";
+    EXPECT_EQ(leUnidade(codlo, u"SAGRES_ATO"_qs), ato);
+    tela.reject();
+}
+
+TEST_F(SagresUnidadeTest, escWhileEditingAsksThenCancelsTheEditAsCancelarDoes)
+{
+    TFSagresUnidade tela;
+    tela.show();
+    tela.Editar();
+    digita(tela.edSecretario, u"NINGUÉM"_qs);
+    tela.cbAto->setFocus(); // the typed name is the row's now
+    interacao.answers = {ui::Answer::No, ui::Answer::Yes};
+    QTest::keyClick(tela.focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(interacao.messages.size(), 1u);
+    EXPECT_EQ(interacao.messages[0].kind, ui::MessageKind::Confirmation);
+    EXPECT_TRUE(tela.BitOk->isEnabled()) << "No keeps the edit";
+    EXPECT_EQ(tela.edSecretario->text(), u"NINGUÉM"_qs);
+    QTest::keyClick(tela.focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(tela.isVisible()) << "Yes does what Cancelar does: back to browsing";
+    EXPECT_FALSE(tela.BitOk->isEnabled());
+    EXPECT_EQ(tela.dados().cdsUnidade.changeCount(), 0);
+    EXPECT_EQ(tela.edSecretario->text(), u"JOSÉ CÍCERO DE ARAÚJO"_qs);
     tela.reject();
 }
 

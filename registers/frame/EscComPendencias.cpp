@@ -1,0 +1,71 @@
+#include "registers/frame/EscComPendencias.h"
+
+#include "core/errors/Aplicacao.h"
+#include "platform/data/DataSet.h"
+#include "platform/ui/Interaction.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
+
+const char16_t *const PerguntaSairSemSalvar = u"Deseja Realmente Sair sem Salvar as Alterações?";
+
+bool HaPendencias(const data::DataSet &dados)
+{
+    return dados.isActive()
+           && (dados.state() == data::DataSetState::Edit || dados.state() == data::DataSetState::Insert
+               || dados.changeCount() > 0);
+}
+
+namespace {
+
+/// Watches the Esc that reaches the screen (the keys its controls leave).
+class VigiaEsc : public QObject {
+public:
+    VigiaEsc(QDialog &tela, std::function<bool()> pendente, QAbstractButton *cancelar)
+        : QObject(&tela), m_pendente(std::move(pendente)), m_cancelar(cancelar)
+    {
+        tela.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != parent() || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *tecla = static_cast<QKeyEvent *>(event);
+        if (tecla->key() != Qt::Key_Escape || tecla->modifiers() != Qt::NoModifier)
+            return false;
+        if (!confirma())
+            return true;
+        if (m_cancelar && m_cancelar->isEnabled()) {
+            m_cancelar->click();
+            return true;
+        }
+        return false; // the screen closes as on its own Esc
+    }
+
+private:
+    /// Whether Esc may drop what is pending: nothing pending, or Yes.
+    bool confirma()
+    {
+        bool pendente = false;
+        Protegido([this, &pendente] { pendente = m_pendente(); });
+        return !pendente
+               || ui::Interaction::current().message(ui::MessageKind::Confirmation, QString(),
+                                                     QString::fromUtf16(PerguntaSairSemSalvar), ui::Buttons::YesNo,
+                                                     static_cast<QWidget *>(parent()))
+                      == ui::Answer::Yes;
+    }
+
+    std::function<bool()> m_pendente;
+    QPointer<QAbstractButton> m_cancelar;
+};
+
+} // namespace
+
+void PerguntaAntesDeDescartar(QDialog &tela, std::function<bool()> pendente, QAbstractButton *cancelar)
+{
+    new VigiaEsc(tela, std::move(pendente), cancelar);
+}

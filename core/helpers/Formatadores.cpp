@@ -195,7 +195,7 @@ int UltimoDiaMes(int mes, int ano)
 {
     const QDate primeiro(ano, mes, 1);
     if (!primeiro.isValid() || ano < 1 || ano > 9999)
-        throw text::ConversionError(QStringLiteral("Invalid argument to date encode"));
+        throw text::ConversionError(QStringLiteral(u"Dia, mês ou ano fora da faixa permitida para uma data"));
     return primeiro.daysInMonth();
 }
 

@@ -42,9 +42,9 @@ TEST(Utilitarios, ValidaCPFRaisesTheConversionErrorOnANonDigit)
 {
     struct Caso { const char *cpf; const char *mensagem; };
     const Caso casos[] = {
-        {"123.456.789-09", "'.' is not a valid integer value"},
-        {"abc45678909", "'a' is not a valid integer value"},
-        {"123", "'' is not a valid integer value"},
+        {"123.456.789-09", "'.' não é um valor inteiro válido"},
+        {"abc45678909", "'a' não é um valor inteiro válido"},
+        {"123", "'' não é um valor inteiro válido"},
     };
     for (const auto &c : casos) {
         try {

@@ -107,9 +107,7 @@ PacketRow readRow(const XmlElement &row, const Level &level)
         const FieldDef &def = level.meta.fields[f];
         auto value = PacketCodec::parse(def, text);
         if (!value)
-            fail(QStringLiteral(u"'%1' não é um valor válido do tipo %2 para o campo %3")
-                     .arg(text, fieldTypeName(def.type), name),
-                 row.line);
+            fail(QStringLiteral("'%1' is not a valid %2 value for field %3").arg(text, fieldTypeName(def.type), name), row.line);
         result.values[f] = std::move(*value);
     }
     for (const XmlElement &child : row.children) {

@@ -44,6 +44,7 @@ void MostraTextosInteiros(QTableView &grade)
 {
     grade.setWordWrap(true);
     grade.setTextElideMode(Qt::ElideNone);
+    grade.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel); // a row may be taller than the grid
     auto *medida = new QTimer(&grade);
     medida->setSingleShot(true);
     medida->setInterval(100);

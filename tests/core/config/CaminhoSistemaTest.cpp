@@ -216,7 +216,7 @@ TEST_F(CaminhoSistemaTest, aYearThatIsNotANumberRaisesTheConversionError)
             CaminhoSistema(c.codigo);
             ADD_FAILURE() << c.codigo;
         } catch (const text::ConversionError &erro) {
-            EXPECT_EQ(erro.message(), QString::fromLatin1(c.mensagem)) << c.codigo;
+            EXPECT_EQ(erro.message(), QString::fromUtf8(c.mensagem)) << c.codigo;
         }
     }
     // Codes that do not need the year still resolve.

@@ -51,7 +51,7 @@ TEST(Utilitarios, ValidaCPFRaisesTheConversionErrorOnANonDigit)
             ValidaCPF(c.cpf);
             ADD_FAILURE() << c.cpf;
         } catch (const text::ConversionError &erro) {
-            EXPECT_EQ(erro.message(), QString::fromLatin1(c.mensagem));
+            EXPECT_EQ(erro.message(), QString::fromUtf8(c.mensagem));
         }
     }
 }

@@ -244,7 +244,7 @@ TEST(DataPacketReading, aMalformedPacketRaisesAndLeavesTheDataSetAsItWas)
         {"<PACOTE/>", "not <DATAPACKET>"},
         {"<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"X\" fieldtype=\"i4\"/></FIELDS></METADATA>"
          "<ROWDATA><ROW X=\"doze\"/></ROWDATA></DATAPACKET>",
-         "'doze' não é um valor válido do tipo Integer para o campo X"},
+         "'doze' is not a valid Integer value for field X"},
         {"<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"X\" fieldtype=\"weird\"/></FIELDS></METADATA></DATAPACKET>",
          "unknown field type 'weird'"},
         {"<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"X\" fieldtype=\"string\" WIDTH=\"2\"/></FIELDS></METADATA>"

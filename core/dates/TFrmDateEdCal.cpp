@@ -366,6 +366,9 @@ bool TFrmDateEdCal::event(QEvent *event)
 
 bool TFrmDateEdCal::eventFilter(QObject *watched, QEvent *event)
 {
+    // The focus colouring may set the grid a font of its own while it is shown.
+    if (watched == StrGrid && event->type() == QEvent::FontChange)
+        fitToFont();
     if (watched == StrGrid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -271,6 +271,23 @@ TEST(Calendar, showsAllSevenColumnsAndSixWeeksAtAnyFont)
     TFrmDateEdCal::instance(TFrmDateEdCal::Unit::Plain).setFont(ownFont);
 }
 
+TEST(Calendar, aFontGivenToTheGridWhileShownStillShowsEveryDay)
+{
+    TEvDateEdit edit;
+    edit.setDateValue(QDate(2019, 3, 15));
+    withCalendar(edit, [](TFrmDateEdCal &calendar) {
+        QFont focused = calendar.StrGrid->font(); // what the focus colouring may set
+        focused.setBold(true);
+        focused.setPointSize(18);
+        calendar.StrGrid->setFont(focused);
+        const QRect lastSaturday = calendar.StrGrid->visualItemRect(calendar.StrGrid->item(5, 6));
+        EXPECT_TRUE(shownWhole(lastSaturday, calendar.StrGrid->viewport()->rect(), u"the last Saturday"_s));
+        EXPECT_GE(lastSaturday.width(), calendar.StrGrid->fontMetrics().horizontalAdvance(u"28"_s));
+        EXPECT_TRUE(shownWhole(calendar.StrGrid->geometry(), calendar.rect(), u"the grid"_s));
+    });
+    TFrmDateEdCal::instance(TFrmDateEdCal::Unit::Plain).StrGrid->setFont(QFont());
+}
+
 // Esc in the calendar closes it and leaves the form behind open, whether
 // the calendar has the keyboard or the window manager left the keys with
 // the edit that opened it.

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 
@@ -42,6 +43,7 @@ QIcon iconePrograma()
 
 TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv)
 {
+    adotaLocalePrograma();
     // Without the translations installed Qt's dialogs stay in English.
     if (carregaTraducoesQt(m_traducoesQt))
         installTranslator(&m_traducoesQt);
@@ -53,6 +55,11 @@ bool TAplicacao::carregaTraducoesQt(QTranslator &tradutor)
 {
     return tradutor.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void TAplicacao::adotaLocalePrograma()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
 bool TAplicacao::notify(QObject *receiver, QEvent *event)

@@ -10,11 +10,13 @@ void AbreAjuda(const QString &topico)
     const QString arquivo = localizaArquivo(PastaExecutavel(), QStringLiteral("KOVA9.chm"));
     auto &interacao = ui::Interaction::current();
     if (QFileInfo(arquivo).isFile()) {
-        if (!interacao.openDocument(arquivo, topico))
-            interacao.message(ui::MessageKind::Warning, QStringLiteral("Arquivo de Ajuda"),
-                              QStringLiteral(u"Não foi possível abrir o Arquivo de Ajuda (KOVA9.chm): nenhum programa "
-                                             u"deste computador abre arquivos desse tipo. Instale um leitor de "
-                                             u"arquivos .chm e tente novamente."));
+        interacao.openDocument(arquivo, topico, [] {
+            ui::Interaction::current().message(
+                ui::MessageKind::Warning, QStringLiteral("Arquivo de Ajuda"),
+                QStringLiteral(u"Não foi possível abrir o Arquivo de Ajuda (KOVA9.chm): nenhum programa deste "
+                               u"computador abre arquivos desse tipo. Instale um leitor de arquivos .chm e tente "
+                               u"novamente."));
+        });
         return;
     }
     interacao.message(ui::MessageKind::Warning, QStringLiteral("Arquivo de Ajuda"),

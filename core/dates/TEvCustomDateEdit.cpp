@@ -1,6 +1,7 @@
 #include "core/dates/TEvCustomDateEdit.h"
 
 #include "core/dates/TEvBtnDateEdit.h"
+#include "core/dates/TFrmDateEdCal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -157,6 +158,10 @@ void TEvCustomDateEdit::postDialogKey(int key)
 void TEvCustomDateEdit::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
+    if (key == Qt::Key_Escape && TFrmDateEdCal::closeFor(this)) {
+        event->accept();
+        return;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
         postDialogKey(key == Qt::Key_Escape ? Qt::Key_Escape : Qt::Key_Return);
         event->accept();

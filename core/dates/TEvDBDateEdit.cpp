@@ -133,6 +133,10 @@ void TEvDBDateEdit::textWasChanged()
 void TEvDBDateEdit::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
+    if (key == Qt::Key_Escape && TFrmDateEdCal::closeFor(this)) {
+        event->accept();
+        return;
+    }
     if (key == Qt::Key_Escape) {
         postDialogKey(key);
         m_link.reset();

@@ -14,15 +14,21 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
+// The classic sizes, kept as the least the calendar takes; a larger font
+// widens the columns and heightens the rows.
 constexpr int calendarWidth = 179;
 constexpr int calendarHeight = 131;
 constexpr int monthPanelHeight = 16;
 constexpr int columnWidth = 25;
 constexpr int rowHeight = 15;
 constexpr int weeks = 6;
+constexpr int smallButtonWidth = 15;
+constexpr int smallButtonHeight = 13;
+constexpr int textMargin = 2; // each side of a day or a day name
 
 // The classic desktop's caption and face colours the calendar is drawn in.
 const QColor activeCaption(0x0A, 0x24, 0x6A);
@@ -91,10 +97,20 @@ TFrmDateEdCal &TFrmDateEdCal::instance(Unit unit)
     return *calendar;
 }
 
+bool TFrmDateEdCal::closeFor(const TEvCustomDateEdit *edit)
+{
+    for (TFrmDateEdCal *calendar : calendars) {
+        if (calendar && calendar->isVisible() && calendar->m_owner == edit) {
+            calendar->close();
+            return true;
+        }
+    }
+    return false;
+}
+
 TFrmDateEdCal::TFrmDateEdCal() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FrmDateEdCal"));
-    setFixedSize(calendarWidth, calendarHeight);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
     setFont(font);
@@ -107,17 +123,56 @@ TFrmDateEdCal::TFrmDateEdCal() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     PanBack->setObjectName(QStringLiteral("PanBack"));
     PanBack->setFrameShape(QFrame::Box);
     PanBack->setLineWidth(1);
-    PanBack->setGeometry(0, 0, calendarWidth, calendarHeight);
     buildMonthPanel();
     buildGrid();
     setCaptionColours(false);
+    fitToFont();
+}
+
+void TFrmDateEdCal::fitToFont()
+{
+    ensurePolished(); // a style sheet may still change the fonts measured below
+    const QFontMetrics cells = StrGrid->fontMetrics();
+    const QFontMetrics names = StrGrid->horizontalHeader()->fontMetrics();
+    int column = qMax(columnWidth, cells.horizontalAdvance(QStringLiteral("00")) + 2 * textMargin);
+    for (int c = 0; c < 7; ++c)
+        column = qMax(column, names.horizontalAdvance(StrGrid->horizontalHeaderItem(c)->text()) + 2 * textMargin);
+    const int row = qMax(rowHeight, qMax(cells.height(), names.height()) + textMargin);
+    const int panel = qMax(monthPanelHeight, PanMonth->fontMetrics().height() + textMargin);
+
+    for (QHeaderView *header : {StrGrid->horizontalHeader(), StrGrid->verticalHeader()}) {
+        header->setMinimumSectionSize(0); // the style's minimum would outgrow the rows
+        header->setDefaultSectionSize(header == StrGrid->horizontalHeader() ? column : row);
+    }
+    for (int c = 0; c < 7; ++c)
+        StrGrid->setColumnWidth(c, column);
+    for (int r = 0; r < weeks; ++r)
+        StrGrid->setRowHeight(r, row);
+    StrGrid->horizontalHeader()->setFixedHeight(row);
+
+    const int width = qMax(calendarWidth, 7 * column + 4);
+    const int height = qMax(calendarHeight, panel + (weeks + 1) * row + 4);
+    setFixedSize(width, height);
+    PanBack->setGeometry(0, 0, width, height);
+    PanMonth->setGeometry(1, 1, width - 2, panel);
+    // The stepper and the close button keep to the caption's right end.
+    const int top = (panel - smallButtonHeight + 1) / 2;
+    BtnClose->move(PanMonth->width() - smallButtonWidth - 3, top);
+    UpDownMonth->move(BtnClose->x() - 2 - 2 * smallButtonWidth, top);
+    StrGrid->setGeometry(1, 1 + panel, width - 2, height - 2 - panel);
+}
+
+void TFrmDateEdCal::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange && StrGrid)
+        fitToFont();
 }
 
 void TFrmDateEdCal::buildMonthPanel()
 {
     PanMonth = new QLabel(PanBack);
     PanMonth->setObjectName(QStringLiteral("PanMonth"));
-    PanMonth->setGeometry(1, 1, calendarWidth - 2, monthPanelHeight);
     PanMonth->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     PanMonth->setContentsMargins(3, 0, 3, 0);
     PanMonth->setAutoFillBackground(true);
@@ -125,15 +180,16 @@ void TFrmDateEdCal::buildMonthPanel()
 
     UpDownMonth = new QWidget(PanMonth);
     UpDownMonth->setObjectName(QStringLiteral("UpDownMonth"));
-    UpDownMonth->setGeometry(127, 2, 30, 13);
-    QToolButton *left = smallButton(UpDownMonth, arrowPicture(false), QRect(0, 0, 15, 13));
-    QToolButton *right = smallButton(UpDownMonth, arrowPicture(true), QRect(15, 0, 15, 13));
+    UpDownMonth->resize(2 * smallButtonWidth, smallButtonHeight);
+    QToolButton *left = smallButton(UpDownMonth, arrowPicture(false), QRect(0, 0, smallButtonWidth, smallButtonHeight));
+    QToolButton *right =
+        smallButton(UpDownMonth, arrowPicture(true), QRect(smallButtonWidth, 0, smallButtonWidth, smallButtonHeight));
     left->setObjectName(QStringLiteral("UpDownMonthLeft"));
     right->setObjectName(QStringLiteral("UpDownMonthRight"));
     connect(left, &QToolButton::clicked, this, [this] { step(-1, QGuiApplication::keyboardModifiers()); });
     connect(right, &QToolButton::clicked, this, [this] { step(1, QGuiApplication::keyboardModifiers()); });
 
-    BtnClose = smallButton(PanMonth, closePicture(), QRect(159, 2, 15, 13));
+    BtnClose = smallButton(PanMonth, closePicture(), QRect(0, 0, smallButtonWidth, smallButtonHeight));
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
     connect(BtnClose, &QToolButton::clicked, this, &QWidget::close);
 }
@@ -142,7 +198,6 @@ void TFrmDateEdCal::buildGrid()
 {
     StrGrid = new QTableWidget(weeks, 7, PanBack);
     StrGrid->setObjectName(QStringLiteral("StrGrid"));
-    StrGrid->setGeometry(1, 1 + monthPanelHeight, calendarWidth - 2, calendarHeight - 2 - monthPanelHeight);
     StrGrid->setFrameShape(QFrame::NoFrame);
     StrGrid->setShowGrid(false);
     StrGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -152,11 +207,8 @@ void TFrmDateEdCal::buildGrid()
     StrGrid->setTabKeyNavigation(true);
     StrGrid->verticalHeader()->hide();
     StrGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StrGrid->horizontalHeader()->setDefaultSectionSize(columnWidth);
-    StrGrid->horizontalHeader()->setFixedHeight(rowHeight);
     StrGrid->horizontalHeader()->setHighlightSections(false);
     StrGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StrGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
 
     // Sunday first, as the grid's weeks run.
     QStringList names{text::BrazilianFormat::shortDayName(7)};
@@ -204,7 +256,13 @@ void TFrmDateEdCal::openFor(TEvCustomDateEdit *owner)
     const QPoint origin = owner->mapToGlobal(QPoint(0, 0));
     const QScreen *screen = owner->screen();
     const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
+    fitToFont();
     move(placement(origin, owner->size(), size(), desktop));
+    // A dialog of the edit's window for the window manager, which then gives
+    // it the keyboard rather than leaving the keys with the form behind.
+    winId();
+    if (QWindow *window = windowHandle())
+        window->setTransientParent(owner->window()->windowHandle());
     m_owner = owner;
     m_activeDate = owner->DateEmpty() ? EvDateText::today() : owner->DateValue();
     fill();
@@ -308,6 +366,9 @@ bool TFrmDateEdCal::event(QEvent *event)
 
 bool TFrmDateEdCal::eventFilter(QObject *watched, QEvent *event)
 {
+    // The focus colouring may set the grid a font of its own while it is shown.
+    if (watched == StrGrid && event->type() == QEvent::FontChange)
+        fitToFont();
     if (watched == StrGrid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

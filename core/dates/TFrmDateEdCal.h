@@ -14,7 +14,8 @@ class TEvCustomDateEdit;
 /// grid (six weeks from the Sunday on or before the 1st, weekday names in the
 /// header row), a month caption with a left/right stepper and a close button.
 /// A double click or Enter on a day hands it to the edit that opened the
-/// calendar; Esc and the close button just close it.
+/// calendar; Esc and the close button just close it, never the form behind.
+/// Its columns and rows grow with its font, so every day can be picked.
 ///
 /// One calendar exists per edit class: the plain edit's (shown modally) and
 /// the data-aware edit's (shown without modality). Each is created on first
@@ -26,6 +27,9 @@ public:
     enum class Unit { Plain, DataAware };
     /// The calendar of the given edit class.
     static TFrmDateEdCal &instance(Unit unit);
+    /// Closes the calendar `edit` opened when it is still shown; false when
+    /// none is. Esc then belongs to the calendar, not to the form behind it.
+    static bool closeFor(const TEvCustomDateEdit *edit);
 
     /// Prepares the calendar for `owner`: placed at the edit (beside it when
     /// the desktop ends), highlighting the edit's date or today. The caller
@@ -52,12 +56,14 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit TFrmDateEdCal();
     void buildGrid();
     void buildMonthPanel();
+    void fitToFont();
     void fill();
     void cellChanged(int row, int column);
     void choose();

@@ -127,17 +127,28 @@ QString tipoModificado(const QString &m)
                          u"internet no site.");
 }
 
+const QString valorInvalido = QStringLiteral(u"não é um valor válido para o campo");
+const QString faixaPermitida = QStringLiteral(u"A faixa permitida é de");
+
 /// The value and range of a field that refused a value, from
-/// "<value> is not a valid value for field '<field>'. The allowed range is <low> to <high>".
+/// "<value> não é um valor válido para o campo '<field>'. A faixa permitida é de <low> a <high>".
 QString faixaInvalida(const QString &m)
 {
-    const int a = Pos(QStringLiteral("is not a valid value for field"), m);
-    const int b = Pos(QStringLiteral("The allowed range is"), m);
-    const int t = Pos(QStringLiteral("to"), m);
-    const QString valor = Copy(m, 1, a - 1).trimmed();
-    QString campo = Copy(m, a + 32, b - a - 35).trimmed();
-    const QString minimo = Copy(m, b + 20, t - (b + 20)).trimmed();
-    const QString maximo = Copy(m, t + 2, m.size()).trimmed();
+    const qsizetype a = m.indexOf(valorInvalido);
+    const qsizetype inicioCampo = a + valorInvalido.size();
+    const qsizetype b = m.indexOf(faixaPermitida, inicioCampo);
+    const qsizetype fimCampo = b < 0 ? m.size() : b;
+    const qsizetype inicioFaixa = b < 0 ? m.size() : b + faixaPermitida.size();
+    const qsizetype t = m.indexOf(QStringLiteral(" a "), inicioFaixa);
+    const QString valor = m.left(a).trimmed();
+    // The field comes quoted and closes the sentence: '<field>'.
+    QString campo = m.mid(inicioCampo, fimCampo - inicioCampo).trimmed();
+    if (campo.endsWith(QLatin1Char('.')))
+        campo.chop(1);
+    if (campo.size() >= 2 && campo.startsWith(QLatin1Char('\'')) && campo.endsWith(QLatin1Char('\'')))
+        campo = campo.mid(1, campo.size() - 2);
+    const QString minimo = m.mid(inicioFaixa, (t < 0 ? m.size() : t) - inicioFaixa).trimmed();
+    const QString maximo = t < 0 ? QString() : m.mid(t + 3).trimmed();
     if (campo == QLatin1String("PercConsumo"))
         campo = QStringLiteral("Percentual de Consumo");
     else if (campo == QLatin1String("PercPerda"))
@@ -162,7 +173,7 @@ const std::vector<Regra> &regrasBancoDados()
          fixo(u"Não é possivel deletar este registro.\rEstá sendo utilizado em outro(s) cadastro(s).\r\rVerifique e "
               u"tente novamente..."),
          CaixaErro::Informacao},
-        {contem(u"a valid date"), fixo(u"Data inválida, favor redigitá-la."), CaixaErro::Informacao},
+        {contem(u"não é uma data"), fixo(u"Data inválida, favor redigitá-la."), CaixaErro::Informacao},
         {contem(u"must have a value"),
          [](const QString &m) {
              return QStringLiteral("O Campo ") + Copy(m, 7, Pos(QStringLiteral("must have a value"), m) - 8)
@@ -195,13 +206,13 @@ const std::vector<Regra> &regrasBancoDados()
          CaixaErro::Informacao},
         {contem(u"empty dataset"), fixo(u"Operação inválida em uma tabela vazia!!"), CaixaErro::Informacao},
         {contem(u"Circular datalinks are not"), fixo(u"Ocorreu um Circular Datalink!!"), CaixaErro::Informacao},
-        {contem(u"is not a valid floating point"), fixo(u"Número inválido favor redigitá-lo!"), CaixaErro::Informacao},
+        {contem(u"não é um número válido"), fixo(u"Número inválido favor redigitá-lo!"), CaixaErro::Informacao},
         {contem(u"Key violation"), fixoMaisMensagem(u"Violação de chave primária! Código já existe! Verifique! \r"),
          CaixaErro::Informacao},
         {contem(u"Invalid input value."),
          fixo(u"Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] para retornar o conteúdo anterior"),
          CaixaErro::Informacao},
-        {contem(u"is not a valid value for field"), faixaInvalida, CaixaErro::Informacao},
+        {[](const QString &m) { return m.contains(valorInvalido); }, faixaInvalida, CaixaErro::Informacao},
         {contemMaiusculo(u"UNABLE TO COMPLETE"), [](const QString &m) { return falhaConexao + m; },
          CaixaErro::Informacao, true},
         {[](const QString &m) { return !m.isEmpty(); }, [](const QString &m) { return m; }, CaixaErro::Informacao},

@@ -15,7 +15,7 @@ bool TextoEmBranco(const QString &texto);
 QString VersaoExe();
 /// Whether characters 10 and 11 are the CPF check digits of the first nine.
 /// The text holds at least 11 characters (callers check); a non-digit among
-/// the first nine throws text::ConversionError ("'x' is not a valid integer value").
+/// the first nine throws text::ConversionError ("'x' não é um valor inteiro válido").
 bool ValidaCPF(const QString &texto);
 /// The case-insensitive search condition of the lookups: the search text is
 /// split at ";", the first part "starts with", every further part "contains",

@@ -26,28 +26,28 @@ QString fieldReadOnly(const QString &field) { return QStringLiteral("Field %1 ca
 
 QString rangeError(const QString &value, const QString &field, const QString &low, const QString &high)
 {
-    return QStringLiteral("%1 is not a valid value for field %2. The allowed range is %3 to %4")
+    return QStringLiteral(u"%1 não é um valor válido para o campo %2. A faixa permitida é de %3 a %4")
         .arg(value, quoted(field), low, high);
 }
 
 QString invalidInteger(const QString &value, const QString &field)
 {
-    return QStringLiteral("%1 is not a valid integer value for field %2").arg(quoted(value), quoted(field));
+    return QStringLiteral(u"%1 não é um valor inteiro válido para o campo %2").arg(quoted(value), quoted(field));
 }
 
 QString invalidFloat(const QString &value, const QString &field)
 {
-    return QStringLiteral("%1 is not a valid floating point value for field %2").arg(quoted(value), quoted(field));
+    return QStringLiteral(u"%1 não é um número válido para o campo %2").arg(quoted(value), quoted(field));
 }
 
 QString invalidBoolean(const QString &value, const QString &field)
 {
-    return QStringLiteral("%1 is not a valid boolean value for field %2").arg(quoted(value), quoted(field));
+    return QStringLiteral(u"%1 não é um valor lógico válido para o campo %2").arg(quoted(value), quoted(field));
 }
 
 QString typeMismatch(const QString &field, const QString &expected, const QString &actual)
 {
-    return QStringLiteral("Type mismatch for field %1, expecting: %2 actual: %3").arg(quoted(field), expected, actual);
+    return QStringLiteral(u"Tipo incompatível no campo %1: esperado %2, recebido %3").arg(quoted(field), expected, actual);
 }
 
 QString indexNotFound(const QString &index) { return QStringLiteral("Index %1 not found").arg(quoted(index)); }

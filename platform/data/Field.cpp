@@ -197,7 +197,7 @@ fb::Value Field::convertValue(const FieldDef &d, const fb::Value &v)
             return toInteger(v, name);
         }
     } catch (const text::ConversionError &) {
-        throw; // already the platform's text ("'x' is not a valid date")
+        throw; // already the conversion's own text ("'x' não é uma data válida")
     } catch (const std::logic_error &) {
         throw DatabaseError(errors::typeMismatch(name, fieldTypeName(d.type), FieldText::plain(v)));
     }
@@ -262,7 +262,7 @@ fb::Value Field::toDate(const fb::Value &v)
     const QString t = std::get<QString>(v.variant());
     const QDate date = FieldText::parseDate(t);
     if (!date.isValid())
-        throw text::ConversionError(QStringLiteral("'%1' is not a valid date").arg(t));
+        throw text::ConversionError(text::invalidDate(t));
     return date;
 }
 
@@ -273,7 +273,7 @@ fb::Value Field::toTime(const fb::Value &v)
     const QString t = std::get<QString>(v.variant());
     const QTime time = FieldText::parseTime(t);
     if (!time.isValid())
-        throw text::ConversionError(QStringLiteral("'%1' is not a valid time").arg(t));
+        throw text::ConversionError(text::invalidTime(t));
     return time;
 }
 
@@ -286,7 +286,7 @@ fb::Value Field::toDateTime(const fb::Value &v)
     const QString t = std::get<QString>(v.variant());
     const QDateTime dt = FieldText::parseDateTime(t);
     if (!dt.isValid())
-        throw text::ConversionError(QStringLiteral("'%1' is not a valid date and time").arg(t));
+        throw text::ConversionError(text::invalidDateTime(t));
     return dt;
 }
 

@@ -65,7 +65,15 @@ int toInteger(const QString &text)
 {
     if (const auto value = tryToInteger(text))
         return *value;
-    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw ConversionError(invalidInteger(text));
 }
+
+QString invalidInteger(const QString &text) { return QStringLiteral(u"'%1' não é um valor inteiro válido").arg(text); }
+
+QString invalidDate(const QString &text) { return QStringLiteral(u"'%1' não é uma data válida").arg(text); }
+
+QString invalidTime(const QString &text) { return QStringLiteral(u"'%1' não é uma hora válida").arg(text); }
+
+QString invalidDateTime(const QString &text) { return QStringLiteral(u"'%1' não é uma data e hora válida").arg(text); }
 
 } // namespace text

@@ -6,9 +6,9 @@
 
 namespace text {
 
-/// The error a failed text-to-number conversion raises. Its text is the one
-/// the product's platform gives ("'x' is not a valid integer value"), so the
-/// error handler shows what the accountants are used to seeing.
+/// The error a failed text-to-number or text-to-date conversion raises. Its
+/// text, in the system's Portuguese ("'x' não é um valor inteiro válido"),
+/// is what the error handler shows after its own words.
 class ConversionError : public std::invalid_argument {
 public:
     explicit ConversionError(const QString &message);
@@ -21,7 +21,14 @@ public:
 std::optional<int> tryToInteger(const QString &text);
 
 /// As tryToInteger, but a text that is not an integer throws ConversionError
-/// "'<text>' is not a valid integer value".
+/// "'<text>' não é um valor inteiro válido".
 int toInteger(const QString &text);
+
+/// The texts of the conversion errors; the error translator recognises the
+/// date ones by "não é uma data".
+QString invalidInteger(const QString &text); ///< 'x' não é um valor inteiro válido
+QString invalidDate(const QString &text);    ///< 'x' não é uma data válida
+QString invalidTime(const QString &text);    ///< 'x' não é uma hora válida
+QString invalidDateTime(const QString &text); ///< 'x' não é uma data e hora válida
 
 } // namespace text

@@ -1,38 +1,17 @@
 #include "platform/ui/Interaction.h"
 
-#include <QDesktopServices>
+#include "platform/ui/Dialogs.h"
+
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QUrl>
+#include <QProcess>
 
 namespace ui {
 
 namespace {
-
-QMessageBox::Icon iconOf(MessageKind kind)
-{
-    switch (kind) {
-    case MessageKind::Warning: return QMessageBox::Warning;
-    case MessageKind::Error: return QMessageBox::Critical;
-    case MessageKind::Information: return QMessageBox::Information;
-    case MessageKind::Confirmation: return QMessageBox::Question;
-    case MessageKind::Custom: return QMessageBox::NoIcon;
-    }
-    return QMessageBox::NoIcon;
-}
-
-QMessageBox::StandardButtons buttonsOf(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::Ok: return QMessageBox::Ok;
-    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    }
-    return QMessageBox::Ok;
-}
 
 Answer answerOf(int button)
 {
@@ -44,14 +23,21 @@ Answer answerOf(int button)
     }
 }
 
+/// What a file or folder dialog returns: the one path chosen, nothing when cancelled.
+std::optional<QString> chosen(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 /// The real dialogs of the desktop.
 class WidgetInteraction final : public Interaction {
 public:
     Answer message(MessageKind kind, const QString &title, const QString &text, Buttons buttons,
                    QWidget *owner) override
     {
-        QMessageBox box(iconOf(kind), title.isEmpty() ? standardTitle(kind) : title, text, buttonsOf(buttons), owner);
-        return answerOf(box.exec());
+        return answerOf(buildMessageBox(kind, title, text, buttons, owner)->exec());
     }
 
     std::optional<QString> inputText(const QString &title, const QString &prompt, const QString &initial,
@@ -64,17 +50,13 @@ public:
 
     std::optional<QString> chooseFolder(const QString &title, const QString &start, QWidget *owner) override
     {
-        const QString folder = QFileDialog::getExistingDirectory(owner, title, start);
-        return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
+        return chosen(*buildFileDialog(true, false, title, start, {}, owner));
     }
 
     std::optional<QString> chooseFile(bool forSaving, const QString &title, const QString &start,
                                       const QStringList &filters, QWidget *owner) override
     {
-        const QString filter = filters.join(QStringLiteral(";;"));
-        const QString file = forSaving ? QFileDialog::getSaveFileName(owner, title, start, filter)
-                                       : QFileDialog::getOpenFileName(owner, title, start, filter);
-        return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
+        return chosen(*buildFileDialog(false, forSaving, title, start, filters, owner));
     }
 
     int execDialog(QDialog &dialog) override { return dialog.exec(); }
@@ -84,10 +66,30 @@ Interaction *installed = nullptr;
 
 } // namespace
 
-bool Interaction::openDocument(const QString &path, const QString &)
+void Interaction::openDocument(const QString &path, const QString &, std::function<void()> whenFailed)
 {
-    // The desktop's viewers open a file as a whole; none takes a topic.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The desktop's viewers open a file as a whole; none takes a topic. The
+    // opener is watched (not started detached) because it reports a kind no
+    // viewer takes only through its exit code.
+    auto *opener = new QProcess(QCoreApplication::instance());
+    auto failed = [opener, whenFailed = std::move(whenFailed)] {
+        opener->deleteLater();
+        if (whenFailed)
+            whenFailed();
+    };
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            failed();
+    });
+    QObject::connect(opener, &QProcess::finished, opener, [opener, failed](int code, QProcess::ExitStatus status) {
+        if (status == QProcess::NormalExit && code == 0)
+            opener->deleteLater();
+        else
+            failed();
+    });
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->start(QStringLiteral("xdg-open"), {path});
 }
 
 Interaction &Interaction::current()

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -40,10 +41,12 @@ public:
                                               const QStringList &filters, QWidget *owner = nullptr) = 0;
     /// Shows a dialog modally and returns its result code (OK is 1).
     virtual int execDialog(QDialog &dialog) = 0;
-    /// Opens a document with the desktop's viewer for its kind, without
-    /// waiting; `topic` names a place inside it for viewers that take one.
-    /// False when no viewer could be started.
-    virtual bool openDocument(const QString &path, const QString &topic);
+    /// Opens a document with the desktop's opener ("xdg-open"), without
+    /// waiting for it; `topic` names a place inside it for viewers that take
+    /// one. `whenFailed` runs, later from the event loop, when the opener
+    /// cannot be started or ends with a failure (no viewer for the kind, a
+    /// viewer that would not start).
+    virtual void openDocument(const QString &path, const QString &topic, std::function<void()> whenFailed);
 
     /// The interaction in force: the widget one unless a test installed another.
     static Interaction &current();

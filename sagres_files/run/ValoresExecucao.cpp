@@ -9,6 +9,6 @@ QDate ValoresExecucao::converteData(const QString &literal)
         texto = texto.mid(1, texto.size() - 2);
     const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("d.M.yyyy"));
     if (!data.isValid())
-        throw text::ConversionError(QLatin1Char('\'') + texto + QStringLiteral("' is not a valid date"));
+        throw text::ConversionError(text::invalidDate(texto));
     return data;
 }

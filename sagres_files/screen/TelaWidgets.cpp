@@ -13,6 +13,7 @@
 #include "sagres_files/screen/TfrmGeraArquivoTXT.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QComboBox>
@@ -138,7 +139,10 @@ private:
     QTableView *grade() const { return static_cast<QTableView *>(m_widget); }
     QString campo(int coluna) const
     {
-        const auto *modelo = qobject_cast<const data::DataSetTableModel *>(grade()->model());
+        const QAbstractItemModel *mostrado = grade()->model();
+        if (const auto *vista = qobject_cast<const QAbstractProxyModel *>(mostrado))
+            mostrado = vista->sourceModel(); // a view that keeps the log's columns
+        const auto *modelo = qobject_cast<const data::DataSetTableModel *>(mostrado);
         const int campo = modelo ? modelo->fieldAt(coluna) : -1;
         return campo >= 0 ? modelo->dataSet().field(campo).fieldName() : QString::number(coluna);
     }

@@ -10,6 +10,7 @@
 #include "platform/data/DataSetTableModel.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/writers/EscritoresPrograma.h"
+#include "sagres_files/screen/GradeErros.h"
 #include "sagres_files/screen/TelaWidgets.h"
 #include "sagres_files/screen/TfrmCaminhoNotas.h"
 #include "sagres_files/screen/TfrmOpenDiretorio.h"
@@ -112,12 +113,19 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent)
     m_tela = std::make_unique<TelaWidgets>(*this);
     m_modulo = std::make_unique<TDM_GeraArquivoTXT>(m_tela->tela(), EscritoresPrograma());
     m_modeloErros = std::make_unique<data::DataSetTableModel>(m_modulo->cdsXML_Erros);
-    m_modeloErros->setColumns({u"STATUS"_s, u"SEQ"_s, u"TIPO"_s, u"ID"_s, u"ERRO"_s, u"CORRIGIR"_s});
+    const QStringList colunas{u"STATUS"_s, u"SEQ"_s, u"TIPO"_s, u"ID"_s, u"ERRO"_s, u"CORRIGIR"_s};
+    m_modeloErros->setColumns(colunas);
     m_modeloErros->setReadOnly(true);
-    DBGridLog->setModel(m_modeloErros.get());
-    const int larguras[] = {30, 40, 170, 170, 330};
+    m_gradeErros = std::make_unique<ModeloGradeErros>(*m_modeloErros);
+    DBGridLog->setModel(m_gradeErros.get());
+    MostraTextosInteiros(*DBGridLog);
+    const int larguras[] = {30, 40, 120, 120};
     for (int coluna = 0; coluna < int(std::size(larguras)); ++coluna)
         DBGridLog->setColumnWidth(coluna, larguras[coluna]);
+    // ERRO and SOLUÇÃO share the rest of the width, so their wrapped texts
+    // read whole without scrolling sideways.
+    for (const QString &campo : {u"ERRO"_s, u"CORRIGIR"_s})
+        DBGridLog->horizontalHeader()->setSectionResizeMode(int(colunas.indexOf(campo)), QHeaderView::Stretch);
     liga();
 }
 
@@ -201,9 +209,7 @@ QWidget *TfrmGeraArquivoTXT::montaErros()
     DBGridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridLog->horizontalHeader()->setSectionsClickable(true);
-    DBGridLog->horizontalHeader()->setStretchLastSection(true);
     DBGridLog->verticalHeader()->hide();
-    DBGridLog->setWordWrap(false);
     coluna->addWidget(DBGridLog, 1);
     return painel;
 }

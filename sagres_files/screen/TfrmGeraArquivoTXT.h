@@ -16,6 +16,7 @@ class QTableView;
 class QTreeWidget;
 class TDM_GeraArquivoTXT;
 class TEvDateEdit;
+class ModeloGradeErros;
 class TelaWidgets;
 namespace data {
 class DataSetTableModel;
@@ -87,5 +88,6 @@ private:
     std::unique_ptr<TelaWidgets> m_tela;
     std::unique_ptr<TDM_GeraArquivoTXT> m_modulo;
     std::unique_ptr<data::DataSetTableModel> m_modeloErros;
+    std::unique_ptr<ModeloGradeErros> m_gradeErros;
     bool m_mostrada = false;
 };

@@ -12,7 +12,7 @@ QDate DataDaTela(const QString &texto)
 {
     const QDate data = QDate::fromString(texto.trimmed(), u"dd/MM/yyyy"_s);
     if (!data.isValid())
-        throw text::ConversionError(u"'%1' is not a valid date"_s.arg(texto));
+        throw text::ConversionError(text::invalidDate(texto));
     return data;
 }
 

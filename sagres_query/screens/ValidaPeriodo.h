@@ -4,7 +4,7 @@
 #include <QString>
 
 /// A date typed in the screens' short format (dd/mm/yyyy) as a date; throws
-/// text::ConversionError "'x' is not a valid date" for any other text.
+/// text::ConversionError "'x' não é uma data válida" for any other text.
 QDate DataDaTela(const QString &texto);
 
 /// The period check of the listings: `inicio` and `fim` in the short date

@@ -61,10 +61,11 @@ public:
         return onDialog ? onDialog(dialog) : 2; // the cancel result
     }
 
-    bool openDocument(const QString &path, const QString &topic) override
+    void openDocument(const QString &path, const QString &topic, std::function<void()> whenFailed) override
     {
         documentsOpened.emplace_back(path, topic);
-        return documentsOpen;
+        if (!documentsOpen && whenFailed)
+            whenFailed();
     }
 
     /// The text of the last message box, or an empty text when none was shown.

@@ -204,11 +204,11 @@ TEST_F(CaminhoSistemaTest, aYearThatIsNotANumberRaisesTheConversionError)
 {
     struct CasoErro { QByteArray ini; const char *codigo; const char *mensagem; };
     const CasoErro casos[] = {
-        {"Servidor=srv\r\n", "D", "'' is not a valid integer value"},
-        {"Ano=20X9\r\nServidor=srv\r\n", "B", "'20X9' is not a valid integer value"},
-        {"Ano=2019\r\nServidor=srv\r\n", "DAX", "'X' is not a valid integer value"},
-        {"Ano=2019\r\n", "BA-", "'-' is not a valid integer value"},
-        {"Caminho_Base_Dados=/x/\r\n", "DA", "'' is not a valid integer value"},
+        {"Servidor=srv\r\n", "D", "'' não é um valor inteiro válido"},
+        {"Ano=20X9\r\nServidor=srv\r\n", "B", "'20X9' não é um valor inteiro válido"},
+        {"Ano=2019\r\nServidor=srv\r\n", "DAX", "'X' não é um valor inteiro válido"},
+        {"Ano=2019\r\n", "BA-", "'-' não é um valor inteiro válido"},
+        {"Caminho_Base_Dados=/x/\r\n", "DA", "'' não é um valor inteiro válido"},
     };
     for (const auto &c : casos) {
         inst.escreveIni(c.ini);
@@ -216,7 +216,7 @@ TEST_F(CaminhoSistemaTest, aYearThatIsNotANumberRaisesTheConversionError)
             CaminhoSistema(c.codigo);
             ADD_FAILURE() << c.codigo;
         } catch (const text::ConversionError &erro) {
-            EXPECT_EQ(erro.message(), QString::fromLatin1(c.mensagem)) << c.codigo;
+            EXPECT_EQ(erro.message(), QString::fromUtf8(c.mensagem)) << c.codigo;
         }
     }
     // Codes that do not need the year still resolve.

@@ -3,12 +3,17 @@
 #include "core/dates/TFrmDateEdCal.h"
 #include "tests/support/ScriptedInteraction.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -205,9 +210,110 @@ TEST(Calendar, oneCalendarServesEveryPlainEdit)
     withCalendar(second, [&](TFrmDateEdCal &calendar) {
         shown[1] = &calendar;
         EXPECT_EQ(calendar.ownerEdit(), &second);
-        EXPECT_EQ(calendar.size(), QSize(179, 131));
+        EXPECT_GE(calendar.width(), 179);
+        EXPECT_GE(calendar.height(), 131);
     });
     EXPECT_EQ(shown[0], shown[1]);
+}
+
+/// Whether `inner` lies whole inside `outer`, with a message naming `what`.
+::testing::AssertionResult shownWhole(const QRect &inner, const QRect &outer, const QString &what)
+{
+    if (outer.contains(inner))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what.toStdString() << " is cut";
+}
+
+// At the calendar's own font, at the desktop's and at larger ones (and in
+// bold, as the focus colouring may set it), every day name and every day of
+// the six weeks shows whole: Saturday and the last week can be picked.
+TEST(Calendar, showsAllSevenColumnsAndSixWeeksAtAnyFont)
+{
+    TEvDateEdit edit;
+    edit.setDateValue(QDate(2019, 3, 15));
+    const QFont ownFont = TFrmDateEdCal::instance(TFrmDateEdCal::Unit::Plain).font();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    bold.setPointSize(12);
+    QFont large = QApplication::font();
+    large.setPointSize(16);
+    QFont largest = QApplication::font();
+    largest.setPixelSize(32);
+    for (const QFont &font : {ownFont, QApplication::font(), bold, large, largest}) {
+        TFrmDateEdCal::instance(TFrmDateEdCal::Unit::Plain).setFont(font);
+        withCalendar(edit, [&](TFrmDateEdCal &calendar) {
+            const QString size = QString::number(font.pointSize()) + QStringLiteral("pt/")
+                                 + QString::number(font.pixelSize()) + QStringLiteral("px");
+            QTableWidget *grid = calendar.StrGrid;
+            QHeaderView *names = grid->horizontalHeader();
+            EXPECT_TRUE(shownWhole(grid->geometry(), calendar.PanBack->contentsRect(), u"the grid at "_s + size));
+            EXPECT_TRUE(shownWhole(calendar.BtnClose->geometry(), calendar.PanMonth->rect(), u"close at "_s + size));
+            for (int column = 0; column < 7; ++column) {
+                const QString name = grid->horizontalHeaderItem(column)->text();
+                const QRect section(names->sectionViewportPosition(column), 0, names->sectionSize(column),
+                                    names->height());
+                EXPECT_TRUE(shownWhole(section, names->rect(), name + u" at "_s + size));
+                EXPECT_LE(names->fontMetrics().horizontalAdvance(name), section.width()) << name.toStdString();
+                for (int row = 0; row < 6; ++row) {
+                    const QRect cell = grid->visualItemRect(grid->item(row, column));
+                    EXPECT_TRUE(shownWhole(cell, grid->viewport()->rect(),
+                                           u"day %1,%2 at "_s.arg(row).arg(column) + size));
+                    EXPECT_GE(cell.height(), grid->fontMetrics().height());
+                    EXPECT_GE(cell.width(), grid->fontMetrics().horizontalAdvance(u"28"_s));
+                }
+            }
+            // The last Saturday is picked by a click.
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, 5, 6));
+            EXPECT_EQ(calendar.activeDate(), QDate(2019, 4, 6)) << size.toStdString();
+            calendar.step(-1, {});
+        });
+    }
+    TFrmDateEdCal::instance(TFrmDateEdCal::Unit::Plain).setFont(ownFont);
+}
+
+TEST(Calendar, aFontGivenToTheGridWhileShownStillShowsEveryDay)
+{
+    TEvDateEdit edit;
+    edit.setDateValue(QDate(2019, 3, 15));
+    withCalendar(edit, [](TFrmDateEdCal &calendar) {
+        QFont focused = calendar.StrGrid->font(); // what the focus colouring may set
+        focused.setBold(true);
+        focused.setPointSize(18);
+        calendar.StrGrid->setFont(focused);
+        const QRect lastSaturday = calendar.StrGrid->visualItemRect(calendar.StrGrid->item(5, 6));
+        EXPECT_TRUE(shownWhole(lastSaturday, calendar.StrGrid->viewport()->rect(), u"the last Saturday"_s));
+        EXPECT_GE(lastSaturday.width(), calendar.StrGrid->fontMetrics().horizontalAdvance(u"28"_s));
+        EXPECT_TRUE(shownWhole(calendar.StrGrid->geometry(), calendar.rect(), u"the grid"_s));
+    });
+    TFrmDateEdCal::instance(TFrmDateEdCal::Unit::Plain).StrGrid->setFont(QFont());
+}
+
+// Esc in the calendar closes it and leaves the form behind open, whether
+// the calendar has the keyboard or the window manager left the keys with
+// the edit that opened it.
+TEST(Calendar, escClosesTheCalendarOnlyNeverTheFormBehind)
+{
+    for (const bool keysInTheCalendar : {true, false}) {
+        QDialog form;
+        auto *edit = new TEvDateEdit(&form);
+        auto *layout = new QVBoxLayout(&form);
+        layout->addWidget(edit);
+        auto *cancel = new QPushButton(u"Cancelar"_s);
+        cancel->setProperty("cancel", true);
+        layout->addWidget(cancel);
+        QObject::connect(cancel, &QPushButton::clicked, &form, &QDialog::reject);
+        form.show();
+        edit->setFocus();
+        withCalendar(*edit, [&](TFrmDateEdCal &calendar) {
+            QTest::keyClick(keysInTheCalendar ? static_cast<QWidget *>(calendar.StrGrid) : edit, Qt::Key_Escape);
+            EXPECT_FALSE(calendar.isVisible());
+        });
+        QCoreApplication::processEvents(); // the form's keys are posted
+        EXPECT_TRUE(form.isVisible()) << (keysInTheCalendar ? "keys in the calendar" : "keys left in the edit");
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form.isVisible()) << "with no calendar open, Esc still cancels the form";
+    }
 }
 
 } // namespace

@@ -46,9 +46,9 @@ TEST_F(AppExceptionTest, cadaCamadaTemSuaClasseDeErro)
          QStringLiteral("O Campo 'NOME' deve ser preenchido!!")},
         {[] { throw fb::Exception(QStringLiteral("Key violation."), QStringLiteral("execute")); },
          QStringLiteral("O seguinte erro ocorreu...\rErro:Key violation.")},
-        {[] { throw text::ConversionError(QStringLiteral("'x' is not a valid integer value")); },
+        {[] { throw text::ConversionError(QStringLiteral(u"'x' não é um valor inteiro válido")); },
          QStringLiteral(u"Data ou Número Inválido.")},
-        {[] { throw std::invalid_argument("'y' is not a valid integer value"); },
+        {[] { throw std::invalid_argument("'y' não é um valor inteiro válido"); },
          QStringLiteral(u"Data ou Número Inválido.")},
     };
     for (const Caso &caso : casos) {

@@ -1,5 +1,10 @@
 #include "core/errors/TraducaoErros.h"
 
+#include "platform/data/DataSet.h"
+#include "platform/data/DatabaseError.h"
+#include "platform/text/Conversion.h"
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,7 +50,7 @@ const Caso casos[] = {
      QStringLiteral(u"Não é possivel deletar este registro.\rEstá sendo utilizado em outro(s) cadastro(s).\r\r"
                     u"Verifique e tente novamente..."),
      false},
-    {"dataInvalida", ClasseErro::BancoDados, QStringLiteral("'31/02/2019' is not a valid date"), 0,
+    {"dataInvalida", ClasseErro::BancoDados, QStringLiteral(u"'31/02/2019' não é uma data válida"), 0,
      CaixaErro::Informacao, QStringLiteral(u"Data inválida, favor redigitá-la."), false},
     {"campoObrigatorio", ClasseErro::BancoDados, QStringLiteral("Field 'NOME' must have a value"), 0,
      CaixaErro::Informacao, QStringLiteral("O Campo 'NOME' deve ser preenchido!!"), false},
@@ -72,7 +77,7 @@ const Caso casos[] = {
      CaixaErro::Informacao, QStringLiteral(u"Operação inválida em uma tabela vazia!!"), false},
     {"datalinkCircular", ClasseErro::BancoDados, QStringLiteral("Circular datalinks are not allowed"), 0,
      CaixaErro::Informacao, QStringLiteral("Ocorreu um Circular Datalink!!"), false},
-    {"numeroInvalido", ClasseErro::BancoDados, QStringLiteral("'1,2,3' is not a valid floating point value"), 0,
+    {"numeroInvalido", ClasseErro::BancoDados, QStringLiteral(u"'1,2,3' não é um número válido"), 0,
      CaixaErro::Informacao, QStringLiteral(u"Número inválido favor redigitá-lo!"), false},
     {"violacaoDeChaveComTexto", ClasseErro::BancoDados, QStringLiteral("Key violation."), 0, CaixaErro::Informacao,
      QStringLiteral(u"Violação de chave primária! Código já existe! Verifique! \rKey violation."), false},
@@ -82,13 +87,13 @@ const Caso casos[] = {
                     u"anterior"),
      false},
     {"foraDaFaixa", ClasseErro::BancoDados,
-     QStringLiteral("150 is not a valid value for field 'PercConsumo'. The allowed range is 0 to 100"), 0,
+     QStringLiteral(u"150 não é um valor válido para o campo 'PercConsumo'. A faixa permitida é de 0 a 100"), 0,
      CaixaErro::Informacao,
      QStringLiteral(u"O Valor Informado de: <150%> é Inválido!!  O Valor do Campo  <Percentual de Consumo>  deve "
                     u"estar entre  <0>  e  <100%>"),
      false},
     {"foraDaFaixaOutroCampo", ClasseErro::BancoDados,
-     QStringLiteral("-1 is not a valid value for field 'PERC'. The allowed range is 0 to 9"), 0, CaixaErro::Informacao,
+     QStringLiteral(u"-1 não é um valor válido para o campo 'PERC'. A faixa permitida é de 0 a 9"), 0, CaixaErro::Informacao,
      QStringLiteral(u"O Valor Informado de: <-1%> é Inválido!!  O Valor do Campo  <PERC>  deve estar entre  <0>  e  "
                     u"<9%>"),
      false},
@@ -105,10 +110,10 @@ const Caso casos[] = {
     {"codigoInterno", ClasseErro::InterBase, QStringLiteral("bug"), 335544415, CaixaErro::Informacao,
      QStringLiteral("Internal ERROR. bug"), false},
 
-    {"conversao", ClasseErro::Conversao, QStringLiteral("'abc' is not a valid integer value"), 0,
+    {"conversao", ClasseErro::Conversao, QStringLiteral(u"'abc' não é um valor inteiro válido"), 0,
      CaixaErro::Informacao,
      QStringLiteral(u"Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa permitida! O "
-                    u"seguinte Erro Ocorreu:'abc' is not a valid integer value"),
+                    u"seguinte Erro Ocorreu:'abc' não é um valor inteiro válido"),
      false},
 
     {"tabelaDesconhecida", ClasseErro::Outra,
@@ -162,13 +167,68 @@ TEST(TraducaoErros, mensagemVaziaDoDatasetNaoMostraNada)
 TEST(TraducaoErros, textosMalFormadosNaoQuebramOsRecortes)
 {
     // The cut positions come from the text; none may read outside it.
-    for (const QString &m : {QStringLiteral("is not a valid value for field"), QStringLiteral("Field not found"),
+    for (const QString &m : {QStringLiteral(u"não é um valor válido para o campo"), QStringLiteral("Field not found"),
                              QStringLiteral("must have a value"), QStringLiteral("Field value required"),
-                             QStringLiteral("x is not a valid value for field 'a' to")}) {
+                             QStringLiteral(u"x não é um valor válido para o campo 'a'. A faixa permitida é de")}) {
         EXPECT_TRUE(TraduzExcecao(ClasseErro::BancoDados, m).has_value()) << m.toStdString();
     }
     EXPECT_TRUE(TraduzExcecao(ClasseErro::Outra, QStringLiteral("TABLE UNKNOWN")).has_value());
     EXPECT_TRUE(TraduzExcecao(ClasseErro::Outra, QStringLiteral("column unknown")).has_value());
+}
+
+} // namespace
+
+namespace {
+
+/// The text of the error `acao` raises.
+QString textoDoErro(const std::function<void()> &acao)
+{
+    try {
+        acao();
+    } catch (const std::exception &erro) {
+        return QString::fromUtf8(erro.what());
+    }
+    return QString();
+}
+
+// The conversion errors as the dataset layer raises them, in Portuguese, still
+// recognised by the translator's rows.
+TEST(TraducaoErros, osErrosDeConversaoDaCamadaDeDadosSaoPortuguesesEReconhecidos)
+{
+    data::DataSet ds;
+    ds.addField(data::FieldDef(QStringLiteral("N"), data::FieldType::SmallInt));
+    ds.addField(data::FieldDef(QStringLiteral("SALDO"), data::FieldType::Float));
+    ds.addField(data::FieldDef(QStringLiteral("D"), data::FieldType::Date));
+    ds.createDataSet();
+    ds.append();
+    struct Caso {
+        const char *nome;
+        std::function<void()> acao;
+        ClasseErro classe;
+        QString mostrado;
+    };
+    const Caso casos[] = {
+        {"faixa", [&] { ds.fieldByName(QStringLiteral("N")).setAsInteger(40000); }, ClasseErro::BancoDados,
+         QStringLiteral(u"O Valor Informado de: <40000%> é Inválido!!  O Valor do Campo  <N>  deve estar entre  "
+                        u"<-32768>  e  <32767%>")},
+        {"numero", [&] { ds.fieldByName(QStringLiteral("SALDO")).setAsString(QStringLiteral("1x")); },
+         ClasseErro::BancoDados, QStringLiteral(u"Número inválido favor redigitá-lo!")},
+        {"inteiro", [&] { ds.fieldByName(QStringLiteral("N")).setAsString(QStringLiteral("abc")); },
+         ClasseErro::BancoDados, QStringLiteral(u"'abc' não é um valor inteiro válido para o campo 'N'")},
+        {"dataNoDataset", [] { throw data::DatabaseError(text::invalidDate(QStringLiteral("31/02/2019"))); },
+         ClasseErro::BancoDados, QStringLiteral(u"Data inválida, favor redigitá-la.")},
+        {"dataEHora", [] { throw data::DatabaseError(text::invalidDateTime(QStringLiteral("x"))); },
+         ClasseErro::BancoDados, QStringLiteral(u"Data inválida, favor redigitá-la.")},
+        {"dataConvertida", [&] { ds.fieldByName(QStringLiteral("D")).setAsString(QStringLiteral("31/02/2019")); },
+         ClasseErro::Conversao,
+         QStringLiteral(u"Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
+                        u"permitida! O seguinte Erro Ocorreu:'31/02/2019' não é uma data válida")},
+    };
+    for (const Caso &caso : casos) {
+        const auto mensagem = TraduzExcecao(caso.classe, textoDoErro(caso.acao));
+        ASSERT_TRUE(mensagem.has_value()) << caso.nome;
+        EXPECT_EQ(mensagem->texto, caso.mostrado) << caso.nome;
+    }
 }
 
 } // namespace

@@ -42,16 +42,16 @@ TEST(Utilitarios, ValidaCPFRaisesTheConversionErrorOnANonDigit)
 {
     struct Caso { const char *cpf; const char *mensagem; };
     const Caso casos[] = {
-        {"123.456.789-09", "'.' is not a valid integer value"},
-        {"abc45678909", "'a' is not a valid integer value"},
-        {"123", "'' is not a valid integer value"},
+        {"123.456.789-09", "'.' não é um valor inteiro válido"},
+        {"abc45678909", "'a' não é um valor inteiro válido"},
+        {"123", "'' não é um valor inteiro válido"},
     };
     for (const auto &c : casos) {
         try {
             ValidaCPF(c.cpf);
             ADD_FAILURE() << c.cpf;
         } catch (const text::ConversionError &erro) {
-            EXPECT_EQ(erro.message(), QString::fromLatin1(c.mensagem));
+            EXPECT_EQ(erro.message(), QString::fromUtf8(c.mensagem));
         }
     }
 }

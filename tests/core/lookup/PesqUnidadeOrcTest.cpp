@@ -60,7 +60,7 @@ TEST_F(PesqUnidadeOrc, codeSearchRefusesAnythingButANumber)
     QTest::keyClicks(form.edPesquisa, QStringLiteral("1 OR 1=1"));
     QTest::mouseClick(form.btnPesquisar, Qt::LeftButton);
     ASSERT_EQ(interaction.messages.size(), 1u);
-    EXPECT_TRUE(interaction.lastText().contains(QStringLiteral("'1 OR 1=1' is not a valid integer value")))
+    EXPECT_TRUE(interaction.lastText().contains(QStringLiteral(u"'1 OR 1=1' não é um valor inteiro válido")))
         << interaction.lastText().toStdString();
     EXPECT_EQ(form.cdsEntidades.recordCount(), 6) << "the list stays as it was";
     EXPECT_THROW(TFrmPesqUnidadeOrc::MontaPesquisa(Opcao::Codigo, QStringLiteral("2;DROP TABLE X")),
@@ -69,14 +69,14 @@ TEST_F(PesqUnidadeOrc, codeSearchRefusesAnythingButANumber)
 
 TEST_F(PesqUnidadeOrc, searchTextIsBoundNeverWritten)
 {
-    const auto p = TFrmPesqUnidadeOrc::MontaPesquisa(Opcao::Contem, QStringLiteral("joão; d'avila"));
+    const auto p = TFrmPesqUnidadeOrc::MontaPesquisa(Opcao::Contem, QStringLiteral(u"joão; d'avila"));
     EXPECT_EQ(p.sql, QStringLiteral("SELECT DISTINCT   EMPRESA,   NOME FROM TABEMPRESA  WHERE "
                                     " (Upper(NOME) like CAST(:NOME1 AS VARCHAR(32765))) AND "
                                     " (Upper(NOME) like CAST(:NOME2 AS VARCHAR(32765))) AND "
                                     " (Upper(NOME) like CAST(:NOME3 AS VARCHAR(32765))) "));
     ASSERT_EQ(p.parametros.size(), 3u);
     EXPECT_EQ(p.parametros[0].second.toString(), QStringLiteral("%"));
-    EXPECT_EQ(p.parametros[1].second.toString(), QStringLiteral("%JOãO%"));
+    EXPECT_EQ(p.parametros[1].second.toString(), QStringLiteral(u"%JOãO%"));
     EXPECT_EQ(p.parametros[2].second.toString(), QStringLiteral("% D'AVILA%"));
     EXPECT_EQ(TFrmPesqUnidadeOrc::MontaPesquisa(Opcao::Codigo, QStringLiteral(" ")).sql,
               QStringLiteral("SELECT DISTINCT   EMPRESA,   NOME FROM TABEMPRESA "));
@@ -104,7 +104,7 @@ TEST_F(PesqUnidadeOrc, entitySearchCopiesTheCurrentRowAndSortsByTitle)
     form.cdsEntidades.setRecNo(2);
     QTest::keyClick(form.DBGrid1, Qt::Key_Return);
     EXPECT_EQ(form.result(), 1);
-    EXPECT_EQ(form.NOME, QStringLiteral("PREFEITURA MUNICIPAL DE AÇUDE NOVO"));
+    EXPECT_EQ(form.NOME, QStringLiteral(u"PREFEITURA MUNICIPAL DE AÇUDE NOVO"));
 }
 
 TEST_F(PesqUnidadeOrc, anEmptyResultLeavesNoStaleEntity)

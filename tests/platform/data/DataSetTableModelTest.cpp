@@ -83,7 +83,7 @@ TEST(DataSetTableModel, aRefusedEditGoesToTheErrorHandlerNotThroughQt)
     EXPECT_FALSE(model.setData(model.index(0, 2), "abc"));
     ASSERT_TRUE(model.setData(model.index(0, 1), ""));
     EXPECT_FALSE(model.setData(model.index(1, 1), "x")); // moving posts, and NOME is required
-    EXPECT_EQ(errors, QStringList({"'abc' is not a valid integer value for field 'IDADE'", "Field 'NOME' must have a value"}));
+    EXPECT_EQ(errors, QStringList({"'abc' não é um valor inteiro válido para o campo 'IDADE'", "Field 'NOME' must have a value"}));
     EXPECT_EQ(ds->recNo(), 1);
     model.onError = nullptr;
     EXPECT_FALSE(model.setData(model.index(1, 1), "x"));

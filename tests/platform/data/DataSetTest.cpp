@@ -122,14 +122,14 @@ TEST(DataSetEditing, outOfRangeValueRaisesTheRangeText)
     auto ds = people();
     ds->edit();
     EXPECT_EQ(errorOf([&] { ds->fieldByName("IDADE").setAsInteger(151); }),
-              "151 is not a valid value for field 'IDADE'. The allowed range is 0 to 150");
+              "151 não é um valor válido para o campo 'IDADE'. A faixa permitida é de 0 a 150");
     EXPECT_EQ(ds->fieldByName("IDADE").asInteger(), 40);
     DataSet small;
     small.addField(FieldDef("N", FieldType::SmallInt));
     small.createDataSet();
     small.append();
     EXPECT_EQ(errorOf([&] { small.fieldByName("N").setAsInteger(40000); }),
-              "40000 is not a valid value for field 'N'. The allowed range is -32768 to 32767");
+              "40000 não é um valor válido para o campo 'N'. A faixa permitida é de -32768 a 32767");
 }
 
 TEST(DataSetEditing, conversionErrorsUseThePlatformTexts)
@@ -137,9 +137,9 @@ TEST(DataSetEditing, conversionErrorsUseThePlatformTexts)
     auto ds = people();
     ds->edit();
     EXPECT_EQ(errorOf([&] { ds->fieldByName("IDADE").setAsString("abc"); }),
-              "'abc' is not a valid integer value for field 'IDADE'");
+              "'abc' não é um valor inteiro válido para o campo 'IDADE'");
     EXPECT_EQ(errorOf([&] { ds->fieldByName("SALDO").setAsString("1x"); }),
-              "'1x' is not a valid floating point value for field 'SALDO'");
+              "'1x' não é um número válido para o campo 'SALDO'");
     DataSet dates;
     dates.addField(FieldDef("D", FieldType::Date));
     dates.createDataSet();

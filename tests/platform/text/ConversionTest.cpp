@@ -21,7 +21,7 @@ TEST(Conversion, aTextThatIsNoIntegerRaisesThePlatformMessage)
         text::toInteger(QStringLiteral("X"));
         FAIL() << "no error";
     } catch (const text::ConversionError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("'X' is not a valid integer value"));
+        EXPECT_EQ(error.message(), QStringLiteral(u"'X' não é um valor inteiro válido"));
     }
     EXPECT_THROW(text::toInteger(QString()), std::invalid_argument);
 }

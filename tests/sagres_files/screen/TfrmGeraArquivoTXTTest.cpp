@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -292,6 +294,58 @@ TEST_F(TelaGeracaoWidgets, theMainWindowCanOpenTheScreenAndTheEditorSetting)
     ASSERT_TRUE(fabrica.Registrada(u"TfrmCaminhoNotas"_s));
     EXPECT_NE(qobject_cast<TfrmGeraArquivoTXT *>(fabrica.Cria(u"TfrmGeraArquivoTXT"_s, nullptr).get()), nullptr);
     EXPECT_NE(qobject_cast<QDialog *>(fabrica.Cria(u"TfrmCaminhoNotas"_s, nullptr).get()), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A rejected row whose ERRO and SOLUÇÃO run far past their columns: both are
+// read whole on screen (wrapped rows) and over the mouse (the tip shows all
+// of SOLUCAO, which the column cuts at 250 characters).
+TEST_F(TelaGeracaoWidgets, theErrorGridShowsLongErrorsAndSolutionsWhole)
+{
+    abre();
+    testsupport::RegistraEscritorTeste(form->modulo(), {1});
+    geraMarcoSo(1);
+    const QString erro = u"Empenho 2019/000123 da unidade 201045 com fonte de recurso sem código do TCE: "_s
+                         + QString(u"a fonte 1001 não tem correspondência na tabela do tribunal; "_s).repeated(3);
+    const QString solucao = u"Abra o cadastro de fontes de recurso, "_s
+                            + QString(u"informe o código do TCE e gere o mês de novo; "_s).repeated(8) + u"FIM"_s;
+    ASSERT_GT(solucao.size(), 250);
+    form->modulo().RegistrarErro(7, u"Empenhos"_s, u"2019/000123"_s, erro.left(256), solucao);
+
+    QTableView *grade = form->DBGridLog;
+    const QAbstractItemModel *modelo = grade->model();
+    int linha = -1;
+    for (int r = 0; r < modelo->rowCount(); ++r)
+        if (modelo->index(r, 1).data().toString() == u"7"_s)
+            linha = r;
+    ASSERT_GE(linha, 0);
+    const QModelIndex celulaErro = modelo->index(linha, 4);
+    const QModelIndex celulaSolucao = modelo->index(linha, 5);
+    EXPECT_EQ(celulaSolucao.data().toString().size(), 250) << "the column keeps the log's 250 characters";
+    EXPECT_EQ(celulaErro.data(Qt::ToolTipRole).toString(), u"<p>"_s + erro.left(256).toHtmlEscaped() + u"</p>"_s);
+    EXPECT_TRUE(celulaSolucao.data(Qt::ToolTipRole).toString().endsWith(u"gere o mês de novo; FIM</p>"_s));
+
+    // Once the run pauses the rows are measured: the long texts wrap whole.
+    const auto alturaPrecisa = [&](const QModelIndex &celula) {
+        QStyleOptionViewItem opcao;
+        opcao.initFrom(grade->viewport());
+        opcao.features |= QStyleOptionViewItem::WrapText;
+        opcao.rect = QRect(0, 0, grade->columnWidth(celula.column()), 1); // a valid rect: wrap to the width
+        return grade->itemDelegate()->sizeHint(opcao, celula).height();
+    };
+    const auto cabeInteira = [&] {
+        return alturaPrecisa(celulaErro) <= grade->rowHeight(linha)
+               && alturaPrecisa(celulaSolucao) <= grade->rowHeight(linha);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(cabeInteira)) << alturaPrecisa(celulaErro) << " " << alturaPrecisa(celulaSolucao)
+                                              << " in " << grade->rowHeight(linha);
+    EXPECT_GT(grade->rowHeight(linha), 3 * grade->fontMetrics().lineSpacing()) << "the long texts take several lines";
+    EXPECT_TRUE(grade->wordWrap());
+    EXPECT_EQ(form->btnVisualizar->text(), u"Imprimir Erros"_s);
+    EXPECT_FALSE(form->btnVisualizar->isHidden());
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+#include "platform/ui/Dialogs.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Information: return QMessageBox::Information;
+    case MessageKind::Confirmation: return QMessageBox::Question;
+    case MessageKind::Custom: return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsOf(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// The columns of the toolkit's file list.
+enum FileColumn { NameColumn, SizeColumn, KindColumn, DateColumn };
+
+} // namespace
+
+QString withLineFeeds(const QString &text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+std::unique_ptr<QMessageBox> buildMessageBox(MessageKind kind, const QString &title, const QString &text,
+                                             Buttons buttons, QWidget *owner)
+{
+    auto box = std::make_unique<QMessageBox>(iconOf(kind), title.isEmpty() ? standardTitle(kind) : title, QString(),
+                                             buttonsOf(buttons), owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(withLineFeeds(text));
+    return box;
+}
+
+QVariant FileListInProgramLocale::data(const QModelIndex &index, int role) const
+{
+    const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+    if (role != Qt::DisplayRole || !files || !index.isValid())
+        return QIdentityProxyModel::data(index, role);
+    const QModelIndex file = mapToSource(index);
+    const QLocale locale;
+    switch (index.column()) {
+    case SizeColumn:
+        if (files->isDir(file))
+            return QString();
+        return locale.formattedDataSize(files->size(file), 1, QLocale::DataSizeTraditionalFormat);
+    case KindColumn:
+        if (files->isDir(file))
+            return QStringLiteral("Pasta");
+        break;
+    case DateColumn:
+        return locale.toString(files->lastModified(file), QLocale::ShortFormat);
+    default:
+        break;
+    }
+    return QIdentityProxyModel::data(index, role);
+}
+
+std::unique_ptr<QFileDialog> buildFileDialog(bool folders, bool forSaving, const QString &title,
+                                             const QString &start, const QStringList &filters, QWidget *owner)
+{
+    auto dialog = std::make_unique<QFileDialog>(owner, title, start);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new FileListInProgramLocale(dialog.get()));
+    if (folders) {
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog->setNameFilters(filters);
+        dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    }
+    return dialog;
+}
+
+} // namespace ui

@@ -47,8 +47,8 @@ void TDM_RelacionaTCE::_AbrirLista(QWidget *pai)
     lista.LISTA = definicao.lista;
     lista.lblStatus->setText(cds.fieldByName(definicao.campoCodigo).asString() + QStringLiteral(" - ")
                              + cds.fieldByName(definicao.campoNome).asString());
-    DestinoListaTCE destino{cds, definicao.campoTCE, QStringLiteral("CODIGO"), [this] { tabelaTCE.Carrega(); }};
-    destino.aceitaCodigo = [this](const QString &codigo) { return AceitaCodigo(codigo); };
+    DestinoListaTCE destino{cds, definicao.campoTCE, QStringLiteral("CODIGO"), [this] { tabelaTCE.Carrega(); },
+                            [this](const QString &codigo) { return AceitaCodigo(codigo); }};
     ExecutaListaTCE(lista, lista.dados(), destino);
 }
 

@@ -25,7 +25,7 @@ struct Cenario {
     }
     DestinoListaTCE destino(const QString &campoLista = u"CODIGO"_qs)
     {
-        return {registro, u"COD_TCE"_qs, campoLista, [this] { ++recargas; }};
+        return {registro, u"COD_TCE"_qs, campoLista, [this] { ++recargas; }, {}};
     }
     QString codigo() { return registro.fieldByName(u"COD_TCE"_qs).asString(); }
 

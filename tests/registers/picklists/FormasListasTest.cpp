@@ -103,7 +103,7 @@ TEST(FormasListas, theRegisterRunnerCopiesTheCodeChosenInTheList)
     registro.appendRecord({fb::Value()});
     TFLista lista;
     lista.LISTA = u"10"_qs;
-    EXPECT_TRUE(ExecutaListaTCE(lista, lista.dados(), {registro, u"COD_TCE"_qs, u"CODIGO"_qs, {}}));
+    EXPECT_TRUE(ExecutaListaTCE(lista, lista.dados(), {registro, u"COD_TCE"_qs, u"CODIGO"_qs, {}, {}}));
     EXPECT_EQ(registro.fieldByName(u"COD_TCE"_qs).asString(), u"20000012"_qs);
 }
 

@@ -203,9 +203,11 @@ TEST_F(ConservacaoDespesa, aPaymentOfAUnitMissingFromTheRegisterIsRejectedNaming
     const QStringList e = erros();
     EXPECT_TRUE(e.contains(erro(u"PAGAMENTOS"_s, u"0209009"_s))) << e.join(u'\n').toStdString();
     EXPECT_TRUE(e.contains(erro(u"PAGAMENTOS RESTOS"_s, u"0209009"_s)));
-    // A record without unit code is rejected under its commitment's unit.
+    // A record without unit code is written and rejected under its commitment's unit.
+    int semUnidade = 0;
     for (const QString &r : registrosGerados(u"Pagamentos.txt"_s, 125)) {
         if (r.mid(10, 5) == u"00000"_s) {
+            ++semUnidade;
             const QString unidade = inst.consulta(u"SELECT C.CODLO FROM DESPES B JOIN DESDIS C ON C.FICHA = B.FICHA "
                                                   "WHERE B.NEMPG = ? AND C.EMPRESA = 1"_s,
                                                   {fb::Value(r.mid(15, 7).toInt())})
@@ -214,6 +216,7 @@ TEST_F(ConservacaoDespesa, aPaymentOfAUnitMissingFromTheRegisterIsRejectedNaming
             EXPECT_TRUE(e.contains(erro(u"PAGAMENTOS"_s, unidade))) << r.toStdString();
         }
     }
+    EXPECT_GT(semUnidade, 0) << "the payment of the unit missing is dropped";
 
     inst.criaModulo();
     rodaEntidade(3, u"1"_s, u"201045"_s, {EscritorPagamentos, EscritorPagamentosRestos});

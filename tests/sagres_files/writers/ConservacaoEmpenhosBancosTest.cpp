@@ -20,11 +20,11 @@ const char *const contasDoMes =
     "AND (B.BALCO LIKE '3111%' OR B.DT_INSERIR IS NULL OR B.DT_INSERIR <= '31.03.2019') "
     "AND EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = B.CONTA AND D.DATA_ENCERRA IS NULL)";
 
-/// A rejected source row: the text its record carries at some places, and
-/// the ID the error log rejects it under.
+/// A rejected source row: the ID the error log rejects it under, and the
+/// text its record carries at some places.
 struct Marca {
-    std::vector<std::pair<int, QString>> campos;
     QString id;
+    std::vector<std::pair<int, QString>> campos;
 
     bool marca(const QString &registro) const
     {
@@ -49,23 +49,25 @@ std::vector<Caso> casos()
                              + QString::fromLatin1(marco) + u" AND "_s + QString::fromLatin1(orcamentaria);
     const QString contas = u" FROM DESCON B WHERE B.EMPRESA = ? AND "_s + QString::fromLatin1(contasDoMes);
     const std::vector<std::pair<int, int>> conta = {{0, 6}, {6, 13}, {19, 6}, {25, 3}};
-    // An account number without digits reaches the file as zeros.
-    const Marca semDigitos{{{6, u"0000000000000000567104"_s}}, u"POUPANCA"_s};
+    // Accounts rejected for a bank or number without digits; the number
+    // reaches the file as zeros.
+    const Marca bancoSemDigitos{u"70001-1"_s, {{6, u"0000000700011"_s}}};
+    const Marca contaSemDigitos{u"POUPANCA"_s, {{6, u"0000000000000000567104"_s}}};
     return {
         {"Empenhos", EscritorEmpenhos, u"Empenhos.txt"_s, 69, {{0, 6}, {53, 7}},
          u"SELECT SUM(A.VADEM) "_s + empenhos + u" AND A.VADEM > 0"_s,
          // 702's creditor is not registered: it is rejected under the creditor.
-         {{{{{53, u"0000700"_s}}, u"700"_s}}, {{{{53, u"0000702"_s}, {595, u"00000000000799"_s}}, u"CREDOR: 799"_s}}}},
+         {{{u"700"_s, {{53, u"0000700"_s}}}}, {{u"CREDOR: 799"_s, {{53, u"0000702"_s}, {595, u"00000000000799"_s}}}}}},
         {"Estornos", EscritorEstornos, u"Estornos.txt"_s, 37, {{0, 6}, {22, 7}},
-         u"SELECT SUM(-A.VADEM) "_s + empenhos + u" AND A.VADEM < 0"_s, {{{{{22, u"0000701"_s}}, u"701"_s}}, {}}},
+         u"SELECT SUM(-A.VADEM) "_s + empenhos + u" AND A.VADEM < 0"_s, {{{u"701"_s, {{22, u"0000701"_s}}}}, {}}},
         {"SaldoInicial", EscritorSaldoInicial, u"SaldoInicial.txt"_s, 28, conta,
          u"SELECT SUM(W.SALDOINICIAL) FROM DESCON_DETALHE W WHERE W.DATA_ENCERRA IS NULL AND W.CONTA IN "
          u"(SELECT B.CONTA"_s + contas + u")"_s,
-         {{{{{6, u"0000000700011"_s}}, u"70001-1"_s}}, {semDigitos}}},
+         {{bancoSemDigitos}, {contaSemDigitos}}},
         {"SaldoMensal", EscritorSaldoMensal, u"SaldoMensal.txt"_s, 28, conta,
          u"SELECT SUM(A.SALDO) FROM CONCILIA(CAST('31.03.2019' AS DATE)) A WHERE A.GRUPO = 0 AND A.CONTA IN "
          u"(SELECT B.CONTA"_s + contas + u")"_s,
-         {{{{{6, u"0000000700011"_s}}, u"70001-1"_s}}, {semDigitos}}},
+         {{bancoSemDigitos}, {contaSemDigitos}}},
     };
 }
 

@@ -31,7 +31,7 @@ public:
     ArquivosGerados(const ArquivosGerados &) = delete;
     ArquivosGerados &operator=(const ArquivosGerados &) = delete;
 
-    /// Each file's records as written, by file name ("Pref_ReceitaExtra.txt").
+    /// Each file's records as written, by file name (with the run's prefix).
     const QMap<QString, QStringList> &arquivos() const { return m_arquivos; }
 
     void atualiza() override

@@ -95,8 +95,8 @@ protected:
                       EscritorEstornoRetencao, EscritorRetencaoRestos, EscritorEstornoRetencaoRestos});
     }
     /// The records of a commitment (field 4) the last run wrote to a file,
-    /// rejected or not, of one day when
-    /// `dia` ("ddmmyyyy" at position 29) is given.
+    /// rejected or not; of one day when `dia` ("ddmmyyyy" at position 29) is
+    /// given.
     QStringList doEmpenho(const QString &arquivo, int largura, const QString &empenho, const QString &dia = {})
     {
         QStringList r;

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
-#include <memory>
 
 namespace testsupport {
 
@@ -32,11 +31,8 @@ public:
     ArquivosGerados(const ArquivosGerados &) = delete;
     ArquivosGerados &operator=(const ArquivosGerados &) = delete;
 
-    /// The records of the run's file `nome` ("ReceitaExtra.txt") as written.
-    QStringList linhas(const QString &nome) const
-    {
-        return m_arquivos.value(m_modulo.Valores.prefixoNome + nome);
-    }
+    /// Each file's records as written, by file name (with the run's prefix).
+    const QMap<QString, QStringList> &arquivos() const { return m_arquivos; }
 
     void atualiza() override
     {
@@ -71,7 +67,10 @@ protected:
         inst.criaModulo();
     }
 
-    /// Runs the month for an entity and managing unit with the writers.
+    /// Runs the month for an entity and managing unit with the writers. A
+    /// file with rejected rows is listed and deleted as in any run, and kept
+    /// for the test: gerados() reads every record the writer wrote, rejected
+    /// or not, and the error log says which rows were rejected.
     void rodaEntidade(int mes, const QString &empresa, const QString &unidade,
                       std::initializer_list<Escritor> escritores)
     {
@@ -84,32 +83,18 @@ protected:
         inst.preenche(caixas);
         inst.tela->edempresa.defineTexto(empresa);
         inst.tela->edunidade.defineTexto(unidade);
+        ArquivosGerados guarda(*inst.modulo);
         inst.modulo->_Gerar();
+        m_gerados = guarda.arquivos();
     }
-
-    /// As rodaEntidade, but a file with rejected rows is kept (a run lists
-    /// and deletes it), so that the test reads every record the writer
-    /// wrote, rejected or not; rejeitadas(caixa) then gives the indexes of
-    /// the file's rejected records. The error log is filled as in a run.
-    void rodaGuardandoRejeitadas(int mes, const QString &empresa, const QString &unidade,
-                                 std::initializer_list<Escritor> escritores)
+    /// The records the last rodaEntidade wrote to `nome` ("Pagamentos.txt"),
+    /// rejected or not.
+    QStringList gerados(const QString &nome) const { return m_gerados.value(inst.modulo->Valores.prefixoNome + nome); }
+    /// As gerados(), each record checked against its layout's length.
+    QStringList registrosGerados(const QString &nome, int largura) const
     {
-        m_rejeitadas.clear();
-        std::vector<int> caixas;
-        for (Escritor e : escritores) {
-            const int caixa = e().caixa;
-            inst.modulo->Escritores[caixa] = [this, e](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, guardaRejeitadas(e())); };
-            caixas.push_back(caixa);
-        }
-        inst.escolheMes(mes);
-        inst.preenche(caixas);
-        inst.tela->edempresa.defineTexto(empresa);
-        inst.tela->edunidade.defineTexto(unidade);
-        inst.modulo->_Gerar();
+        return comLargura(nome, gerados(nome), largura);
     }
-    /// The indexes (from 0) of the records of the box's file that the last
-    /// rodaGuardandoRejeitadas rejected.
-    QSet<int> rejeitadas(int caixa) const { return m_rejeitadas.value(caixa); }
 
     /// An amount field of a record ("0000000015000,00", maybe signed).
     static text::Decimal valorCampo(const QString &linha, int inicio, int largura)
@@ -159,36 +144,7 @@ protected:
     }
 
 private:
-    /// The description with its checks run as the skeleton runs them (an
-    /// "else" check only after a passing one, each failure logged), but
-    /// reported as passed, so the file stays; each failing record's index is
-    /// remembered. Counts records from the first row that reaches the checks
-    /// (no leading records).
-    DescricaoEscritor guardaRejeitadas(DescricaoEscritor d)
-    {
-        auto registro = std::make_shared<int>(-1);
-        d.verificacoes = {VerificacaoLinha(
-            [this, registro, caixa = d.caixa, seq = d.seq, tipo = d.tipo,
-             verificacoes = std::move(d.verificacoes)](const LinhaConsulta &l, TDM_GeraArquivoTXT &m) {
-                ++*registro;
-                bool anteriorFalhou = false;
-                for (const VerificacaoLinha &v : verificacoes) {
-                    if (v.somenteSeAnteriorPassou && anteriorFalhou)
-                        continue;
-                    anteriorFalhou = v.falha(l, m);
-                    if (!anteriorFalhou)
-                        continue;
-                    m.RegistrarErro(v.seq != 0 ? v.seq : seq, tipo, v.id ? v.id(l, m) : QString(),
-                                    v.textoErro ? v.textoErro(l, m) : v.erro, v.solucao);
-                    m_rejeitadas[caixa].insert(*registro);
-                }
-                return false;
-            },
-            {}, QString(), QString())};
-        return d;
-    }
-
-    QMap<int, QSet<int>> m_rejeitadas;
+    QMap<QString, QStringList> m_gerados;
 };
 
 } // namespace testsupport

@@ -88,18 +88,19 @@ class ConservacaoDespesa : public Conservacao {
 protected:
     void rodaMarco(const Entidade &e)
     {
-        rodaGuardandoRejeitadas(3, QString::number(e.empresa), e.unidade,
-                                {EscritorLiquidacao, EscritorEstornoLiquidacao, EscritorLiquidacaoRestos,
-                                 EscritorEstornoLiquidacaoRestos, EscritorPagamentos, EscritorEstornoPagamento,
-                                 EscritorPagamentosRestos, EscritorEstornoPagamentoRestos, EscritorRetencao,
-                                 EscritorEstornoRetencao, EscritorRetencaoRestos, EscritorEstornoRetencaoRestos});
+        rodaEntidade(3, QString::number(e.empresa), e.unidade,
+                     {EscritorLiquidacao, EscritorEstornoLiquidacao, EscritorLiquidacaoRestos,
+                      EscritorEstornoLiquidacaoRestos, EscritorPagamentos, EscritorEstornoPagamento,
+                      EscritorPagamentosRestos, EscritorEstornoPagamentoRestos, EscritorRetencao,
+                      EscritorEstornoRetencao, EscritorRetencaoRestos, EscritorEstornoRetencaoRestos});
     }
-    /// The records of a commitment (field 4) in a file, of one day when
-    /// `dia` ("ddmmyyyy" at position 29) is given.
+    /// The records of a commitment (field 4) the last run wrote to a file,
+    /// rejected or not; of one day when `dia` ("ddmmyyyy" at position 29) is
+    /// given.
     QStringList doEmpenho(const QString &arquivo, int largura, const QString &empenho, const QString &dia = {})
     {
         QStringList r;
-        for (const QString &l : registros(arquivo, largura))
+        for (const QString &l : registrosGerados(arquivo, largura))
             if (l.mid(15, 7) == empenho && (dia.isEmpty() || l.mid(29, 8) == dia))
                 r << l;
         r.sort();
@@ -127,17 +128,11 @@ TEST_F(ConservacaoDespesa, everyAmountOfTheMonthIsWrittenOrRejectedOnceInEachFil
         rodaMarco(e);
         for (const Familia &f : familias) {
             SCOPED_TRACE(f.arquivo.toStdString() + " of entity " + std::to_string(e.empresa));
-            const QStringList r = registros(f.arquivo, f.largura);
-            const QSet<int> rejeitados = rejeitadas(f.escritor().caixa);
-            text::Decimal escrito, rejeitado;
-            for (int i = 0; i < r.size(); ++i)
-                (rejeitados.contains(i) ? rejeitado : escrito) += valorCampo(r[i], f.valor, 16);
-            text::Decimal total = escrito;
-            total += rejeitado;
+            const QStringList r = registrosGerados(f.arquivo, f.largura);
+            const text::Decimal escrito = somaCampo(r, f.valor, 16);
             const text::Decimal fonte = somaFonte(f.fonte, {fb::Value(std::int64_t(e.empresa))});
-            EXPECT_TRUE(total == fonte) << "source " << fonte.toString().toStdString() << ", written "
-                                        << escrito.toString().toStdString() << ", rejected "
-                                        << rejeitado.toString().toStdString();
+            EXPECT_TRUE(escrito == fonte) << "source " << fonte.toString().toStdString()
+                                          << ", written, rejected or not, " << escrito.toString().toStdString();
             semChaveRepetida(r, f.chave, f.arquivo.toLatin1().constData());
         }
     }
@@ -176,11 +171,11 @@ TEST_F(ConservacaoDespesa, aSameDayReversalNeitherTakesTheShareWithheldNorAppear
 TEST_F(ConservacaoDespesa, aShareWithheldOnADayWithoutChequeIsRejectedRatherThanDropped)
 {
     rodaMarco(entidades[0]);
-    const QStringList r = registros(u"Pagamentos.txt"_s, 125);
     const QStringList dia = doEmpenho(u"Pagamentos.txt"_s, 125, u"0000900"_s, u"25032019"_s);
     ASSERT_EQ(dia.size(), 1);
-    EXPECT_EQ(dia[0].mid(37, 16), u"0000000000050,00"_s);
-    EXPECT_TRUE(rejeitadas(EscritorPagamentos().caixa).contains(int(r.indexOf(dia[0]))));
+    // The only record of liquidation 900/1 without cheque: the one the log rejects.
+    EXPECT_EQ(dia[0].mid(22, 7) + dia[0].mid(37, 16) + dia[0].mid(75, 6),
+              u"0000001"_s u"0000000000050,00"_s u"DESCON"_s);
     EXPECT_TRUE(erros().contains(u"PAGAMENTOS|DESCONTO: 900/1|VALOR RETIDO (DESCONTO) SEM CHEQUE DE PAGAMENTO DA LIQUIDAÇÃO NO MESMO DIA"_s))
         << erros().join(u'\n').toStdString();
 }
@@ -201,16 +196,27 @@ TEST_F(ConservacaoDespesa, aCarriedOverSplitOfNoLiquidationIsPaidAndOneWithoutCo
 TEST_F(ConservacaoDespesa, aPaymentOfAUnitMissingFromTheRegisterIsRejectedNamingTheUnit)
 {
     rodaMarco(entidades[0]);
-    const QString erro = u"|UNIDADE ORÇAMENTÁRIA: 0209009|UNIDADE ORÇAMENTÁRIA DO EMPENHO INEXISTENTE NO CADASTRO DE UNIDADES"_s;
+    const auto erro = [](const QString &tipo, const QString &unidade) {
+        return tipo + u"|UNIDADE ORÇAMENTÁRIA: "_s + unidade
+               + u"|UNIDADE ORÇAMENTÁRIA DO EMPENHO INEXISTENTE NO CADASTRO DE UNIDADES"_s;
+    };
     const QStringList e = erros();
-    EXPECT_TRUE(e.contains(u"PAGAMENTOS"_s + erro)) << e.join(u'\n').toStdString();
-    EXPECT_TRUE(e.contains(u"PAGAMENTOS RESTOS"_s + erro));
-    const QStringList r = registros(u"Pagamentos.txt"_s, 125);
-    for (int i = 0; i < r.size(); ++i) {
-        if (r[i].mid(10, 5) == u"00000"_s) {
-            EXPECT_TRUE(rejeitadas(EscritorPagamentos().caixa).contains(i)) << r[i].toStdString();
+    EXPECT_TRUE(e.contains(erro(u"PAGAMENTOS"_s, u"0209009"_s))) << e.join(u'\n').toStdString();
+    EXPECT_TRUE(e.contains(erro(u"PAGAMENTOS RESTOS"_s, u"0209009"_s)));
+    // A record without unit code is written and rejected under its commitment's unit.
+    int semUnidade = 0;
+    for (const QString &r : registrosGerados(u"Pagamentos.txt"_s, 125)) {
+        if (r.mid(10, 5) == u"00000"_s) {
+            ++semUnidade;
+            const QString unidade = inst.consulta(u"SELECT C.CODLO FROM DESPES B JOIN DESDIS C ON C.FICHA = B.FICHA "
+                                                  "WHERE B.NEMPG = ? AND C.EMPRESA = 1"_s,
+                                                  {fb::Value(r.mid(15, 7).toInt())})
+                                        .toString()
+                                        .trimmed();
+            EXPECT_TRUE(e.contains(erro(u"PAGAMENTOS"_s, unidade))) << r.toStdString();
         }
     }
+    EXPECT_GT(semUnidade, 0) << "the payment of the unit missing is dropped";
 
     inst.criaModulo();
     rodaEntidade(3, u"1"_s, u"201045"_s, {EscritorPagamentos, EscritorPagamentosRestos});

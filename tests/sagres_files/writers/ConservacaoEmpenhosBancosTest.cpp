@@ -20,10 +20,17 @@ const char *const contasDoMes =
     "AND (B.BALCO LIKE '3111%' OR B.DT_INSERIR IS NULL OR B.DT_INSERIR <= '31.03.2019') "
     "AND EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = B.CONTA AND D.DATA_ENCERRA IS NULL)";
 
-/// A record marked by the text at a place.
+/// A rejected source row: the ID the error log rejects it under, and the
+/// text its record carries at some places.
 struct Marca {
-    int inicio;
-    QString texto;
+    QString id;
+    std::vector<std::pair<int, QString>> campos;
+
+    bool marca(const QString &registro) const
+    {
+        return std::all_of(campos.cbegin(), campos.cend(),
+                           [&registro](const auto &c) { return registro.mid(c.first, c.second.size()) == c.second; });
+    }
 };
 
 struct Caso {
@@ -42,20 +49,25 @@ std::vector<Caso> casos()
                              + QString::fromLatin1(marco) + u" AND "_s + QString::fromLatin1(orcamentaria);
     const QString contas = u" FROM DESCON B WHERE B.EMPRESA = ? AND "_s + QString::fromLatin1(contasDoMes);
     const std::vector<std::pair<int, int>> conta = {{0, 6}, {6, 13}, {19, 6}, {25, 3}};
+    // Accounts rejected for a bank or number without digits; the number
+    // reaches the file as zeros.
+    const Marca bancoSemDigitos{u"70001-1"_s, {{6, u"0000000700011"_s}}};
+    const Marca contaSemDigitos{u"POUPANCA"_s, {{6, u"0000000000000000567104"_s}}};
     return {
         {"Empenhos", EscritorEmpenhos, u"Empenhos.txt"_s, 69, {{0, 6}, {53, 7}},
          u"SELECT SUM(A.VADEM) "_s + empenhos + u" AND A.VADEM > 0"_s,
-         {{{53, u"0000700"_s}}, {{53, u"0000702"_s}}}},
+         // 702's creditor is not registered: it is rejected under the creditor.
+         {{{u"700"_s, {{53, u"0000700"_s}}}}, {{u"CREDOR: 799"_s, {{53, u"0000702"_s}, {595, u"00000000000799"_s}}}}}},
         {"Estornos", EscritorEstornos, u"Estornos.txt"_s, 37, {{0, 6}, {22, 7}},
-         u"SELECT SUM(-A.VADEM) "_s + empenhos + u" AND A.VADEM < 0"_s, {{{22, u"0000701"_s}}, {}}},
+         u"SELECT SUM(-A.VADEM) "_s + empenhos + u" AND A.VADEM < 0"_s, {{{u"701"_s, {{22, u"0000701"_s}}}}, {}}},
         {"SaldoInicial", EscritorSaldoInicial, u"SaldoInicial.txt"_s, 28, conta,
          u"SELECT SUM(W.SALDOINICIAL) FROM DESCON_DETALHE W WHERE W.DATA_ENCERRA IS NULL AND W.CONTA IN "
          u"(SELECT B.CONTA"_s + contas + u")"_s,
-         {{{6, u"0000000700011"_s}}, {{6, u"0000000000000000567104"_s}}}},
+         {{bancoSemDigitos}, {contaSemDigitos}}},
         {"SaldoMensal", EscritorSaldoMensal, u"SaldoMensal.txt"_s, 28, conta,
          u"SELECT SUM(A.SALDO) FROM CONCILIA(CAST('31.03.2019' AS DATE)) A WHERE A.GRUPO = 0 AND A.CONTA IN "
          u"(SELECT B.CONTA"_s + contas + u")"_s,
-         {{{6, u"0000000700011"_s}}, {{6, u"0000000000000000567104"_s}}}},
+         {{bancoSemDigitos}, {contaSemDigitos}}},
     };
 }
 
@@ -67,21 +79,21 @@ TEST_F(ConservacaoEmpenhosBancos, everyAmountOfMarchIsWrittenOrRejectedOnce)
     for (const Caso &c : casos()) {
         for (int e = 0; e < 2; ++e) {
             SCOPED_TRACE(std::string(c.nome) + " entity " + entidades[e].first);
-            rodaGuardandoRejeitadas(3, QString::fromLatin1(entidades[e].first),
-                                    QString::fromLatin1(entidades[e].second), {c.escritor});
-            const QStringList todos = linhas(c.arquivo);
-            QStringList rejeitados;
-            for (int i : rejeitadas(c.escritor().caixa))
-                rejeitados << todos.value(i);
+            rodaEntidade(3, QString::fromLatin1(entidades[e].first), QString::fromLatin1(entidades[e].second),
+                         {c.escritor});
+            const QStringList todos = gerados(c.arquivo);
             const text::Decimal escritos = somaCampo(todos, c.inicioValor, 16);
             const text::Decimal fonte = somaFonte(c.fonte, {fb::Value(std::int64_t(entidades[e].first[0] - '0'))});
             EXPECT_TRUE(escritos == fonte) << "written, rejected or not, " << escritos.toString().toStdString()
                                            << ", source rows " << fonte.toString().toStdString();
             semChaveRepetida(todos, c.chave, c.nome);
-            for (const Marca &m : c.rejeitadas[e])
-                EXPECT_TRUE(std::any_of(rejeitados.cbegin(), rejeitados.cend(),
-                                        [&m](const QString &l) { return l.mid(m.inicio, m.texto.size()) == m.texto; }))
-                    << "not rejected: " << m.texto.toStdString() << "\n" << todos.join(u'\n').toStdString();
+            const QStringList rejeitados = idsRejeitados(c.escritor().tipo);
+            for (const Marca &m : c.rejeitadas[e]) {
+                EXPECT_TRUE(std::any_of(todos.cbegin(), todos.cend(), [&m](const QString &l) { return m.marca(l); }))
+                    << "no record of " << m.id.toStdString() << "\n" << todos.join(u'\n').toStdString();
+                EXPECT_TRUE(rejeitados.contains(m.id))
+                    << "not rejected: " << m.id.toStdString() << "\n" << erros().join(u'\n').toStdString();
+            }
         }
     }
 }

@@ -12,8 +12,6 @@
 #include "sagres_files/writers/EscritoresReceita.h"
 #include "sagres_files/writers/EscritoresTransferencias.h"
 
-#include <memory>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace testsupport;
 
@@ -59,13 +57,6 @@ const QString periodo = u" BETWEEN ? AND ? "_s;
 
 class ConservacaoReceita : public Conservacao {
 protected:
-    void SetUp() override
-    {
-        Conservacao::SetUp();
-        gerados = std::make_unique<ArquivosGerados>(*inst.modulo);
-    }
-    void TearDown() override { gerados.reset(); }
-
     void roda(const Entidade &e, std::initializer_list<Escritor> escritores)
     {
         rodaEntidade(marco, QString::number(e.empresa), e.unidade, escritores);
@@ -98,7 +89,7 @@ protected:
     void confere(const Layout &layout, const std::vector<LinhaFonte> &linhas, const QString &tipo, int empresa)
     {
         SCOPED_TRACE(layout.arquivo.toStdString() + " of entity " + std::to_string(empresa));
-        const QStringList registros = gerados->linhas(layout.arquivo);
+        const QStringList registros = gerados(layout.arquivo);
         semChaveRepetida(registros, layout.unica, layout.arquivo.toLatin1().constData());
         const QStringList rejeitados = idsRejeitados(tipo);
         text::Decimal soma, rejeitada;
@@ -138,14 +129,12 @@ protected:
     /// The record whose whole key (`unica`) is `k`, empty when none.
     QString registro(const Layout &layout, const QString &k) const
     {
-        for (const QString &r : gerados->linhas(layout.arquivo)) {
+        for (const QString &r : gerados(layout.arquivo)) {
             if (chave(r, layout.unica) == k)
                 return r;
         }
         return QString();
     }
-
-    std::unique_ptr<ArquivosGerados> gerados;
 };
 
 const QString tipoReceitaExtra = u"RELACIONAMENTO RECEITA EXTRA"_s;
@@ -181,7 +170,7 @@ TEST_F(ConservacaoReceita, budgetRevenueAndItsReversalsSumWithTheirSignCodes)
 {
     for (const Entidade &e : entidades) {
         roda(e, {EscritorReceitaOrcamentaria});
-        const QStringList r = gerados->linhas(u"ReceitaOrcamentaria.txt"_s);
+        const QStringList r = gerados(u"ReceitaOrcamentaria.txt"_s);
         semChaveRepetida(r, {{6, 8}, {14, 1}, {15, 4}, {19, 1}}, "ReceitaOrcamentaria.txt");
         text::Decimal escrita;
         for (const QString &registro : r) {

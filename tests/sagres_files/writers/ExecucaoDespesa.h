@@ -55,12 +55,13 @@ protected:
     QStringList linhas(const QString &nome) const { return LinhasArquivo(caminho(nome)); }
     bool existe(const QString &nome) const { return QFileInfo::exists(caminho(nome)); }
     /// The file's lines, each checked against its layout's record length.
-    QStringList registros(const QString &nome, int largura) const
+    QStringList registros(const QString &nome, int largura) const { return comLargura(nome, linhas(nome), largura); }
+    /// The lines of the file `nome`, each checked against the record length.
+    static QStringList comLargura(const QString &nome, const QStringList &linhas, int largura)
     {
-        const QStringList r = linhas(nome);
-        for (const QString &linha : r)
+        for (const QString &linha : linhas)
             EXPECT_EQ(linha.size(), largura) << nome.toStdString() << ": " << linha.toStdString();
-        return r;
+        return linhas;
     }
     QStringList erros() { return ErrosRegistrados(*inst.modulo); }
 

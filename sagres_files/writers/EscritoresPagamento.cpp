@@ -163,7 +163,9 @@ namespace {
 
 /// One branch of the carried-over payments: bank (`caixa` false) or cash.
 /// Every split is read, of a liquidation or not (NUMSUB 0); a link without
-/// court source is rejected rather than left out.
+/// court source is rejected rather than left out. Only the positive splits
+/// are summed: a reversal belongs to the reversal file, and netting one of
+/// the same order and day here counted it twice.
 ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
 {
     ConsultaSQL c(u" SELECT A.ORDPG, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, A.NEMPG, A.ORDPGSEQ AS ID, A.DTLAN, "_s
@@ -171,7 +173,7 @@ ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
                   + u", B.DATAE,    V.VINCODIGO_TCE, D.AGENCIA, D.BANCO, "_s + tipoConta(u"W.BALCO_TCE"_s)
                   + u", SUM(A.VALOR) AS VALOR  FROM RATEIO_PAGAMENTO A  inner join DESPES B on B.PKEMP = A.PKEMP  inner join DESDIS C on C.FICHA = B.FICHA  inner join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD  inner join DESCON D on D.CONTA = W.CONTA  LEFT join VINCODIGO V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO  LEFT join (SELECT DISTINCT CODLO FROM TABUNIDADE) T on T.CODLO = B.CODLO_ANT  WHERE (C.EXTRA = 'S') "_s);
     c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
-    c.texto(u"   AND (C.BALCO LIKE  '3211%') "_s);
+    c.texto(u"   AND (C.BALCO LIKE  '3211%')    AND (A.VALOR > 0) "_s);
     c.texto(caixa ? u"   AND (D.BALCO LIKE  '3111%') "_s u"   AND (COALESCE(A.CHEQN, '') <> 'DESCONTO') "_s
                   : u"   AND (NOT D.BALCO LIKE '3111%') "_s);
     return c.texto(u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "_s u" HAVING sum(A.VALOR) > 0 "_s);

@@ -112,18 +112,25 @@ DescricaoEscritor EscritorPagamentos()
         // DESCON_DETALHE joins on its own account (the product compared the
         // payment's account with itself); reversals (negative splits) are
         // not payments; a NULL cheque is no discount; a commitment whose
-        // source has no court code is rejected rather than left out.
-        return ConsultaSQL(u" SELECT P.EMPRESA, T.CODLO AS UNIDADE, P.CODLO, P.NEMPG, P.NUMSUB, P.DTLAN, P.BALCO_TCE,    P.CONTA, DESCON.AGENCIA, DESCON.BANCO, G.VINCODIGO_TCE, P.CHEQN, "_s
+        // source has no court code is rejected rather than left out. A split
+        // whose account detail is missing is rejected too (the record's
+        // account type comes from the detail): dropped, it took with it the
+        // share withheld its cheque carries.
+        return ConsultaSQL(u" SELECT P.EMPRESA, T.CODLO AS UNIDADE, P.CODLO, P.NEMPG, P.NUMSUB, P.DTLAN, P.BALCO_TCE,    P.CONTA, DESCON.AGENCIA, DESCON.BANCO, G.VINCODIGO_TCE, P.CHEQN, P.SEM_DETALHE, "_s
                            + tipoConta(u"P.BALCO_TCE"_s) + u", "_s + valorComDesconto()
-                           + u" FROM (SELECT C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN,      MIN(E.BALCO_TCE) AS BALCO_TCE, SUM(A.VALOR) AS VALOR    FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA and E.CONTAD = A.CONTAD "_s)
+                           + u" FROM (SELECT C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN,      MIN(E.BALCO_TCE) AS BALCO_TCE, COUNT(*) - COUNT(E.CONTA) AS SEM_DETALHE, SUM(A.VALOR) AS VALOR    FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA and E.CONTAD = A.CONTAD "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
             .texto(u"   AND (C.EXTRA = 'N') "_s u"   AND (B.VADEM > 0) "_s u"   AND (A.VALOR > 0) "_s
                    u"   AND (COALESCE(A.CHEQN, '') <> 'DESCONTO' OR NOT EXISTS ("_s + chequesDoDia(u"A"_s) + u")) "_s)
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
             .texto(u"   GROUP BY C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN) P "_s
-                   u" INNER JOIN DESCON ON DESCON.CONTA = P.CONTA  LEFT JOIN VINCODIGO G ON G.VINGRUPO = P.VINGRUPO AND G.VINCODIGO = P.VINCODIGO  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = P.CODLO "_s);
+                   u" LEFT JOIN DESCON ON DESCON.CONTA = P.CONTA  LEFT JOIN VINCODIGO G ON G.VINGRUPO = P.VINGRUPO AND G.VINCODIGO = P.VINCODIGO  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = P.CODLO "_s);
     };
     d.verificacoes = verificacoesPagamento();
+    d.verificacoes.push_back({[](Linha l, Modulo) { return !l.decimal(u"SEM_DETALHE"_s).isZero(); },
+                              [](Linha l, Modulo) { return u"CONTA: "_s + l.texto(u"CONTA"_s); },
+                              u"DETALHE DA CONTA BANCÁRIA DO PAGAMENTO INEXISTENTE NO CADASTRO DE CONTAS"_s,
+                              u"INFORME O DETALHE DA CONTA NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO, OU CORRIJA O RATEIO DO PAGAMENTO"_s});
     d.verificacoes.push_back(rejeicao::Rejeicao(
         semCheque, [](Linha l, Modulo) { return u"DESCONTO: "_s + l.texto(u"NEMPG"_s) + u'/' + l.texto(u"NUMSUB"_s); },
         u"VALOR RETIDO (DESCONTO) SEM CHEQUE DE PAGAMENTO DA LIQUIDAÇÃO NO MESMO DIA"_s,

@@ -97,6 +97,33 @@ TEST_F(Pagamentos, aPaymentWithoutChequeIsKeptAndOneWithoutCourtSourceIsRejected
     EXPECT_FALSE(existe(u"Pagamentos.txt"_s));
 }
 
+TEST_F(Pagamentos, aChequeWithoutAccountDetailIsRejectedWithTheShareWithheld)
+{
+    // 29 March: a first cheque (000100) on a detail the account does not
+    // have, 500.00 withheld, and the demo's 15,000.00 on cheque 000109.
+    for (const char *rateio : {"31, 14, 12, 2, 14, 11, 1, 1, '12345-6', 9, '000100', '29.03.2019', 1000",
+                               "32, 14, 12, 3, 14, 11, 1, 1, '12345-6', 1, 'DESCONTO', '29.03.2019', 500"})
+        inst.executa(u"INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, ITEM, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, "
+                     u"CONTAD, CHEQN, DTLAN, VALOR) VALUES ("_s
+                     + QString::fromLatin1(rateio) + u')');
+    rodaMes();
+    EXPECT_TRUE(erros().contains(
+        u"PAGAMENTOS|CONTA: 12345-6|DETALHE DA CONTA BANCÁRIA DO PAGAMENTO INEXISTENTE NO CADASTRO DE CONTAS"_s))
+        << erros().join(u'\n').toStdString();
+    EXPECT_FALSE(existe(u"Pagamentos.txt"_s)) << "a rejected file is deleted";
+    // The rejected record (the file is gone) carries the cheque and the share.
+    const ConsultaSQL q = EscritorPagamentos().consulta(*inst.modulo);
+    const auto valor = [&](const char *cheque) {
+        std::vector<fb::Value> v = q.valores();
+        v.emplace_back(QString::fromLatin1(cheque));
+        return inst.consulta(u"SELECT SUM(VALOR) FROM ("_s + q.sql() + u") WHERE NEMPG = 11 AND CHEQN = ?"_s, v)
+            .toDecimal()
+            .toString();
+    };
+    EXPECT_EQ(valor("000100"), u"1500.00"_s);
+    EXPECT_EQ(valor("000109"), u"15000.00"_s);
+}
+
 TEST_F(Pagamentos, aCarriedOverRetentionWithoutDiscountSplitHasNoOrderSequence)
 {
     inst.executa(u"UPDATE RATEIO_PAGAMENTO SET VALOR = 301 WHERE ID = 21"_s);

@@ -107,6 +107,7 @@ std::vector<VerificacaoLinha> verificacoesLiquidacao()
                                    + empenhoFicha(l) + u"] "_s;
                         }),
         semSubelemento(),
+        UnidadeInexistente(),
     };
 }
 
@@ -116,7 +117,7 @@ std::vector<VerificacaoLinha> verificacoesLiquidacao()
 /// positive, with the reason in capitals).
 ConsultaSQL consultaLiquidacao(Modulo m, bool restos, bool estorno)
 {
-    ConsultaSQL c(u" SELECT    DISTINCT B.EMPRESA,    T.CODLO AS UNIDADE, "_s
+    ConsultaSQL c(u" SELECT    DISTINCT B.EMPRESA,    T.CODLO AS UNIDADE, B.CODLO, "_s
                   + QString(estorno ? u"UPPER(A.PRODU) AS MOTIVO, "_s : QString())
                   + u"   P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,   COALESCE(N.VALOR, 0) AS VALOR, COALESCE( SUBSTRING(N.TIPO_PB FROM 1 FOR 2), '00') AS TIPONOTA,     N.NFE_CHAVE_ACESSO AS CHAVENFE, "_s
                   + (estorno ? u"SUM(A.VADEM) * -1 AS VADEM "_s : u"SUM(A.VADEM) AS VADEM "_s)
@@ -126,7 +127,7 @@ ConsultaSQL consultaLiquidacao(Modulo m, bool restos, bool estorno)
         .texto(estorno ? u"   AND (A.VADEM < 0) "_s : u"   AND (A.VADEM > 0) "_s)
         .texto(restos ? u" AND (P.FICHA BETWEEN 8000 AND 8999)"_s : QString())
         .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
-        .texto(u" GROUP BY B.EMPRESA, T.CODLO, "_s + QString(estorno ? u"A.PRODU, "_s : QString())
+        .texto(u" GROUP BY B.EMPRESA, T.CODLO, B.CODLO, "_s + QString(estorno ? u"A.PRODU, "_s : QString())
                + u"P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN,  "_s
                  u"   Y.COD_TCE, A.TCMCE_TIPOFOLHA, N.VALOR, N.TIPO_PB, N.NFE_CHAVE_ACESSO"_s);
     return c;
@@ -192,17 +193,20 @@ DescricaoEscritor EscritorEstornoLiquidacao()
 {
     DescricaoEscritor d;
     d.caixa = 14;
+    d.seq = 16;
+    d.tipo = u"ESTORNO LIQUIDACAO"_s;
     d.consulta = [](Modulo m) {
         // No second VIEWLIQ join: it repeated the reversal's amount in the sum
         // once for every later reversal of the same liquidation.
         return ConsultaSQL(
-                   u" SELECT DISTINCT       B.EMPRESA, T.CODLO AS UNIDADE, D.DATAE AS \"DTEMP\", D.NEMPG, A.NUMSUB, A.NUMSUBA,       A.DATAE AS \"DTLIQ\", A.PRODU AS \"PRODU\", SUM(A.VADEM*-1) AS \"VALOR\"  FROM VIEWLIQ A  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  INNER JOIN DESDIS B ON B.FICHA = D.FICHA  LEFT JOIN DESFOR C ON C.CODIF = D.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO "_s)
+                   u" SELECT DISTINCT       B.EMPRESA, T.CODLO AS UNIDADE, D.DATAE AS \"DTEMP\", D.NEMPG, A.NUMSUB, A.NUMSUBA,       A.DATAE AS \"DTLIQ\", A.PRODU AS \"PRODU\", SUM(A.VADEM*-1) AS \"VALOR\", B.CODLO  FROM VIEWLIQ A  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  INNER JOIN DESDIS B ON B.FICHA = D.FICHA  LEFT JOIN DESFOR C ON C.CODIF = D.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DATAE"_s, u" WHERE "_s))
             .texto(u"   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) "_s u"   AND (A.VADEM < 0) "_s
                    u"   AND (B.EXTRA = 'N') "_s)
             .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
-            .texto(u" GROUP BY 1,2,3,4,5,6,7,8"_s);
+            .texto(u" GROUP BY 1,2,3,4,5,6,7,8,10"_s);
     };
+    d.verificacoes = {UnidadeInexistente()};
     d.campos = {UnidadeGestora(),       Exercicio(),          Numero(u"UNIDADE"_s, 5), Empenho(),
                 Numero(u"NUMSUBA"_s, 7), Numero(u"NUMSUB"_s, 7), Data(u"DTLIQ"_s),       Texto(u"PRODU"_s, 120),
                 ValorSemSinal(u"VALOR"_s), Terminador()};

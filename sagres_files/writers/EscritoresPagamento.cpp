@@ -56,17 +56,14 @@ CampoRegistro fontePagamento()
 }
 
 /// The checks of both payment files: a link without court source, and a
-/// budget unit missing from the register (its record would carry "00000").
+/// budget unit missing from the register.
 std::vector<VerificacaoLinha> verificacoesPagamento()
 {
     return {{[](Linha l, Modulo) { return SoNumeros(l.texto(u"VINCODIGO_TCE"_s)).trimmed().isEmpty(); },
              [](Linha l, Modulo) { return u"EMPENHO: "_s + l.texto(u"NEMPG"_s); },
              u"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS"_s,
              u"INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO SAGRES\"> \"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO\""_s},
-            {[](Linha l, Modulo) { return l.vazio(u"UNIDADE"_s); },
-             [](Linha l, Modulo) { return u"UNIDADE ORÇAMENTÁRIA: "_s + l.texto(u"CODLO"_s); },
-             u"UNIDADE ORÇAMENTÁRIA DO EMPENHO INEXISTENTE NO CADASTRO DE UNIDADES"_s,
-             u"INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s}};
+            UnidadeInexistente()};
 }
 
 /// The fields a payment record and a carried-over payment record share
@@ -149,17 +146,20 @@ DescricaoEscritor EscritorEstornoPagamento()
 {
     DescricaoEscritor d;
     d.caixa = 16;
+    d.seq = 17;
+    d.tipo = u"ESTORNO PAGAMENTO"_s;
     d.consulta = [](Modulo m) {
         // The creditor and the account's source are not read: left joins, so
         // that a reversal missing them is not left out.
         return ConsultaSQL(
-                   u" SELECT DISTINCT    C.EMPRESA, B.DATAE \"DTEMP\", T.CODLO AS UNIDADE, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB) NUMSUB, A.DTLAN,    W.PRODU, SUM(A.VALOR*-1) AS \"VALOR\"  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON E ON E.CONTA = A.CONTA  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO  LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
+                   u" SELECT DISTINCT    C.EMPRESA, B.DATAE \"DTEMP\", T.CODLO AS UNIDADE, C.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB) NUMSUB, A.DTLAN,    W.PRODU, SUM(A.VALOR*-1) AS \"VALOR\"  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON E ON E.CONTA = A.CONTA  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO  LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
             .texto(u"   AND (C.EXTRA = 'N') "_s u"   AND (A.VALOR < 0) "_s
                    u"   AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) "_s)
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
-            .texto(u" GROUP BY C.EMPRESA, B.DATAE, T.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB), A.DTLAN, W.PRODU"_s);
+            .texto(u" GROUP BY C.EMPRESA, B.DATAE, T.CODLO, C.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB), A.DTLAN, W.PRODU"_s);
     };
+    d.verificacoes = {UnidadeInexistente()};
     d.campos = {UnidadeGestora(),        Ano(u"DTEMP"_s),          Numero(u"UNIDADE"_s, 5), Empenho(),
                 Numero(u"NUMSUB"_s, 7),  Data(u"DTLAN"_s),         Texto(u"PRODU"_s, 120),  Fixo(u"S"_s),
                 ValorSemSinal(u"VALOR"_s), Terminador()};
@@ -212,14 +212,17 @@ DescricaoEscritor EscritorEstornoPagamentoRestos()
 {
     DescricaoEscritor d;
     d.caixa = 25;
+    d.seq = 17;
+    d.tipo = u"ESTORNO PAGAMENTO RESTOS"_s;
     d.consulta = [](Modulo m) {
         return ConsultaSQL(
-                   u" SELECT DISTINCT A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG, A.NUMSUB, A.DESCO, A.ANULA, A.CONTA,    A.CHEQN, A.VALOR, A.DTLAN, A.EMPRESA, T.CODLO AS UNIDADE, E.BALCO, E.EMPRESA,    W.ORDPGSEQ,    CASE      WHEN A.NUMSUB = 0 THEN (SELECT FIRST 1 G.DOCUM FROM DESPES G WHERE G.PKEMP = A.PKEMP)      ELSE (SELECT FIRST 1 H.DOC FROM DESSUB H WHERE H.PKEMP = A.PKEMP)    END AS NRNOTA, G.VINCODIGO_TCE, W.PRODU  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON E ON E.CONTA = A.CONTA  INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT "_s)
+                   u" SELECT DISTINCT A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG, A.NUMSUB, A.DESCO, A.ANULA, A.CONTA,    A.CHEQN, A.VALOR, A.DTLAN, A.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, E.BALCO, E.EMPRESA,    W.ORDPGSEQ,    CASE      WHEN A.NUMSUB = 0 THEN (SELECT FIRST 1 G.DOCUM FROM DESPES G WHERE G.PKEMP = A.PKEMP)      ELSE (SELECT FIRST 1 H.DOC FROM DESSUB H WHERE H.PKEMP = A.PKEMP)    END AS NRNOTA, G.VINCODIGO_TCE, W.PRODU  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON E ON E.CONTA = A.CONTA  INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u"WHERE "_s))
             .texto(u"   AND (A.VALOR < 0) "_s u"   AND (C.BALCO LIKE '3211%') "_s)
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
             .texto(u" ORDER BY 5"_s);
     };
+    d.verificacoes = {UnidadeInexistente()};
     d.campos = {UnidadeGestora(),
                 Exercicio(),
                 Numero(u"UNIDADE"_s, 5),

@@ -1,6 +1,6 @@
 // The payment and retention files against the demo municipality's March:
 // golden records field by field, the account join, the amount of each
-// payment record, NULL cheques and rejected sources.
+// payment record, NULL cheques and rejected sources, details and units.
 #include "tests/sagres_files/writers/ExecucaoDespesa.h"
 
 #include "sagres_files/writers/EscritoresPagamento.h"
@@ -122,6 +122,28 @@ TEST_F(Pagamentos, aChequeWithoutAccountDetailIsRejectedWithTheShareWithheld)
     };
     EXPECT_EQ(valor("000100"), u"1500.00"_s);
     EXPECT_EQ(valor("000109"), u"15000.00"_s);
+}
+
+TEST_F(Pagamentos, everyPaymentAndRetentionFileRejectsAUnitMissingFromTheRegister)
+{
+    inst.executa(u"UPDATE DESDIS SET CODLO = '0209009'"_s);
+    inst.executa(u"UPDATE DESPES SET CODLO_ANT = '0209009' WHERE CODLO_ANT IS NOT NULL"_s);
+    rodaMes();
+    const QStringList e = erros();
+    const std::vector<std::pair<QString, QString>> arquivos = {
+        {u"Pagamentos.txt"_s, u"PAGAMENTOS"_s},
+        {u"EstornoPagamento.txt"_s, u"ESTORNO PAGAMENTO"_s},
+        {u"PagamentosRestos.txt"_s, u"PAGAMENTOS RESTOS"_s},
+        {u"EstornoPagamentoRestos.txt"_s, u"ESTORNO PAGAMENTO RESTOS"_s},
+        {u"Retencao.txt"_s, u"RETENCAO"_s},
+        {u"EstornoRetencao.txt"_s, u"ESTORNO RETENCAO"_s},
+        {u"RetencaoRestos.txt"_s, u"RETENCAO RESTOS"_s},
+        {u"EstornoRetencaoRestos.txt"_s, u"ESTORNO RETENCAO RESTOS"_s}};
+    for (const auto &[arquivo, tipo] : arquivos) {
+        EXPECT_TRUE(e.contains(tipo + u"|UNIDADE ORÇAMENTÁRIA: 0209009|UNIDADE ORÇAMENTÁRIA DO EMPENHO INEXISTENTE NO CADASTRO DE UNIDADES"_s))
+            << tipo.toStdString() << "\n" << e.join(u'\n').toStdString();
+        EXPECT_FALSE(existe(arquivo)) << arquivo.toStdString() << " is not sent with unit 00000";
+    }
 }
 
 TEST_F(Pagamentos, aCarriedOverRetentionWithoutDiscountSplitHasNoOrderSequence)

@@ -104,6 +104,14 @@ std::vector<CampoRegistro> RegistroAnulacao(CampoRegistro ano, const QString &co
             Terminador()};
 }
 
+VerificacaoLinha UnidadeInexistente()
+{
+    return {[](Linha l, Modulo) { return l.vazio(QStringLiteral("UNIDADE")); },
+            [](Linha l, Modulo) { return QStringLiteral("UNIDADE ORÇAMENTÁRIA: ") + l.texto(QStringLiteral("CODLO")); },
+            QStringLiteral("UNIDADE ORÇAMENTÁRIA DO EMPENHO INEXISTENTE NO CADASTRO DE UNIDADES"),
+            QStringLiteral("INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA")};
+}
+
 CampoRegistro Formatado(int largura, const QString &coluna, QString (*formata)(const QString &, int))
 {
     return {largura, [=](Linha l, Modulo) { return formata(l.texto(coluna), largura); }};

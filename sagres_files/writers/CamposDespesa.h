@@ -6,7 +6,8 @@
 #include <vector>
 
 // Fields shared by the expense files (commitments, liquidations, payments,
-// retentions), each cut or padded to its width by the skeleton.
+// retentions), each cut or padded to its width by the skeleton, and the checks
+// they share.
 namespace campos {
 
 /// The managing-unit code of the row's entity (column "EMPRESA").
@@ -34,6 +35,11 @@ CampoRegistro Terminador();
 std::vector<CampoRegistro> RegistroAnulacao(CampoRegistro ano, const QString &colunaData);
 /// A field made by `formata` from the text of the column.
 CampoRegistro Formatado(int largura, const QString &coluna, QString (*formata)(const QString &, int));
+
+/// Rejects a row whose budget unit is missing from the register: the query's
+/// UNIDADE (the TABUNIDADE code) is empty, and the record would carry "00000".
+/// The error names the unit's code, the query's CODLO.
+VerificacaoLinha UnidadeInexistente();
 
 /// The court's "first characters kept, zeros on the left" form of a number.
 QString NumeroCortado(const QString &texto, int largura);

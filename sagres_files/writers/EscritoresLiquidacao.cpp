@@ -107,28 +107,34 @@ std::vector<VerificacaoLinha> verificacoesLiquidacao()
                                    + empenhoFicha(l) + u"] "_s;
                         }),
         semSubelemento(),
+        UnidadeInexistente(),
     };
 }
 
 /// The liquidation query of the year's and of carried-over commitments: one
-/// record per liquidation and invoice. `restos` picks the carried-over
+/// row per liquidation, with its first invoice and the number of its
+/// invoices (NOTAS). A record carries one invoice and the liquidated amount,
+/// so one per invoice repeated the amount. `restos` picks the carried-over
 /// allocations (8000 to 8999); `estorno` the reversals (negative, made
 /// positive, with the reason in capitals).
 ConsultaSQL consultaLiquidacao(Modulo m, bool restos, bool estorno)
 {
-    ConsultaSQL c(u" SELECT    DISTINCT B.EMPRESA,    T.CODLO AS UNIDADE, "_s
+    const QString chave = u"B.EMPRESA, T.CODLO, B.CODLO, "_s + QString(estorno ? u"A.PRODU, "_s : QString())
+                          + u"P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, Y.COD_TCE, A.TCMCE_TIPOFOLHA"_s;
+    ConsultaSQL c(u" SELECT * FROM ( SELECT    DISTINCT B.EMPRESA,    T.CODLO AS UNIDADE, B.CODLO, "_s
                   + QString(estorno ? u"UPPER(A.PRODU) AS MOTIVO, "_s : QString())
                   + u"   P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,   COALESCE(N.VALOR, 0) AS VALOR, COALESCE( SUBSTRING(N.TIPO_PB FROM 1 FOR 2), '00') AS TIPONOTA,     N.NFE_CHAVE_ACESSO AS CHAVENFE, "_s
-                  + (estorno ? u"SUM(A.VADEM) * -1 AS VADEM "_s : u"SUM(A.VADEM) AS VADEM "_s)
+                  + (estorno ? u"SUM(A.VADEM) * -1 AS VADEM, "_s : u"SUM(A.VADEM) AS VADEM, "_s)
+                  + u"   ROW_NUMBER() OVER (PARTITION BY "_s + chave + u" ORDER BY N.NOTA) AS ORDEM_NOTA, "_s
+                  + u"   COUNT(N.NOTA) OVER (PARTITION BY "_s + chave + u") AS NOTAS "_s
                   + u" FROM VIEWLIQ A  INNER JOIN DESPES P ON P.PKEMP = A.PKEMP  LEFT JOIN TABCATEC Y ON Y.CATEC = P.CATEC  INNER JOIN DESDIS B ON B.FICHA = P.FICHA  LEFT JOIN DESFOR C ON C.CODIF = P.CODIF  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO  LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB "_s);
     c.junta(FiltroPeriodo(m.Valores, u"A.DATAE"_s, u" WHERE "_s))
         .texto(u"   AND (B.EXTRA = 'N') "_s u"   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) "_s)
         .texto(estorno ? u"   AND (A.VADEM < 0) "_s : u"   AND (A.VADEM > 0) "_s)
         .texto(restos ? u" AND (P.FICHA BETWEEN 8000 AND 8999)"_s : QString())
         .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
-        .texto(u" GROUP BY B.EMPRESA, T.CODLO, "_s + QString(estorno ? u"A.PRODU, "_s : QString())
-               + u"P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN,  "_s
-                 u"   Y.COD_TCE, A.TCMCE_TIPOFOLHA, N.VALOR, N.TIPO_PB, N.NFE_CHAVE_ACESSO"_s);
+        .texto(u" GROUP BY "_s + chave
+               + u", N.NOTA, N.SERIE, N.DTLAN, N.VALOR, N.TIPO_PB, N.NFE_CHAVE_ACESSO ) L WHERE L.ORDEM_NOTA = 1"_s);
     return c;
 }
 
@@ -154,6 +160,17 @@ std::vector<CampoRegistro> camposLiquidacao(bool comFolha)
     return c;
 }
 
+/// A liquidation of several invoices: its record has room for one, and one
+/// record per invoice would send the liquidated amount once for each.
+VerificacaoLinha variasNotas()
+{
+    return {[](Linha l, Modulo) { return l.decimal(u"NOTAS"_s) > text::Decimal::fromInt(1); },
+            [](Linha l, Modulo) { return u"LIQUIDAÇÃO: "_s + l.texto(u"NEMPG"_s) + u'/' + l.texto(u"NUMSUB"_s); },
+            u"LIQUIDAÇÃO COM MAIS DE UMA NOTA FISCAL"_s,
+            u"O ARQUIVO DO TRIBUNAL LEVA UMA NOTA FISCAL POR LIQUIDAÇÃO: NO MODULO CONTAS MENU \"DESPESA\", "
+            u"2-LIQUIDAÇÃO, FAÇA UMA LIQUIDAÇÃO PARA CADA NOTA"_s};
+}
+
 DescricaoEscritor liquidacao(int caixa, bool restos)
 {
     DescricaoEscritor d;
@@ -162,6 +179,7 @@ DescricaoEscritor liquidacao(int caixa, bool restos)
     d.tipo = u"LIQUIDACAO"_s;
     d.consulta = [restos](Modulo m) { return consultaLiquidacao(m, restos, false); };
     d.verificacoes = verificacoesLiquidacao();
+    d.verificacoes.push_back(variasNotas());
     d.campos = camposLiquidacao(!restos);
     return d;
 }
@@ -182,6 +200,8 @@ DescricaoEscritor EscritorEstornoLiquidacaoRestos()
 {
     DescricaoEscritor d = liquidacao(40, true);
     d.consulta = [](Modulo m) { return consultaLiquidacao(m, true, true); };
+    // The reversal's record carries no invoice: several are no fault here.
+    d.verificacoes = verificacoesLiquidacao();
     d.campos = {UnidadeGestora(),      Exercicio(),      Numero(u"UNIDADE"_s, 5), Empenho(),
                 Numero(u"NUMSUB"_s, 7), Data(u"DATAE"_s), Texto(u"MOTIVO"_s, 120), Valor(u"VADEM"_s),
                 Terminador()};
@@ -192,17 +212,20 @@ DescricaoEscritor EscritorEstornoLiquidacao()
 {
     DescricaoEscritor d;
     d.caixa = 14;
+    d.seq = 16;
+    d.tipo = u"ESTORNO LIQUIDACAO"_s;
     d.consulta = [](Modulo m) {
         // No second VIEWLIQ join: it repeated the reversal's amount in the sum
         // once for every later reversal of the same liquidation.
         return ConsultaSQL(
-                   u" SELECT DISTINCT       B.EMPRESA, T.CODLO AS UNIDADE, D.DATAE AS \"DTEMP\", D.NEMPG, A.NUMSUB, A.NUMSUBA,       A.DATAE AS \"DTLIQ\", A.PRODU AS \"PRODU\", SUM(A.VADEM*-1) AS \"VALOR\"  FROM VIEWLIQ A  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  INNER JOIN DESDIS B ON B.FICHA = D.FICHA  LEFT JOIN DESFOR C ON C.CODIF = D.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO "_s)
+                   u" SELECT DISTINCT       B.EMPRESA, T.CODLO AS UNIDADE, D.DATAE AS \"DTEMP\", D.NEMPG, A.NUMSUB, A.NUMSUBA,       A.DATAE AS \"DTLIQ\", A.PRODU AS \"PRODU\", SUM(A.VADEM*-1) AS \"VALOR\", B.CODLO  FROM VIEWLIQ A  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  INNER JOIN DESDIS B ON B.FICHA = D.FICHA  LEFT JOIN DESFOR C ON C.CODIF = D.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DATAE"_s, u" WHERE "_s))
             .texto(u"   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) "_s u"   AND (A.VADEM < 0) "_s
                    u"   AND (B.EXTRA = 'N') "_s)
             .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
-            .texto(u" GROUP BY 1,2,3,4,5,6,7,8"_s);
+            .texto(u" GROUP BY 1,2,3,4,5,6,7,8,10"_s);
     };
+    d.verificacoes = {UnidadeInexistente()};
     d.campos = {UnidadeGestora(),       Exercicio(),          Numero(u"UNIDADE"_s, 5), Empenho(),
                 Numero(u"NUMSUBA"_s, 7), Numero(u"NUMSUB"_s, 7), Data(u"DTLIQ"_s),       Texto(u"PRODU"_s, 120),
                 ValorSemSinal(u"VALOR"_s), Terminador()};

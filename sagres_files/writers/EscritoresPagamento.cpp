@@ -56,17 +56,14 @@ CampoRegistro fontePagamento()
 }
 
 /// The checks of both payment files: a link without court source, and a
-/// budget unit missing from the register (its record would carry "00000").
+/// budget unit missing from the register.
 std::vector<VerificacaoLinha> verificacoesPagamento()
 {
     return {{[](Linha l, Modulo) { return SoNumeros(l.texto(u"VINCODIGO_TCE"_s)).trimmed().isEmpty(); },
              [](Linha l, Modulo) { return u"EMPENHO: "_s + l.texto(u"NEMPG"_s); },
              u"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS"_s,
              u"INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO SAGRES\"> \"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO\""_s},
-            {[](Linha l, Modulo) { return l.vazio(u"UNIDADE"_s); },
-             [](Linha l, Modulo) { return u"UNIDADE ORÇAMENTÁRIA: "_s + l.texto(u"CODLO"_s); },
-             u"UNIDADE ORÇAMENTÁRIA DO EMPENHO INEXISTENTE NO CADASTRO DE UNIDADES"_s,
-             u"INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s}};
+            UnidadeInexistente()};
 }
 
 /// The fields a payment record and a carried-over payment record share
@@ -112,18 +109,25 @@ DescricaoEscritor EscritorPagamentos()
         // DESCON_DETALHE joins on its own account (the product compared the
         // payment's account with itself); reversals (negative splits) are
         // not payments; a NULL cheque is no discount; a commitment whose
-        // source has no court code is rejected rather than left out.
-        return ConsultaSQL(u" SELECT P.EMPRESA, T.CODLO AS UNIDADE, P.CODLO, P.NEMPG, P.NUMSUB, P.DTLAN, P.BALCO_TCE,    P.CONTA, DESCON.AGENCIA, DESCON.BANCO, G.VINCODIGO_TCE, P.CHEQN, "_s
+        // source has no court code is rejected rather than left out. A split
+        // whose account detail is missing is rejected too (the record's
+        // account type comes from the detail): dropped, it took with it the
+        // share withheld its cheque carries.
+        return ConsultaSQL(u" SELECT P.EMPRESA, T.CODLO AS UNIDADE, P.CODLO, P.NEMPG, P.NUMSUB, P.DTLAN, P.BALCO_TCE,    P.CONTA, DESCON.AGENCIA, DESCON.BANCO, G.VINCODIGO_TCE, P.CHEQN, P.SEM_DETALHE, "_s
                            + tipoConta(u"P.BALCO_TCE"_s) + u", "_s + valorComDesconto()
-                           + u" FROM (SELECT C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN,      MIN(E.BALCO_TCE) AS BALCO_TCE, SUM(A.VALOR) AS VALOR    FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA and E.CONTAD = A.CONTAD "_s)
+                           + u" FROM (SELECT C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN,      MIN(E.BALCO_TCE) AS BALCO_TCE, COUNT(*) - COUNT(E.CONTA) AS SEM_DETALHE, SUM(A.VALOR) AS VALOR    FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA and E.CONTAD = A.CONTAD "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
             .texto(u"   AND (C.EXTRA = 'N') "_s u"   AND (B.VADEM > 0) "_s u"   AND (A.VALOR > 0) "_s
                    u"   AND (COALESCE(A.CHEQN, '') <> 'DESCONTO' OR NOT EXISTS ("_s + chequesDoDia(u"A"_s) + u")) "_s)
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
             .texto(u"   GROUP BY C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN) P "_s
-                   u" INNER JOIN DESCON ON DESCON.CONTA = P.CONTA  LEFT JOIN VINCODIGO G ON G.VINGRUPO = P.VINGRUPO AND G.VINCODIGO = P.VINCODIGO  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = P.CODLO "_s);
+                   u" LEFT JOIN DESCON ON DESCON.CONTA = P.CONTA  LEFT JOIN VINCODIGO G ON G.VINGRUPO = P.VINGRUPO AND G.VINCODIGO = P.VINCODIGO  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = P.CODLO "_s);
     };
     d.verificacoes = verificacoesPagamento();
+    d.verificacoes.push_back({[](Linha l, Modulo) { return !l.decimal(u"SEM_DETALHE"_s).isZero(); },
+                              [](Linha l, Modulo) { return u"CONTA: "_s + l.texto(u"CONTA"_s); },
+                              u"DETALHE DA CONTA BANCÁRIA DO PAGAMENTO INEXISTENTE NO CADASTRO DE CONTAS"_s,
+                              u"INFORME O DETALHE DA CONTA NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO, OU CORRIJA O RATEIO DO PAGAMENTO"_s});
     d.verificacoes.push_back(rejeicao::Rejeicao(
         semCheque, [](Linha l, Modulo) { return u"DESCONTO: "_s + l.texto(u"NEMPG"_s) + u'/' + l.texto(u"NUMSUB"_s); },
         u"VALOR RETIDO (DESCONTO) SEM CHEQUE DE PAGAMENTO DA LIQUIDAÇÃO NO MESMO DIA"_s,
@@ -142,17 +146,20 @@ DescricaoEscritor EscritorEstornoPagamento()
 {
     DescricaoEscritor d;
     d.caixa = 16;
+    d.seq = 17;
+    d.tipo = u"ESTORNO PAGAMENTO"_s;
     d.consulta = [](Modulo m) {
         // The creditor and the account's source are not read: left joins, so
         // that a reversal missing them is not left out.
         return ConsultaSQL(
-                   u" SELECT DISTINCT    C.EMPRESA, B.DATAE \"DTEMP\", T.CODLO AS UNIDADE, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB) NUMSUB, A.DTLAN,    W.PRODU, SUM(A.VALOR*-1) AS \"VALOR\"  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON E ON E.CONTA = A.CONTA  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO  LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
+                   u" SELECT DISTINCT    C.EMPRESA, B.DATAE \"DTEMP\", T.CODLO AS UNIDADE, C.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB) NUMSUB, A.DTLAN,    W.PRODU, SUM(A.VALOR*-1) AS \"VALOR\"  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON E ON E.CONTA = A.CONTA  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO  LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
             .texto(u"   AND (C.EXTRA = 'N') "_s u"   AND (A.VALOR < 0) "_s
                    u"   AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) "_s)
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
-            .texto(u" GROUP BY C.EMPRESA, B.DATAE, T.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB), A.DTLAN, W.PRODU"_s);
+            .texto(u" GROUP BY C.EMPRESA, B.DATAE, T.CODLO, C.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB), A.DTLAN, W.PRODU"_s);
     };
+    d.verificacoes = {UnidadeInexistente()};
     d.campos = {UnidadeGestora(),        Ano(u"DTEMP"_s),          Numero(u"UNIDADE"_s, 5), Empenho(),
                 Numero(u"NUMSUB"_s, 7),  Data(u"DTLAN"_s),         Texto(u"PRODU"_s, 120),  Fixo(u"S"_s),
                 ValorSemSinal(u"VALOR"_s), Terminador()};
@@ -163,7 +170,9 @@ namespace {
 
 /// One branch of the carried-over payments: bank (`caixa` false) or cash.
 /// Every split is read, of a liquidation or not (NUMSUB 0); a link without
-/// court source is rejected rather than left out.
+/// court source is rejected rather than left out. Only the positive splits
+/// are summed: a reversal belongs to the reversal file, and netting one of
+/// the same order and day here counted it twice.
 ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
 {
     ConsultaSQL c(u" SELECT A.ORDPG, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, A.NEMPG, A.ORDPGSEQ AS ID, A.DTLAN, "_s
@@ -171,7 +180,7 @@ ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
                   + u", B.DATAE,    V.VINCODIGO_TCE, D.AGENCIA, D.BANCO, "_s + tipoConta(u"W.BALCO_TCE"_s)
                   + u", SUM(A.VALOR) AS VALOR  FROM RATEIO_PAGAMENTO A  inner join DESPES B on B.PKEMP = A.PKEMP  inner join DESDIS C on C.FICHA = B.FICHA  inner join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD  inner join DESCON D on D.CONTA = W.CONTA  LEFT join VINCODIGO V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO  LEFT join (SELECT DISTINCT CODLO FROM TABUNIDADE) T on T.CODLO = B.CODLO_ANT  WHERE (C.EXTRA = 'S') "_s);
     c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
-    c.texto(u"   AND (C.BALCO LIKE  '3211%') "_s);
+    c.texto(u"   AND (C.BALCO LIKE  '3211%')    AND (A.VALOR > 0) "_s);
     c.texto(caixa ? u"   AND (D.BALCO LIKE  '3111%') "_s u"   AND (COALESCE(A.CHEQN, '') <> 'DESCONTO') "_s
                   : u"   AND (NOT D.BALCO LIKE '3111%') "_s);
     return c.texto(u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "_s u" HAVING sum(A.VALOR) > 0 "_s);
@@ -203,14 +212,17 @@ DescricaoEscritor EscritorEstornoPagamentoRestos()
 {
     DescricaoEscritor d;
     d.caixa = 25;
+    d.seq = 17;
+    d.tipo = u"ESTORNO PAGAMENTO RESTOS"_s;
     d.consulta = [](Modulo m) {
         return ConsultaSQL(
-                   u" SELECT DISTINCT A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG, A.NUMSUB, A.DESCO, A.ANULA, A.CONTA,    A.CHEQN, A.VALOR, A.DTLAN, A.EMPRESA, T.CODLO AS UNIDADE, E.BALCO, E.EMPRESA,    W.ORDPGSEQ,    CASE      WHEN A.NUMSUB = 0 THEN (SELECT FIRST 1 G.DOCUM FROM DESPES G WHERE G.PKEMP = A.PKEMP)      ELSE (SELECT FIRST 1 H.DOC FROM DESSUB H WHERE H.PKEMP = A.PKEMP)    END AS NRNOTA, G.VINCODIGO_TCE, W.PRODU  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON E ON E.CONTA = A.CONTA  INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT "_s)
+                   u" SELECT DISTINCT A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG, A.NUMSUB, A.DESCO, A.ANULA, A.CONTA,    A.CHEQN, A.VALOR, A.DTLAN, A.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, E.BALCO, E.EMPRESA,    W.ORDPGSEQ,    CASE      WHEN A.NUMSUB = 0 THEN (SELECT FIRST 1 G.DOCUM FROM DESPES G WHERE G.PKEMP = A.PKEMP)      ELSE (SELECT FIRST 1 H.DOC FROM DESSUB H WHERE H.PKEMP = A.PKEMP)    END AS NRNOTA, G.VINCODIGO_TCE, W.PRODU  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON E ON E.CONTA = A.CONTA  INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u"WHERE "_s))
             .texto(u"   AND (A.VALOR < 0) "_s u"   AND (C.BALCO LIKE '3211%') "_s)
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
             .texto(u" ORDER BY 5"_s);
     };
+    d.verificacoes = {UnidadeInexistente()};
     d.campos = {UnidadeGestora(),
                 Exercicio(),
                 Numero(u"UNIDADE"_s, 5),

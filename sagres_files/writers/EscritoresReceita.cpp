@@ -155,6 +155,16 @@ VerificacaoLinha contaExtraAusente(VerificacaoLinha::Chave id)
             u"INFORME NA FICHA DA RECEITA EXTRA UMA CONTA EXTRA ORÇAMENTÁRIA DA SUA ENTIDADE"_s};
 }
 
+/// Rejects a row whose allocation has no account (BALCO NULL): without it the
+/// file cannot tell whether the entry is one it leaves out (3237, 3211), and
+/// the comparison used to drop it without a word.
+VerificacaoLinha contaFichaAusente(VerificacaoLinha::Chave id)
+{
+    return {[](Linha l, Modulo) { return l.valor(u"BALCO"_s).isNull(); }, std::move(id),
+            u"CONTA CONTABIL DA FICHA DA RECEITA EXTRA NAO INFORMADA"_s,
+            u"INFORME NA FICHA DA RECEITA EXTRA A SUA CONTA CONTÁBIL"_s};
+}
+
 /// Rejects an entry number the court's 7 digits cannot carry (never cut).
 VerificacaoLinha numeroCabe(const QString &coluna, VerificacaoLinha::Chave id, const QString &erro)
 {
@@ -171,6 +181,7 @@ std::vector<VerificacaoLinha> verificacoesReceitaExtra(const std::shared_ptr<Con
 {
     const auto balco = [](Linha l, Modulo) { return l.texto(u"BALCO"_s); };
     const auto lancamento = [](Linha l, Modulo) { return l.texto(u"NUMRECEITA"_s); };
+    const auto idFicha = [](Linha l, Modulo) { return u"FICHA: "_s + l.texto(u"FICHA"_s); };
     const QString contaInvalida = u"CODIGO DA CONTA CONTABIL INVALIDO"_s;
     return {
         {[](Linha l, Modulo m) { return semCodigoTCE(l) && fichaSemContaTCE(m).has_value(); },
@@ -191,7 +202,8 @@ std::vector<VerificacaoLinha> verificacoesReceitaExtra(const std::shared_ptr<Con
          u"INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO DE RECEITA EXTRA"_s},
         // A receipt without extra account, contributor or bank account is
         // written rejected rather than dropped by the join.
-        contaExtraAusente([](Linha l, Modulo) { return u"FICHA: "_s + l.texto(u"FICHA"_s); }),
+        contaExtraAusente(idFicha),
+        contaFichaAusente(idFicha),
         numeroCabe(u"NUMRECEITA"_s, lancamento, u"NUMERO DA RECEITA EXTRA COM MAIS DE 7 DIGITOS"_s),
         {[](Linha l, Modulo) { return l.vazio(u"CONTRIBUINTE"_s); }, lancamento,
          u"CPF/CNPJ DO CONTRIBUINTE INVALIDO"_s, u"INFORME O CONTRIBUINTE NO LANÇAMENTO DA RECEITA EXTRA"_s},
@@ -226,11 +238,12 @@ DescricaoEscritor EscritorReceitaExtra()
     auto tabela = std::make_shared<ConsultaTabelaTCE>(tabelas_tce::ReceitaExtra);
     d.preparacao = [tabela](Modulo) { tabela->Carrega(); };
     // The extra account, the contributor, the bank account and its source are
-    // left joins: a receipt missing one is written rejected instead of
-    // vanishing. Budget receipts stay out whatever their accounts say.
+    // left joins, and an allocation without account is not compared away: a
+    // receipt missing one is written rejected instead of vanishing. Budget
+    // receipts stay out whatever their accounts say.
     d.consulta = [](Modulo m) {
         return lancamentosDoPeriodo(
-            u" select distinct D.INSMF as CPF_CNPJ_CONT, D.CODIF AS CONTRIBUINTE, TABEMPRESA.CODAUDESP, A.NLANC as NUMRECEITA, A.DTLAN DTLANCTO,    coalesce(H.VINCODIGO_TCE, '0000') as FONTE, E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,    case E.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    case      when substring(B.BALCO from 1 for 4) = '3237' then '451120200'      else coalesce(B.BALCO_TCE, X.BALCO_TCE)    end as \"BALCO_TCE\",    A.HISTO as HISTORICO, A.VAREC, B.COD_TCE, B.BALCO, B.FICHA, X.EXTRA   from RECEIT A  inner join RECDIS B on B.FICHA = A.FICHA  left join EXTRA X on X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA  inner join TABEMPRESA on TABEMPRESA.EMPRESA = B.EMPRESA  left join DESFOR D on D.CODIF = A.CODIF  left join DESCON E on E.CONTA = A.CONTA  inner join RECTAB F on F.CODRE = B.CODRE  left join VINCODIGO H on (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)  WHERE (B.EXTRA = 'S')    AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3211') "_s,
+            u" select distinct D.INSMF as CPF_CNPJ_CONT, D.CODIF AS CONTRIBUINTE, TABEMPRESA.CODAUDESP, A.NLANC as NUMRECEITA, A.DTLAN DTLANCTO,    coalesce(H.VINCODIGO_TCE, '0000') as FONTE, E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,    case E.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    case      when substring(B.BALCO from 1 for 4) = '3237' then '451120200'      else coalesce(B.BALCO_TCE, X.BALCO_TCE)    end as \"BALCO_TCE\",    A.HISTO as HISTORICO, A.VAREC, B.COD_TCE, B.BALCO, B.FICHA, X.EXTRA   from RECEIT A  inner join RECDIS B on B.FICHA = A.FICHA  left join EXTRA X on X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA  inner join TABEMPRESA on TABEMPRESA.EMPRESA = B.EMPRESA  left join DESFOR D on D.CODIF = A.CODIF  left join DESCON E on E.CONTA = A.CONTA  inner join RECTAB F on F.CODRE = B.CODRE  left join VINCODIGO H on (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)  WHERE (B.EXTRA = 'S')    AND (B.BALCO IS NULL OR SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3211')) "_s,
             u"   AND A.VAREC > 0 "_s, u"B.EMPRESA"_s, m.Valores);
     };
     d.ignora = [](Linha l, Modulo) { return l.texto(u"EXP_TCE"_s) != u"S"_s; };
@@ -251,11 +264,11 @@ DescricaoEscritor EscritorEstornoReceitaExtra()
     // ISS) is not the one reversed. That entry comes from one ordered pass
     // over RECEIT (ANTERIOR): a lookup per reversal read the whole table each
     // time, minutes on a large town. The extra account is a left join so a
-    // reversal without one is rejected instead of vanishing; its creditor is
-    // not part of the record.
+    // reversal without one is rejected instead of vanishing, as is one whose
+    // allocation has no account; its creditor is not part of the record.
     d.consulta = [](Modulo m) {
         return lancamentosDoPeriodo(
-            u" SELECT DISTINCT    B.EMPRESA,    TABEMPRESA.CODAUDESP,    A.ANTERIOR AS NUMRECEITA,    A.nlanc NUMESTORNO,    A.DTLAN DTLANCTO,    (A.VAREC * -1) as VAREC,    A.histo AS HISTORICO,    X.EXTRA  FROM (SELECT P.NLANC, P.FICHA, P.DTLAN, P.VAREC, P.HISTO,    CASE WHEN P.PKEMP IS NOT NULL THEN MAX(CASE WHEN P.VAREC > 0 THEN P.NLANC END) OVER (PARTITION BY P.PKEMP, P.FICHA ORDER BY P.NLANC) END AS ANTERIOR  FROM RECEIT P) A  INNER JOIN RECDIS B   ON B.FICHA = A.FICHA  LEFT JOIN EXTRA X  ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA  INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA  WHERE (B.EXTRA = 'S')    AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237') "_s,
+            u" SELECT DISTINCT    B.EMPRESA,    TABEMPRESA.CODAUDESP,    A.ANTERIOR AS NUMRECEITA,    A.nlanc NUMESTORNO,    A.DTLAN DTLANCTO,    (A.VAREC * -1) as VAREC,    A.histo AS HISTORICO,    X.EXTRA,    B.BALCO  FROM (SELECT P.NLANC, P.FICHA, P.DTLAN, P.VAREC, P.HISTO,    CASE WHEN P.PKEMP IS NOT NULL THEN MAX(CASE WHEN P.VAREC > 0 THEN P.NLANC END) OVER (PARTITION BY P.PKEMP, P.FICHA ORDER BY P.NLANC) END AS ANTERIOR  FROM RECEIT P) A  INNER JOIN RECDIS B   ON B.FICHA = A.FICHA  LEFT JOIN EXTRA X  ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA  INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA  WHERE (B.EXTRA = 'S')    AND (B.BALCO IS NULL OR SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237')) "_s,
             u"   AND A.VAREC <0 "_s, u"B.EMPRESA"_s, m.Valores);
     };
     const VerificacaoLinha::Chave estorno = [](Linha l, Modulo) { return l.texto(u"NUMESTORNO"_s); };
@@ -263,6 +276,7 @@ DescricaoEscritor EscritorEstornoReceitaExtra()
     d.verificacoes = {{[](Linha l, Modulo) { return l.vazio(u"NUMRECEITA"_s); }, estorno,
                        u"RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s, solucaoEstorno},
                       contaExtraAusente(estorno),
+                      contaFichaAusente(estorno),
                       numeroCabe(u"NUMRECEITA"_s, estorno, u"NUMERO DA RECEITA EXTRA COM MAIS DE 7 DIGITOS"_s),
                       numeroCabe(u"NUMESTORNO"_s, estorno, u"NUMERO DO ESTORNO COM MAIS DE 7 DIGITOS"_s)};
     d.campos = extra::CamposEstorno(unidadeGestora(), {u"NUMRECEITA"_s, u"DTLANCTO"_s, u"VAREC"_s, u"HISTORICO"_s});

@@ -32,6 +32,18 @@ CampoRegistro liquidacaoOuUm(const QString &coluna)
             }};
 }
 
+/// A retention file's description: its box and TIPO, the retentions' SEQ and
+/// the unit check every retention file makes.
+DescricaoEscritor retencao(int caixa, const QString &tipo)
+{
+    DescricaoEscritor d;
+    d.caixa = caixa;
+    d.seq = 18;
+    d.tipo = tipo;
+    d.verificacoes = {UnidadeInexistente()};
+    return d;
+}
+
 /// The year's retentions (`estorno` false) or their reversals, summed by
 /// commitment, liquidation and type.
 ConsultaSQL consultaRetencao(Modulo m, bool estorno)
@@ -41,14 +53,14 @@ ConsultaSQL consultaRetencao(Modulo m, bool estorno)
     // The creditor and the revenue nature are not read: left joins, so that
     // a retention missing them is not left out.
     return ConsultaSQL(u" SELECT EMPRESA, UNIDADE, NEMPG, "_s + grupo + u", TIPO_RET, "_s
-                       + (estorno ? u"SUM(VAREC)* -1 AS VAREC"_s : u"SUM(VAREC) AS VAREC"_s)
-                       + u"  FROM (    SELECT      C.EMPRESA, T.CODLO AS UNIDADE, B.NEMPG, "_s + liquidacao + u", "_s
+                       + (estorno ? u"SUM(VAREC)* -1 AS VAREC"_s : u"SUM(VAREC) AS VAREC"_s) + u", CODLO"_s
+                       + u"  FROM (    SELECT      C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO, B.NEMPG, "_s + liquidacao + u", "_s
                        + tipoRetencao(false)
                        + u",      A.VAREC    FROM RECEIT A    INNER JOIN DESPES B ON B.PKEMP = A.PKEMP    LEFT JOIN DESFOR E ON E.CODIF = B.CODIF    INNER JOIN DESDIS C ON C.FICHA = B.FICHA    INNER JOIN RECDIS D ON D.FICHA = A.FICHA    LEFT JOIN RECTAB F on F.CODRE = D.CODRE    LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO    LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
         .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u"    WHERE "_s))
         .texto(estorno ? u"     AND A.VAREC < 0 "_s : u"     AND A.VAREC > 0 "_s)
         .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
-        .texto(u"     AND (C.EXTRA = 'N') "_s u" ) "_s u" GROUP BY EMPRESA, UNIDADE, NEMPG, "_s + grupo
+        .texto(u"     AND (C.EXTRA = 'N') "_s u" ) "_s u" GROUP BY EMPRESA, UNIDADE, CODLO, NEMPG, "_s + grupo
                + u", TIPO_RET "_s u" ORDER by 1, 2, 3, 4, 5"_s);
 }
 
@@ -56,8 +68,7 @@ ConsultaSQL consultaRetencao(Modulo m, bool estorno)
 
 DescricaoEscritor EscritorRetencao()
 {
-    DescricaoEscritor d;
-    d.caixa = 17;
+    DescricaoEscritor d = retencao(17, u"RETENCAO"_s);
     d.consulta = [](Modulo m) { return consultaRetencao(m, false); };
     d.campos = {UnidadeGestora(), Exercicio(), Numero(u"UNIDADE"_s, 5), Empenho(), liquidacaoOuUm(u"NUMSUB"_s),
                 ValorSemSinal(u"VAREC"_s), {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s}, Terminador()};
@@ -66,8 +77,7 @@ DescricaoEscritor EscritorRetencao()
 
 DescricaoEscritor EscritorEstornoRetencao()
 {
-    DescricaoEscritor d;
-    d.caixa = 37;
+    DescricaoEscritor d = retencao(37, u"ESTORNO RETENCAO"_s);
     d.consulta = [](Modulo m) { return consultaRetencao(m, true); };
     d.campos = {UnidadeGestora(),
                 Exercicio(),
@@ -83,12 +93,11 @@ DescricaoEscritor EscritorEstornoRetencao()
 
 DescricaoEscritor EscritorRetencaoRestos()
 {
-    DescricaoEscritor d;
-    d.caixa = 26;
+    DescricaoEscritor d = retencao(26, u"RETENCAO RESTOS"_s);
     d.consulta = [](Modulo m) {
         // The order sequence of the discount split of the same commitment and
         // amount is read with the row, the amount compared as a number.
-        return ConsultaSQL(u" SELECT A.FICHA, C.EMPRESA, T.CODLO AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE, A.NLANC, A.VAREC AS VAREC, E.NOMRE, "_s
+        return ConsultaSQL(u" SELECT A.FICHA, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, B.NEMPG, A.PKEMP, B.DATAE, A.NLANC, A.VAREC AS VAREC, E.NOMRE, "_s
                            + tipoRetencao(true)
                            + u",   (SELECT FIRST 1 R.ORDPGSEQ FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = A.PKEMP "_s)
             .junta(FiltroPeriodo(m.Valores, u"R.DTLAN"_s))
@@ -120,19 +129,18 @@ QString tipoCodigoReceita(const QString &codre)
 
 DescricaoEscritor EscritorEstornoRetencaoRestos()
 {
-    DescricaoEscritor d;
-    d.caixa = 38;
+    DescricaoEscritor d = retencao(38, u"ESTORNO RETENCAO RESTOS"_s);
     d.consulta = [](Modulo m) {
         // The revenue code is the reversal entry's own (the product took the
         // first entry of the commitment, whatever its revenue); the entry
         // number and its date feed the record's last fields.
-        return ConsultaSQL(u" SELECT C.EMPRESA, T.CODLO AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE,    B.HISTO AS HISTORICO, A.NLANC, A.DTLAN AS DTESTORNO, D.CODRE, "_s
+        return ConsultaSQL(u" SELECT C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, B.NEMPG, A.PKEMP, B.DATAE,    B.HISTO AS HISTORICO, A.NLANC, A.DTLAN AS DTESTORNO, D.CODRE, "_s
                            + tipoRetencao(false)
                            + u",    SUM(A.VAREC) AS VAREC  FROM RECEIT A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
             .texto(u"   AND (C.BALCO LIKE  '3211%') "_s
-                   u" GROUP BY C.EMPRESA, T.CODLO, B.NEMPG, A.PKEMP, B.DATAE, A.NLANC, A.DTLAN, D.CODRE, B.HISTO, D.BALCO_TCE"_s
+                   u" GROUP BY C.EMPRESA, T.CODLO, B.CODLO_ANT, B.NEMPG, A.PKEMP, B.DATAE, A.NLANC, A.DTLAN, D.CODRE, B.HISTO, D.BALCO_TCE"_s
                    u" HAVING SUM(A.VAREC) < 0"_s);
     };
     d.campos = {UnidadeGestora(),

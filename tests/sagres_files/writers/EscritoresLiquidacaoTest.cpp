@@ -1,7 +1,8 @@
 // The liquidation files against the demo municipality's March: golden
 // records field by field, the checks with their texts, the reversal amount
-// no longer repeated by a second join, and the payroll codes of the run's
-// own entities.
+// no longer repeated by a second join, units missing from the register, a
+// liquidation of several invoices, and the payroll codes of the run's own
+// entities.
 #include "tests/sagres_files/writers/ExecucaoDespesa.h"
 
 #include "sagres_files/writers/EscritoresLiquidacao.h"
@@ -86,6 +87,35 @@ TEST_F(Liquidacoes, invoiceAndPayrollChecksNameTheCommitmentAndAllocation)
     EXPECT_TRUE(e.contains(u"LIQUIDACAO|851|INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [851/8100/39]"_s))
         << "an invoice number of letters only is no invoice";
     EXPECT_FALSE(existe(u"Liquidacao.txt"_s));
+}
+
+TEST_F(Liquidacoes, everyLiquidationFileRejectsAUnitMissingFromTheRegister)
+{
+    inst.executa(u"INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB) VALUES (851, 2, '955', 'E', '20.03.2019', -300, '02')"_s);
+    inst.executa(u"UPDATE DESDIS SET CODLO = '0209009'"_s);
+    rodaMes();
+    const QStringList e = erros();
+    const QString erro = u"|UNIDADE ORÇAMENTÁRIA: 0209009|UNIDADE ORÇAMENTÁRIA DO EMPENHO INEXISTENTE NO CADASTRO DE UNIDADES"_s;
+    EXPECT_TRUE(e.contains(u"LIQUIDACAO"_s + erro)) << e.join(u'\n').toStdString();
+    EXPECT_TRUE(e.contains(u"ESTORNO LIQUIDACAO"_s + erro));
+    for (const QString &arquivo : {u"Liquidacao.txt"_s, u"LiquidacaoRestos.txt"_s, u"EstornoLiquidacao.txt"_s,
+                                   u"EstornoLiquidacaoRestos.txt"_s})
+        EXPECT_FALSE(existe(arquivo)) << arquivo.toStdString() << " is not sent with unit 00000";
+}
+
+TEST_F(Liquidacoes, aLiquidationOfTwoInvoicesIsOneRejectedRowWithItsAmountOnce)
+{
+    // A second invoice of the 15,000.00 liquidation 1 of commitment 11.
+    inst.executa(u"INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB) VALUES (14, 1, '913', 'E', '25.03.2019', 5000, '02')"_s);
+    rodaMes();
+    EXPECT_TRUE(erros().contains(u"LIQUIDACAO|LIQUIDAÇÃO: 11/1|LIQUIDAÇÃO COM MAIS DE UMA NOTA FISCAL"_s))
+        << erros().join(u'\n').toStdString();
+    EXPECT_FALSE(existe(u"Liquidacao.txt"_s)) << "a rejected file is deleted";
+    // The rejected record (the file is gone) is one, with the amount once.
+    const ConsultaSQL q = EscritorLiquidacao().consulta(*inst.modulo);
+    const fb::Value soma = inst.consulta(u"SELECT COUNT(*) || ' ' || SUM(VADEM) FROM ("_s + q.sql() + u") WHERE NEMPG = 11"_s,
+                                         q.valores());
+    EXPECT_EQ(soma.toString(), u"1 15000.00"_s);
 }
 
 TEST_F(Liquidacoes, aReversalIsNotRepeatedByTheReversalsOfItself)

@@ -1,6 +1,6 @@
 // The payment and retention files against the demo municipality's March:
 // golden records field by field, the account join, the amount of each
-// payment record, NULL cheques and rejected sources.
+// payment record, NULL cheques and rejected sources, details and units.
 #include "tests/sagres_files/writers/ExecucaoDespesa.h"
 
 #include "sagres_files/writers/EscritoresPagamento.h"
@@ -95,6 +95,55 @@ TEST_F(Pagamentos, aPaymentWithoutChequeIsKeptAndOneWithoutCourtSourceIsRejected
     rodaMes();
     EXPECT_EQ(erros(), QStringList{u"PAGAMENTOS|EMPENHO: 11|RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS"_s});
     EXPECT_FALSE(existe(u"Pagamentos.txt"_s));
+}
+
+TEST_F(Pagamentos, aChequeWithoutAccountDetailIsRejectedWithTheShareWithheld)
+{
+    // 29 March: a first cheque (000100) on a detail the account does not
+    // have, 500.00 withheld, and the demo's 15,000.00 on cheque 000109.
+    for (const char *rateio : {"31, 14, 12, 2, 14, 11, 1, 1, '12345-6', 9, '000100', '29.03.2019', 1000",
+                               "32, 14, 12, 3, 14, 11, 1, 1, '12345-6', 1, 'DESCONTO', '29.03.2019', 500"})
+        inst.executa(u"INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, ITEM, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, "
+                     u"CONTAD, CHEQN, DTLAN, VALOR) VALUES ("_s
+                     + QString::fromLatin1(rateio) + u')');
+    rodaMes();
+    EXPECT_TRUE(erros().contains(
+        u"PAGAMENTOS|CONTA: 12345-6|DETALHE DA CONTA BANCÁRIA DO PAGAMENTO INEXISTENTE NO CADASTRO DE CONTAS"_s))
+        << erros().join(u'\n').toStdString();
+    EXPECT_FALSE(existe(u"Pagamentos.txt"_s)) << "a rejected file is deleted";
+    // The rejected record (the file is gone) carries the cheque and the share.
+    const ConsultaSQL q = EscritorPagamentos().consulta(*inst.modulo);
+    const auto valor = [&](const char *cheque) {
+        std::vector<fb::Value> v = q.valores();
+        v.emplace_back(QString::fromLatin1(cheque));
+        return inst.consulta(u"SELECT SUM(VALOR) FROM ("_s + q.sql() + u") WHERE NEMPG = 11 AND CHEQN = ?"_s, v)
+            .toDecimal()
+            .toString();
+    };
+    EXPECT_EQ(valor("000100"), u"1500.00"_s);
+    EXPECT_EQ(valor("000109"), u"15000.00"_s);
+}
+
+TEST_F(Pagamentos, everyPaymentAndRetentionFileRejectsAUnitMissingFromTheRegister)
+{
+    inst.executa(u"UPDATE DESDIS SET CODLO = '0209009'"_s);
+    inst.executa(u"UPDATE DESPES SET CODLO_ANT = '0209009' WHERE CODLO_ANT IS NOT NULL"_s);
+    rodaMes();
+    const QStringList e = erros();
+    const std::vector<std::pair<QString, QString>> arquivos = {
+        {u"Pagamentos.txt"_s, u"PAGAMENTOS"_s},
+        {u"EstornoPagamento.txt"_s, u"ESTORNO PAGAMENTO"_s},
+        {u"PagamentosRestos.txt"_s, u"PAGAMENTOS RESTOS"_s},
+        {u"EstornoPagamentoRestos.txt"_s, u"ESTORNO PAGAMENTO RESTOS"_s},
+        {u"Retencao.txt"_s, u"RETENCAO"_s},
+        {u"EstornoRetencao.txt"_s, u"ESTORNO RETENCAO"_s},
+        {u"RetencaoRestos.txt"_s, u"RETENCAO RESTOS"_s},
+        {u"EstornoRetencaoRestos.txt"_s, u"ESTORNO RETENCAO RESTOS"_s}};
+    for (const auto &[arquivo, tipo] : arquivos) {
+        EXPECT_TRUE(e.contains(tipo + u"|UNIDADE ORÇAMENTÁRIA: 0209009|UNIDADE ORÇAMENTÁRIA DO EMPENHO INEXISTENTE NO CADASTRO DE UNIDADES"_s))
+            << tipo.toStdString() << "\n" << e.join(u'\n').toStdString();
+        EXPECT_FALSE(existe(arquivo)) << arquivo.toStdString() << " is not sent with unit 00000";
+    }
 }
 
 TEST_F(Pagamentos, aCarriedOverRetentionWithoutDiscountSplitHasNoOrderSequence)

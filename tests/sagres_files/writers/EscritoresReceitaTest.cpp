@@ -1,6 +1,7 @@
 // The revenue writers against the demo municipality: golden records built
 // field by field from the layouts, the January deductions, the sign and kind
-// codes, the extra-budget checks and gate, and reversals written once.
+// codes, the extra-budget checks and gate (an allocation without account
+// included), and reversals written once.
 #include "tests/sagres_files/support/ExecucaoEscritores.h"
 
 #include "core/helpers/Formatadores.h"
@@ -138,6 +139,20 @@ TEST_F(Receita, extraBudgetRowsAreCheckedAgainstTheCourtTableAndReceiptsWithoutP
     EXPECT_TRUE(erros.contains(u"RELACIONAMENTO RECEITA EXTRA|101|CPF/CNPJ DO CONTRIBUINTE INVALIDO"_s));
     EXPECT_TRUE(erros.contains(u"RELACIONAMENTO RECEITA EXTRA|102|CONTA BANCARIA INVALIDA"_s));
     EXPECT_FALSE(existe(u"ReceitaExtra.txt"_s));
+}
+
+TEST_F(Receita, extraBudgetEntriesOfAnAllocationWithoutAccountAreRejectedNotDropped)
+{
+    instalaTabelaReceitaExtra();
+    inst.executa(u"UPDATE RECDIS SET BALCO = NULL WHERE FICHA = 9101"_s);
+    receitaExtra(930, u"31.01.2019"_s, u"-400.00"_s, 1, u"ESTORNO DE RETENCAO"_s);
+    roda(1, {6, 19});
+    const QStringList erros = ErrosRegistrados(*inst.modulo);
+    EXPECT_TRUE(erros.contains(u"RELACIONAMENTO RECEITA EXTRA|FICHA: 9101|CONTA CONTABIL DA FICHA DA RECEITA EXTRA NAO INFORMADA"_s))
+        << erros.join(u'\n').toStdString();
+    EXPECT_TRUE(erros.contains(u"RELACIONAMENTO RECEITA EXTRA|930|CONTA CONTABIL DA FICHA DA RECEITA EXTRA NAO INFORMADA"_s));
+    EXPECT_FALSE(existe(u"ReceitaExtra.txt"_s));
+    EXPECT_FALSE(existe(u"EstornoReceitaExtra.txt"_s));
 }
 
 TEST_F(Receita, extraBudgetRowsOfAllocationsNotExportedAreSkippedWithoutChecks)

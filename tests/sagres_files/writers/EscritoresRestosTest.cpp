@@ -1,11 +1,13 @@
 // The carry-over files against the demo municipality: the March cancellation
-// of a carried-over commitment and the January carried-over commitments,
+// of a carried-over commitment, the March payment of one (which a reversal
+// does not reduce) and the January carried-over commitments,
 // golden records field by field, the checks with their texts, and the faults
 // the queries no longer have (rows repeated by a shared unit code or nature,
 // commitments dropped by a missing creditor or budget mark, an authoriser
 // with an open term, codes cut to their field).
 #include "tests/sagres_files/writers/ExecucaoDespesa.h"
 
+#include "sagres_files/writers/EscritoresPagamento.h"
 #include "sagres_files/writers/EscritoresRestos.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -84,6 +86,24 @@ TEST_F(Restos, aCancellationTheFileCannotPlaceIsRejectedNotWrittenWithZeros)
         << e.join(u'\n').toStdString();
     EXPECT_TRUE(e.contains(u"CANCELAMENTO RESTOS|19503|CANCELAMENTO DE RESTOS SEM UNIDADE ORÇAMENTÁRIA CADASTRADA"_s));
     EXPECT_FALSE(existe(cancelamentos)) << "a rejected file is deleted";
+}
+
+TEST_F(Restos, aReversalInThePaymentsOwnOrderAndDayIsCountedOnlyInTheReversalFile)
+{
+    // A 400.00 reversal in the order and day of the 3,000.00 carried-over
+    // payment (2,700.00 by cheque and 300.00 withheld).
+    inst.executa(u"INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, ITEM, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, CONTAD, "
+                 u"CHEQN, DTLAN, VALOR, DESCO, ANULA) VALUES (23, 15, 13, 3, 852, 852, 1, 1, '12345-6', 1, '000110', "
+                 u"'18.03.2019', -400.00, 0, 'S')"_s);
+    roda(3, {EscritorPagamentosRestos, EscritorEstornoPagamentoRestos});
+    const QStringList pagos = registros(u"PagamentosRestos.txt"_s, 125);
+    ASSERT_EQ(pagos.size(), 1);
+    EXPECT_EQ(pagos[0].mid(37, 16), u"0000000003000,00"_s) << "not netted with the reversal";
+    QStringList estornados;
+    for (const QString &r : registros(u"EstornoPagamentoRestos.txt"_s, 187))
+        estornados << r.mid(165, 16);
+    estornados.sort();
+    EXPECT_EQ(estornados, (QStringList{u"0000000000400,00"_s, u"0000000000500,00"_s}));
 }
 
 TEST_F(Restos, januaryWritesTheCarriedOverCommitmentsAsTheLayoutSays)

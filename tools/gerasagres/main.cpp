@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     try {
         if (comTela) {
             gerasagres::CapturaDuranteExecucao(pedido, pedido.captura, pedido.capturaArquivo);
-            return CodigoSaida::Sucesso;
+            return TerminoSinalizado() ? CodigoSaida::Interrompida : CodigoSaida::Sucesso;
         }
         const gerasagres::RelatorioGeracao relatorio = gerasagres::Executa(pedido);
         QTextStream(stdout) << gerasagres::Descreve(relatorio);

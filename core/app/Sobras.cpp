@@ -31,7 +31,7 @@ bool mesmoExecutavel(qint64 pid)
 {
     struct stat proprio {};
     struct stat outro {};
-    return ::stat("/proc/self/exe", &proprio) == 0 && ::stat(pastaProcesso(pid) + "/exe", &outro) == 0
+    return ::stat("/proc/self/exe", &proprio) == 0 && ::stat((pastaProcesso(pid) + "/exe").constData(), &outro) == 0
            && proprio.st_dev == outro.st_dev && proprio.st_ino == outro.st_ino;
 }
 

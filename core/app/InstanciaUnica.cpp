@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 
 #include <unistd.h>
@@ -22,7 +24,7 @@ QString prefixoNome()
 } // namespace
 
 InstanciaUnica::InstanciaUnica(const QString &nome, QObject *parent)
-    : QObject(parent), m_nome(nome), m_trava(ArquivoTrava(nome))
+    : QObject(parent), m_nome(Caminho(nome)), m_trava(ArquivoTrava(nome))
 {
     // Only a dead holder makes a lock stale, never its age: a run may last hours.
     m_trava.setStaleLockTime(0);
@@ -36,10 +38,26 @@ QString InstanciaUnica::NomePadrao()
     return prefixoNome() + QString::fromLatin1(pasta.toHex().left(8));
 }
 
+QString InstanciaUnica::PastaTravas()
+{
+    const QString execucao = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(execucao) && QFileInfo(execucao).isDir())
+        return QDir::cleanPath(execucao);
+    const QString pasta = QDir::homePath() + QStringLiteral("/.cache/pravolt2019");
+    if (!QFileInfo(pasta).isDir() && QDir().mkpath(pasta))
+        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return pasta;
+}
+
+QString InstanciaUnica::Caminho(const QString &nome)
+{
+    return QDir::isAbsolutePath(nome) ? nome : QDir(PastaTravas()).filePath(nome);
+}
+
 QList<qint64> InstanciaUnica::DonosTravas()
 {
     QList<qint64> donos;
-    const QDir pasta(QDir::tempPath());
+    const QDir pasta(PastaTravas());
     for (const QString &arquivo : pasta.entryList({prefixoNome() + QStringLiteral("*.lock")}, QDir::Files)) {
         const QString nome = pasta.filePath(arquivo.chopped(5));
         if (const qint64 dono = DonoTrava(nome))
@@ -50,8 +68,7 @@ QList<qint64> InstanciaUnica::DonosTravas()
 
 QString InstanciaUnica::ArquivoTrava(const QString &nome)
 {
-    const QString arquivo = nome + QStringLiteral(".lock");
-    return QDir::isAbsolutePath(nome) ? arquivo : QDir(QDir::tempPath()).filePath(arquivo);
+    return Caminho(nome) + QStringLiteral(".lock");
 }
 
 qint64 InstanciaUnica::DonoTrava(const QString &nome)

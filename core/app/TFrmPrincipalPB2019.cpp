@@ -7,10 +7,9 @@
 #include "core/errors/SinaisTermino.h"
 #include "core/config/Configuracao.h"
 #include "core/app/FabricaTelas.h"
-#include "core/app/InstanciaUnica.h"
+#include "core/app/Sobras.h"
 #include "core/forms/MostraModalComFundo.h"
 #include "core/db/MoveCodigosTCE.h"
-#include "core/forms/Processos.h"
 #include "core/forms/Tag.h"
 #include "core/db/Tdm.h"
 #include "core/helpers/Utilitarios.h"
@@ -97,7 +96,7 @@ private:
 TFrmPrincipalPB2019::TFrmPrincipalPB2019(DependenciasPrincipal dependencias)
     : m_fabrica(dependencias.fabrica ? *dependencias.fabrica : FabricaTelas::Programa()),
       m_aoDestruir(dependencias.aoDestruir ? std::move(dependencias.aoDestruir)
-                                           : [] { FinalizaProcesso(QStringLiteral("PRAVOLT2019.EXE"), InstanciaUnica::DonosTravas()); }),
+                                           : [] { FinalizaSobras(); }),
       m_criaModulos(std::move(dependencias.criaModulos))
 {
     FrmPrincipalPB2019 = this;

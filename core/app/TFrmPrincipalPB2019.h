@@ -22,7 +22,7 @@ class QWidget;
 /// and the last step.
 struct DependenciasPrincipal {
     FabricaTelas *fabrica = nullptr;   ///< null: the program's own table
-    std::function<void()> aoDestruir;  ///< empty: end the program's other processes
+    std::function<void()> aoDestruir;  ///< empty: end the program's leftover copies (FinalizaSobras)
     std::function<void()> criaModulos; ///< empty: create the database module `dm`, owned by the window
 };
 

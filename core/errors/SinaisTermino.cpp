@@ -6,6 +6,7 @@
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -40,7 +41,22 @@ void abreCanal()
     });
 }
 
+sigset_t sinaisTermino()
+{
+    sigset_t sinais;
+    sigemptyset(&sinais);
+    sigaddset(&sinais, SIGTERM);
+    sigaddset(&sinais, SIGINT);
+    return sinais;
+}
+
 } // namespace
+
+void RetemSinaisTermino()
+{
+    const sigset_t sinais = sinaisTermino();
+    ::pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
+}
 
 void InstalaSinaisTermino(std::function<void()> aoTermino)
 {
@@ -52,6 +68,9 @@ void InstalaSinaisTermino(std::function<void()> aoTermino)
     acao.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &acao, nullptr);
     ::sigaction(SIGINT, &acao, nullptr);
+    // Only now: a signal held back arrives at this handler, never the engine's.
+    const sigset_t sinais = sinaisTermino();
+    ::pthread_sigmask(SIG_UNBLOCK, &sinais, nullptr);
 }
 
 bool TerminoSinalizado()

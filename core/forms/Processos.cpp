@@ -42,7 +42,7 @@ bool mesmoUsuario(const QString &pastaProcesso)
 
 // Ended at once, as a terminated process is: the database engine catches the
 // polite SIGTERM and the program would go on.
-bool FinalizaProcesso(const QString &nomeExecutavel, const QList<qint64> &poupados)
+bool FinalizaProcesso(const QString &nomeExecutavel, const std::function<bool(qint64)> &encerravel)
 {
     const bool porCaminho = nomeExecutavel.contains(u'/') || nomeExecutavel.contains(u'\\');
     const QString procurado = normaliza(nomeExecutavel);
@@ -52,14 +52,14 @@ bool FinalizaProcesso(const QString &nomeExecutavel, const QList<qint64> &poupad
     for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool numero = false;
         const int id = pid.toInt(&numero);
-        if (!numero || pid == proprio || poupados.contains(id))
+        if (!numero || pid == proprio)
             continue;
         const QString pasta = proc.filePath(pid);
         const QString executavel = executavelDe(pasta);
         if (executavel.isEmpty() || !mesmoUsuario(pasta))
             continue;
         const QString comparado = porCaminho ? executavel : QFileInfo(executavel).fileName();
-        if (normaliza(comparado) == procurado && ::kill(id, SIGKILL) == 0)
+        if (normaliza(comparado) == procurado && (!encerravel || encerravel(id)) && ::kill(id, SIGKILL) == 0)
             terminou = true;
     }
     return terminou;

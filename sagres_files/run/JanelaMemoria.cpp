@@ -17,6 +17,8 @@ void JanelaMemoria::mostraAguarde(const QString &texto)
     const QString legenda = texto.isEmpty() ? QStringLiteral("Aguarde...") : texto;
     aguarde = legenda;
     aguardesMostrados.append(legenda);
+    if (aoMostrarAguarde)
+        aoMostrarAguarde(legenda);
 }
 
 MemoTela *JanelaMemoria::criaVerifica()

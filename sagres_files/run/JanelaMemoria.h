@@ -26,6 +26,9 @@ public:
     /// Runs at each message pump: what the user does meanwhile (a test
     /// presses "Cancelar" here).
     std::function<void()> aoProcessarMensagens;
+    /// Runs when the wait window shows, with its caption (a test acts here
+    /// while the numbering saves a batch).
+    std::function<void(const QString &)> aoMostrarAguarde;
     int repinturas = 0;
     int bombeamentos = 0;
     std::optional<QString> aguarde;   ///< the wait window's caption while shown

@@ -116,6 +116,10 @@ public:
     static int ContarLinhas(const QString &caminho);
     /// Throws the silent abort when the user asked to cancel.
     void VerificarCancelamento();
+    /// Throws the silent abort at once when the program is asked to end (a
+    /// termination signal): for steps that must not wait for a file's end,
+    /// such as the numbering between its batches.
+    void VerificarInterrupcao();
     /// "INICIAL", "INCREMENTA" or "FINAL" (every row is in) on the per-file bar.
     void ProgressoArquivo(const QString &OP);
     /// "INCREMENTA" on the whole-run bar.

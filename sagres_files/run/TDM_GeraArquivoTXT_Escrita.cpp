@@ -240,6 +240,12 @@ void TDM_GeraArquivoTXT::VerificarCancelamento()
         throw data::Abort();
 }
 
+void TDM_GeraArquivoTXT::VerificarInterrupcao()
+{
+    if (interrupcaoPedida())
+        throw data::Abort();
+}
+
 bool TDM_GeraArquivoTXT::interrupcaoPedida()
 {
     if (m_executando && TerminoSinalizado())
@@ -272,8 +278,7 @@ void TDM_GeraArquivoTXT::ProgressoArquivo(const QString &OP)
         AtualizarTela();
         // An interruption does not wait for the file's end: its partial file
         // is dropped on the way out.
-        if (interrupcaoPedida())
-            throw data::Abort();
+        VerificarInterrupcao();
     } else if (OP == u"FINAL"_s) {
         // Every row is in: the bar's total is known now and the bar full.
         AjustarBarra(Tela.gparte, m_feitosArquivo, false, m_feitosArquivo);

@@ -246,10 +246,11 @@ void TDM_GeraArquivoTXT::executaEscritores()
     } catch (const data::Abort &) {
         cancelada = true;
     }
-    // A period with a file left out (or cut short by an interruption) has not
-    // been sent whole: it is neither marked as sent nor locked. The closing
-    // message waits for the marks, so it is never said before they commit.
-    if (!Valores.diario && !Valores.arquivoNaoGerado && !m_interrompida)
+    // A period with a file left out (or cut short by "Cancelar" or an
+    // interruption) has not been sent whole: it is neither marked as sent nor
+    // locked. The closing message waits for the marks, so it is never said
+    // before they commit.
+    if (!Valores.diario && !Valores.arquivoNaoGerado && !cancelada)
         MarcarEnvio();
     if (cancelada) {
         m_resultado = m_interrompida ? ResultadoExecucao::Interrompida : ResultadoExecucao::Cancelada;

@@ -40,6 +40,8 @@ const QString sqlGrava =
     "UPDATE CONDIA_TCE SET SEQ_SAGRES = :NUMERO WHERE SEQUENCIA = :CHAVE; "
     "I = I + 12; END END"_s;
 constexpr int larguraLinha = 12;
+// A termination signal is looked for this often while the period is read.
+constexpr std::size_t linhasPorVerificacao = 4096;
 constexpr std::size_t linhasPorBloco = 32000 / larguraLinha;
 
 /// The columns whose values make one entry: TIPO, DATAE, EVENTO, ESTORNO, CHAVE.
@@ -69,7 +71,9 @@ NumeracaoSagres::Periodo NumeracaoSagres::lePeriodo()
     std::array<fb::Value, colunasChave.size()> anterior;
     int entradas = 0;
     consulta.execute();
-    while (consulta.fetch()) {
+    for (std::size_t lidas = 0; consulta.fetch(); ++lidas) {
+        if (lidas % linhasPorVerificacao == 0)
+            m_modulo.VerificarInterrupcao();
         const long long sequencia = consulta.value(0).toInt64();
         if (consulta.value(1).toInt64() == 1) {
             periodo.semConta.push_back({sequencia, 0});
@@ -145,6 +149,8 @@ std::vector<int> NumeracaoSagres::Numera()
     std::vector<int> lotes;
     std::size_t inicio = 0;
     while (inicio < linhas.size()) {
+        // Between batches only: a batch is all or nothing.
+        m_modulo.VerificarInterrupcao();
         const std::size_t fim = fimLote(linhas, inicio);
         aplicaLote(linhas, inicio, fim);
         lotes.push_back(static_cast<int>(fim - inicio));

@@ -13,8 +13,9 @@ class TDM_GeraArquivoTXT;
 /// batches of `tamanhoLote` lines, stretched to the end of the entry they
 /// reach, each sent to the server as one block of updates and committed on
 /// the shared transaction: whatever stops the numbering (a refused batch, a
-/// killed program), every entry keeps one number, old or new. Only one run
-/// numbers at a time (TravaNumeracao).
+/// killed program, a termination signal, honoured between batches), every
+/// entry keeps one number, old or new. Only one run numbers at a time
+/// (TravaNumeracao).
 ///
 /// A batch the database refuses is rolled back and ends the run with its
 /// error: going on would leave lines without a number, and the journal and

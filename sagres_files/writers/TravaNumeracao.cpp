@@ -68,8 +68,14 @@ void Obtem(TDM_GeraArquivoTXT &modulo, std::chrono::seconds espera)
     const QString rotulo = modulo.Tela.lblstatus->texto();
     modulo.ComandoRotulo(u"TEXTO"_s, modulo.Tela.lblstatus, u"AGUARDANDO OUTRA ESTAÇÃO TERMINAR A NUMERAÇÃO"_s);
     modulo.AtualizarTela();
-    if (!tenta(modulo, espera))
-        throw NumeracaoEmUso();
+    // A second at a time: a termination signal does not wait for the other
+    // workstation.
+    const auto prazo = std::chrono::steady_clock::now() + espera;
+    while (!tenta(modulo, std::chrono::seconds(1))) {
+        modulo.VerificarInterrupcao();
+        if (std::chrono::steady_clock::now() >= prazo)
+            throw NumeracaoEmUso();
+    }
     modulo.ComandoRotulo(u"TEXTO"_s, modulo.Tela.lblstatus, rotulo);
 }
 

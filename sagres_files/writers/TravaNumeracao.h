@@ -16,7 +16,8 @@ public:
 /// renumbers every entity's lines of the period and the entry file is written
 /// from those numbers, so a run that numbers or reads them holds this lock
 /// until it ends; a second run waits for it, and after `espera` is refused
-/// with `NumeracaoEmUso`.
+/// with `NumeracaoEmUso`. A termination signal ends the wait within a second
+/// (the run's silent abort).
 ///
 /// The lock is a row of CONFIG_KOVA written by a transaction of its own that
 /// is always rolled back: nothing stays in the database, a crashed

@@ -1,15 +1,17 @@
 #include "core/app/InstanciaUnica.h"
+#include "core/errors/CodigosSaida.h"
 #include "tests/core/support/InstalacaoComBancos.h"
 #include "tests/support/ProgramaCopiado.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -17,9 +19,9 @@ namespace {
 /// The program beside a throwaway installation's INI file.
 class ProgramaInstalado {
 public:
-    void inicia(QProcess &processo) const { m_programa.inicia(processo); }
-    /// The running instance's socket, as the program names it in its folder.
-    QString socket() const { return QDir(m_programa.pastaTemporaria()).filePath(InstanciaUnica::NomePadrao()); }
+    void inicia(QProcess &processo, const QString &temporaria = {}) const { m_programa.inicia(processo, temporaria); }
+    /// The running instance's socket, as the program names it in the user's lock folder.
+    QString socket() const { return InstanciaUnica::Caminho(InstanciaUnica::NomePadrao()); }
 
 private:
     testsupport::InstalacaoComBancos m_instalacao;
@@ -58,6 +60,62 @@ TEST(ProgramaProcesso, segundoInicioTrazOPrimeiroEEncerra)
 
     primeiro.kill();
     primeiro.waitForFinished(5000);
+}
+
+// The first copy's lock is found whatever the second's temporary folder:
+// the second asks it to come forward and ends, and the first goes on. (A
+// second copy that ran on its own ended the first, busy generating, as it
+// closed.)
+TEST(ProgramaProcesso, umaSegundaCopiaComOutraPastaTemporariaEncontraAPrimeira)
+{
+    ProgramaInstalado programa;
+    QProcess primeiro;
+    programa.inicia(primeiro);
+    ASSERT_TRUE(esperaResposta(programa.socket(), 30000)) << primeiro.readAll().toStdString();
+
+    const QTemporaryDir outraTemporaria;
+    QProcess segundo;
+    programa.inicia(segundo, outraTemporaria.path());
+    if (!segundo.waitForFinished(10000)) {
+        ADD_FAILURE() << "the second copy ran beside the first";
+        ::kill(pid_t(segundo.processId()), SIGTERM); // closes it as the user would
+        segundo.waitForFinished(10000);
+    }
+    EXPECT_EQ(segundo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(segundo.exitCode(), 0) << segundo.readAll().toStdString();
+    QThread::msleep(300);
+    EXPECT_EQ(primeiro.state(), QProcess::Running) << "the first copy was ended: " << primeiro.readAll().toStdString();
+
+    primeiro.kill();
+    primeiro.waitForFinished(5000);
+}
+
+// A copy closing ends only leftovers: a copy still in its start-up (held
+// here, stopped, at its very start) is not one, and goes on afterwards.
+TEST(ProgramaProcesso, umaCopiaIniciandoSobreviveAOutraQueFecha)
+{
+    ProgramaInstalado programa;
+    QProcess primeiro;
+    programa.inicia(primeiro);
+    ASSERT_TRUE(esperaResposta(programa.socket(), 30000)) << primeiro.readAll().toStdString();
+
+    QProcess iniciando;
+    programa.inicia(iniciando);
+    ASSERT_EQ(::kill(pid_t(iniciando.processId()), SIGSTOP), 0);
+
+    ::kill(pid_t(primeiro.processId()), SIGTERM);
+    ASSERT_TRUE(primeiro.waitForFinished(30000));
+    EXPECT_EQ(primeiro.exitCode(), CodigoSaida::Interrompida) << primeiro.readAll().toStdString();
+    EXPECT_FALSE(iniciando.waitForFinished(500)) << "the starting copy was ended (exit status "
+                                                 << iniciando.exitStatus() << ", code " << iniciando.exitCode() << ")";
+
+    // Resumed, it finds no running copy and runs as the program.
+    ::kill(pid_t(iniciando.processId()), SIGCONT);
+    EXPECT_TRUE(esperaResposta(programa.socket(), 30000)) << iniciando.readAll().toStdString();
+    ::kill(pid_t(iniciando.processId()), SIGTERM);
+    ASSERT_TRUE(iniciando.waitForFinished(30000));
+    EXPECT_EQ(iniciando.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(iniciando.exitCode(), CodigoSaida::Interrompida) << iniciando.readAll().toStdString();
 }
 
 TEST(ProgramaProcesso, excecaoNumTratadorDeEventoChegaAoTratadorDaAplicacao)

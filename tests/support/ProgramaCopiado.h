@@ -8,8 +8,9 @@ namespace testsupport {
 
 /// The program copied into an installation's bin folder (where it finds
 /// KOVA.INI beside itself) and started offscreen, with a temporary folder of
-/// its own where its instance socket lives, away from any other run of the
-/// program.
+/// its own. Its instance lock and socket are the installation's own (named
+/// after the folder) in the user's lock folder, away from any other run of
+/// the program.
 class ProgramaCopiado {
 public:
     ProgramaCopiado(const QString &programa, const QString &pastaBin)
@@ -23,15 +24,18 @@ public:
     }
 
     bool copiado() const { return m_copiado; }
-    void inicia(QProcess &processo) const
+    /// Starts the program; with `temporaria`, that temporary folder in place
+    /// of its own (a start from another session).
+    void inicia(QProcess &processo, const QString &temporaria = {}) const
     {
-        processo.setProcessEnvironment(m_ambiente);
+        QProcessEnvironment ambiente = m_ambiente;
+        if (!temporaria.isEmpty())
+            ambiente.insert(QStringLiteral("TMPDIR"), temporaria);
+        processo.setProcessEnvironment(ambiente);
         processo.setProcessChannelMode(QProcess::MergedChannels);
         processo.start(m_programa, {});
         processo.waitForStarted();
     }
-    /// The program's temporary folder.
-    QString pastaTemporaria() const { return m_temporaria.path(); }
 
 private:
     QTemporaryDir m_temporaria;

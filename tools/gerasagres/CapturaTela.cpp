@@ -1,6 +1,7 @@
 #include "tools/gerasagres/CapturaTela.h"
 
 #include "core/dates/TEvDateEdit.h"
+#include "core/errors/SinaisTermino.h"
 #include "sagres_files/screen/TfrmGeraArquivoTXT.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
 
@@ -45,6 +46,9 @@ void preenche(const PedidoGeracao &pedido, TfrmGeraArquivoTXT &form)
 void CapturaDuranteExecucao(const PedidoGeracao &pedido, const QString &imagem, int arquivo)
 {
     const InstalacaoAberta instalacao(pedido.ini);
+    // The engine is loaded: SIGTERM and SIGINT, held back since the start,
+    // now stop the run as they stop the program's.
+    InstalaSinaisTermino();
 
     TfrmGeraArquivoTXT form;
     form.resize(1280, 800);

@@ -59,8 +59,14 @@ std::vector<QStringList> errosDe(data::DataSet &erros)
 RelatorioGeracao Executa(const PedidoGeracao &pedido)
 {
     const InstalacaoAberta instalacao(pedido.ini);
-    // The engine is loaded now: SIGTERM and SIGINT stop the run cleanly.
+    // The engine is loaded now: SIGTERM and SIGINT stop the run cleanly; one
+    // that came while the installation was opened ends it before it starts.
     InstalaSinaisTermino();
+    if (TerminoSinalizado()) {
+        RelatorioGeracao interrompida;
+        interrompida.resultado = ResultadoExecucao::Interrompida;
+        return interrompida;
+    }
 
     TelaMemoria tela;
     TDM_GeraArquivoTXT modulo(tela.tela(), EscritoresPrograma());

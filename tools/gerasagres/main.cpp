@@ -2,6 +2,7 @@
 // checks: the same driver and writers the screen runs, over an installation.
 
 #include "core/errors/CodigosSaida.h"
+#include "core/errors/SinaisTermino.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
 #include "tools/gerasagres/CapturaTela.h"
 #include "tools/gerasagres/ExecucaoGeracao.h"
@@ -13,6 +14,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before any thread: a signal waits for the run's own handler (exit 7).
+    RetemSinaisTermino();
     // Only a picture of the screen needs widgets and a display.
     const bool comTela = std::any_of(argv + 1, argv + argc, [](const char *a) { return !std::strcmp(a, "--captura"); });
     const std::unique_ptr<QCoreApplication> aplicacao =
@@ -31,7 +34,7 @@ int main(int argc, char *argv[])
     try {
         if (comTela) {
             gerasagres::CapturaDuranteExecucao(pedido, pedido.captura, pedido.capturaArquivo);
-            return CodigoSaida::Sucesso;
+            return TerminoSinalizado() ? CodigoSaida::Interrompida : CodigoSaida::Sucesso;
         }
         const gerasagres::RelatorioGeracao relatorio = gerasagres::Executa(pedido);
         QTextStream(stdout) << gerasagres::Descreve(relatorio);

@@ -69,18 +69,19 @@ TEST(FinalizaProcesso, comCaminhoEncerraSoOProcessoDaquelePasta)
     EXPECT_TRUE(b.rodando());
 }
 
-// The copy holding the instance lock is a working one: it is never ended.
-TEST(FinalizaProcesso, poupaOProcessoIndicado)
+// A process the caller refuses (a working copy) is never ended.
+TEST(FinalizaProcesso, poupaOProcessoRecusado)
 {
     QTemporaryDir pastaA;
     QTemporaryDir pastaB;
     const QString nome = nomeUnico("pravolt_poupado");
     ProcessoDeTeste poupado(pastaA.path(), nome);
     ProcessoDeTeste outro(pastaB.path(), nome);
-    EXPECT_TRUE(FinalizaProcesso(nome, {poupado.pid()}));
+    const auto exceto = [&poupado](qint64 pid) { return pid != poupado.pid(); };
+    EXPECT_TRUE(FinalizaProcesso(nome, exceto));
     EXPECT_TRUE(outro.terminouPorSinal());
     EXPECT_TRUE(poupado.rodando());
-    EXPECT_FALSE(FinalizaProcesso(nome, {poupado.pid()}));
+    EXPECT_FALSE(FinalizaProcesso(nome, exceto));
 }
 
 TEST(FinalizaProcesso, semProcessoDoNomeDevolveFalso)

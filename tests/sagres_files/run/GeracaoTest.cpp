@@ -240,12 +240,15 @@ TEST_F(Marcas, aTickedKindWithoutAWriterIsListedAsNotGeneratedAndThePeriodIsNeit
     EXPECT_TRUE(inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).isNull());
 }
 
-TEST(Geracao, aCancelAfterTheFirstFileStopsTheRunAndStillMarksTheMonth)
+TEST(Geracao, aCancelAfterTheFirstFileStopsTheRunAndLeavesTheMonthUnmarked)
 {
     InstalacaoGeracao inst;
     inst.escolheMes(3);
-    inst.preenche({0, 1});
+    inst.executa(u"UPDATE DESPES SET ENVIOU_TCE = 'S'"_s);
+    inst.executa(u"UPDATE DESPES SET DATAE = '31.03.2019' WHERE PKEMP = 7"_s);
+    inst.preenche({0, 1, 11});
     testsupport::RegistraEscritorTeste(*inst.modulo, {0, 1});
+    testsupport::RegistraEscritorVazio(*inst.modulo, 11);
     // The user presses "Cancelar" while the first file is written.
     inst.tela->janela.aoProcessarMensagens = [&inst] {
         if (inst.tela->lststatus.linhas() == 1)
@@ -257,7 +260,10 @@ TEST(Geracao, aCancelAfterTheFirstFileStopsTheRunAndStillMarksTheMonth)
     EXPECT_FALSE(QFileInfo::exists(inst.saida() + u"201045032019Programas.txt"_s));
     ASSERT_EQ(inst.tela->lststatus.linhas(), 1);
     EXPECT_EQ(inst.tela->lststatus.estado(0), 1);
-    EXPECT_EQ(inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).toDate(), QDate(2019, 3, 31));
+    // The month was not sent whole: neither marked as sent nor locked.
+    EXPECT_TRUE(inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).isNull());
+    EXPECT_EQ(inst.consulta(u"SELECT LIST(DISTINCT ENVIOU_TCE) FROM DESPES"_s).toString(), u"S"_s);
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Cancelada);
     EXPECT_EQ(inst.tela->gtodos.feitos(), inst.tela->gtodos.total());
 }
 

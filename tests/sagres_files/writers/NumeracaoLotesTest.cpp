@@ -4,7 +4,10 @@
 // every entry keeps one number.
 #include "tests/sagres_files/support/ExecucaoEscritores.h"
 
+#include "core/errors/SinaisTermino.h"
 #include "sagres_files/writers/NumeracaoSagres.h"
+
+#include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
 using testsupport::InstalacaoGeracao;
@@ -55,6 +58,30 @@ TEST_F(NumeracaoLotes, aNumberingStoppedAfterABatchLeavesEveryEntryWithOneNumber
     EXPECT_GT(inst.consulta(u"SELECT MIN(SEQ_SAGRES) FROM CONDIA_TCE WHERE DATAE = '11.03.2019'"_s).toInt64(), 0);
     EXPECT_EQ(inst.consulta(u"SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES < 0"_s).toInt64(), 9)
         << "lines not reached keep their old numbers";
+}
+
+// SIGTERM while the first batch is saved: that batch is committed whole, the
+// run stops before the next, and the journal file is not written.
+TEST_F(NumeracaoLotes, aTerminationSignalIsHonouredBetweenBatches)
+{
+    InstalaSinaisTermino();
+    inst.escolheMes(3);
+    inst.preenche({30});
+    inst.tela->janela.aoMostrarAguarde = [](const QString &legenda) {
+        if (legenda.contains(u"Salvando"_s))
+            std::raise(SIGTERM);
+    };
+    inst.modulo->_Gerar();
+    EsqueceTerminoSinalizado();
+
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Interrompida);
+    EXPECT_EQ(inst.tela->janela.aguardesMostrados.count(u"Aguarde\rSalvando Registros..."_s), 1);
+    EXPECT_EQ(numerosDaEntrada(), 1);
+    EXPECT_EQ(inst.consulta(u"SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES > 0"_s).toInt64(), 1502)
+        << "the first batch is committed whole";
+    EXPECT_EQ(inst.consulta(u"SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES < 0"_s).toInt64(), 9)
+        << "the next batch was not started";
+    EXPECT_TRUE(QDir(inst.saida()).entryList({u"*DiarioFinanceiro*"_s}, QDir::Files).isEmpty());
 }
 
 TEST_F(NumeracaoLotes, anEntryLongerThanOneBlockToTheServerKeepsOneNumber)

@@ -6,8 +6,8 @@ set -uo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
 log="$(mktemp)"
-# The embedded database engine traps SIGTERM, so the program is killed outright
-# a few seconds after the time-out asks it to end.
+# The time-out asks the program to end (SIGTERM); should it still be running a
+# few seconds later, it is killed outright.
 timeout -k 5 20 "$ROOT/tools/demo.sh" >"$log" 2>&1
 rc=$?
 if [ "$rc" -ne 124 ] && [ "$rc" -ne 137 ]; then

@@ -5,6 +5,7 @@
 #include "core/errors/Aplicacao.h"
 #include "core/forms/Modos.h"
 #include "core/lookup/ModeloGradePesquisa.h"
+#include "platform/ui/DigitsOnly.h"
 #include "registers/frame/DelegadoGradeCadastro.h"
 #include "registers/frame/EditDados.h"
 #include "registers/frame/EscComPendencias.h"
@@ -21,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -41,7 +41,7 @@ EditDados *editNumerico(const QString &nome, int tamanho, QWidget *pai)
     auto *edit = new EditDados(pai);
     edit->setObjectName(nome);
     edit->setMaxLength(tamanho);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    ui::acceptDigitsOnly(*edit);
     return edit;
 }
 

@@ -8,6 +8,7 @@
 #include "core/forms/MostraModalComFundo.h"
 #include "core/dates/TEvDateEdit.h"
 #include "platform/data/DataSetTableModel.h"
+#include "platform/ui/DigitsOnly.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/writers/EscritoresPrograma.h"
 #include "sagres_files/screen/GradeErros.h"
@@ -29,7 +30,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
@@ -60,7 +60,7 @@ W *nomeado(W *widget, const QString &nome)
 QLineEdit *editCodigo(const QString &nome)
 {
     auto *edit = nomeado(new QLineEdit, nome);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edit));
+    ui::acceptDigitsOnly(*edit);
     return edit;
 }
 

@@ -112,6 +112,11 @@ VerificacaoLinha UnidadeInexistente()
             QStringLiteral("INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA")};
 }
 
+QString SolucaoSubelemento()
+{
+    return QStringLiteral("INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA");
+}
+
 CampoRegistro Formatado(int largura, const QString &coluna, QString (*formata)(const QString &, int))
 {
     return {largura, [=](Linha l, Modulo) { return formata(l.texto(coluna), largura); }};

@@ -41,6 +41,10 @@ CampoRegistro Formatado(int largura, const QString &coluna, QString (*formata)(c
 /// The error names the unit's code, the query's CODLO.
 VerificacaoLinha UnidadeInexistente();
 
+/// The solution of every check that finds a nature without its court
+/// sub-element: where the sub-element is related.
+QString SolucaoSubelemento();
+
 /// The court's "first characters kept, zeros on the left" form of a number.
 QString NumeroCortado(const QString &texto, int largura);
 /// A cleaned text aligned to the right of its field (blanks before it).

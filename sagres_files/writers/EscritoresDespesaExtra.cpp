@@ -53,10 +53,10 @@ QString contaDoDia()
 // One row per liquidation and payment day, as the situation procedure gives
 // them. The bank account is that of the day's own cheque or split: joining
 // every order and cheque repeated the day's amount once per cheque, and
-// another day's order pays from another account. Payments made only by discount ('DESCON' cheques) are no
-// bank payment and stay out; an expense whose creditor, entity or bank
-// account is missing is kept (and rejected by the checks) instead of
-// vanishing in a join.
+// another day's order pays from another account. Payments made only by
+// discount ('DESCON' cheques) are no bank payment and stay out; an expense
+// whose creditor, entity or bank account is missing is kept (and rejected by
+// the checks) instead of vanishing in a join.
 ConsultaSQL consultaDespesaExtra(const ValoresExecucao &v)
 {
     return ConsultaSQL(u" SELECT G.CODAUDESP, (A.PKEMP||A.NUMSUB) AS NUMDESPESA,    A.DATAE AS DTLCTO,F.INSMF as CPF_CNPJ_CONT, F.CODIF AS CREDOR,    coalesce(I.VINCODIGO_TCE, '0000') as FONTE, D.PRODU AS HISTORICO, DESDIS.EXP_TCE,    DESDIS.COD_TCE, DESDIS.BALCO, DESDIS.FICHA,    case L.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    L.CONTA, L.AGENCIA, L.BANCO,    case      when (substring(DESDIS.BALCO from 1 for 4) = '3211') then        case          when substring(D.CATEC_ANT from 8 for 2) = '91' and D.PRECATORIO = 'E' then '113510800'          when D.BALCO_DEBITO like '1156%' then '213110101'          when D.BALCO_CREDITO not like '2%' then '213110101'          when D.BALCO_CREDITO in ('211110102', '211110103') then '211110101'          else D.BALCO_CREDITO        end      else coalesce(DESDIS.BALCO_TCE,H.BALCO_TCE)    end as \"BALCO_TCE\",    A.VAPAG AS VALOR  FROM CALCULA_SITUACAO("_s)

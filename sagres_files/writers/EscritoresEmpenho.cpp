@@ -84,7 +84,7 @@ std::vector<VerificacaoLinha> verificacoesEmpenho(const std::shared_ptr<TabelasE
         checaExtra(),
         checaEmpenho([derivados](Linha l, Modulo) { return derivados(l).subelementoLongo; },
                      u"SUBELEMENTO DO TCE COM MAIS DE DOIS DÍGITOS NÃO CABE NO ARQUIVO"_s,
-                     u"INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"_s),
+                     SolucaoSubelemento()),
         comTexto(checaEmpenho([derivados](Linha l, Modulo) { return derivados(l).subelementoInvalido; }, {}),
                  DerivadosEmpenho::ErroSubelemento),
         comSeq(comTexto(checaEmpenho([tabelas](Linha l, Modulo) {
@@ -101,7 +101,7 @@ std::vector<VerificacaoLinha> verificacoesEmpenho(const std::shared_ptr<TabelasE
                  [](Linha l, Modulo) { return u"CPF DO ORDENADOR INVALIDO PARA ENTIDADE: "_s + l.texto(u"EMPRESA"_s); }),
         {[](Linha l, Modulo) { return l.vazio(u"DESDOBRO_TCE"_s); }, DerivadosEmpenho::Natureza,
          u"SUB ELEMENTO DO TCE NÃO INFORMADO"_s,
-         u"INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"_s},
+         SolucaoSubelemento()},
         checaEmpenho([](Linha l, Modulo) { return l.vazio(u"VINCODIGO_TCE"_s); },
                      u"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS"_s,
                      u"INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO SAGRES\"> \"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO\""_s),

@@ -82,7 +82,7 @@ VerificacaoLinha semSubelemento()
 {
     VerificacaoLinha v{[](Linha l, Modulo) { return l.vazio(u"CATEC"_s); },
                        [](Linha l, Modulo) { return u"SUBELEMENTO: "_s + empenhoFicha(l); }, QString(),
-                       u"INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"_s};
+                       SolucaoSubelemento()};
     v.textoErro = [](Linha l, Modulo) {
         return u"SUB ELEMENTO DO TCE NÃO INFORMADO PARA O EMPENHO/FICHA - ["_s + empenhoFicha(l) + u"] "_s;
     };

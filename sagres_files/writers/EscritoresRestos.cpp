@@ -214,7 +214,7 @@ std::vector<VerificacaoLinha> verificacoesRestos(const std::shared_ptr<TabelasRe
         // its reason instead.
         {[subelemento](Linha l, Modulo) { return subelemento(l).longo; }, idEmpenho,
          u"SUBELEMENTO DO TCE COM MAIS DE DOIS DÍGITOS NÃO CABE NO ARQUIVO"_s,
-         u"INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"_s},
+         SolucaoSubelemento()},
         {[](Linha l, Modulo) { return l.vazio(u"ENTIDADE"_s); }, idEmpenhoEntidade,
          u"ENTIDADE DO EMPENHO INEXISTENTE NO CADASTRO DE ENTIDADES"_s,
          u"INFORME NA FICHA DA DESPESA UMA ENTIDADE CADASTRADA: MODULO CONTAS MENU DESPESA > 5. FICHAS DA DESPESA"_s},

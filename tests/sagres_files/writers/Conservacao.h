@@ -74,13 +74,7 @@ protected:
     void rodaEntidade(int mes, const QString &empresa, const QString &unidade,
                       std::initializer_list<Escritor> escritores)
     {
-        std::vector<int> caixas;
-        for (Escritor e : escritores) {
-            Registra(inst, e);
-            caixas.push_back(e().caixa);
-        }
-        inst.escolheMes(mes);
-        inst.preenche(caixas);
+        preparaRodada(mes, escritores);
         inst.tela->edempresa.defineTexto(empresa);
         inst.tela->edunidade.defineTexto(unidade);
         ArquivosGerados guarda(*inst.modulo);

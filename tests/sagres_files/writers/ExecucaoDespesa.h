@@ -42,6 +42,13 @@ protected:
     /// Runs the month (1 = January ... 12) for the town hall with the writers.
     void roda(int mes, std::initializer_list<Escritor> escritores)
     {
+        preparaRodada(mes, escritores);
+        inst.modulo->_Gerar();
+    }
+    /// Puts the writers on their boxes and fills the screen for the town
+    /// hall's month with exactly those boxes, ready for "Gerar".
+    void preparaRodada(int mes, std::initializer_list<Escritor> escritores)
+    {
         std::vector<int> caixas;
         for (Escritor e : escritores) {
             Registra(inst, e);
@@ -49,7 +56,6 @@ protected:
         }
         inst.escolheMes(mes);
         inst.preenche(caixas);
-        inst.modulo->_Gerar();
     }
     QString caminho(const QString &nome) const { return inst.saida() + inst.modulo->Valores.prefixoNome + nome; }
     QStringList linhas(const QString &nome) const { return LinhasArquivo(caminho(nome)); }

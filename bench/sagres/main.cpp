@@ -112,7 +112,9 @@ double atualizacoesPreparadas(const QString &banco)
 
 /// One numbering of the month through the data module. Like the per-row
 /// updates, it starts from a period already read once, whose old record
-/// versions the read collected.
+/// versions the read collected. The numbering lock is let go afterwards, as
+/// at a run's end: held on, its transaction would keep every later turn's
+/// old versions uncollected, on both sides.
 double numera(TDM_GeraArquivoTXT &modulo)
 {
     fb::Statement::queryScalar(modulo.Conexao(), nullptr,
@@ -120,7 +122,9 @@ double numera(TDM_GeraArquivoTXT &modulo)
                                {QDate(2019, mes, 1), QDate(2019, mes, 28)});
     const benchsupport::Stopwatch relogio;
     NumeracaoSagres(modulo).Numera();
-    return relogio.seconds();
+    const double tempo = relogio.seconds();
+    modulo.ReservasExecucao.clear();
+    return tempo;
 }
 
 /// Generates the two files of the month through the data module, then times

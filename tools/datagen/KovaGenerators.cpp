@@ -42,10 +42,14 @@ Decimal amount(const RowContext &r)
     return Decimal(std::uniform_int_distribution<std::int64_t>(1, 1'000'000'000)(pairRandom), 2);
 }
 
+// A journal is posted day by day: each day's entries follow the last day's,
+// as bookkeeping writes them, so the lines of one day lie together in the
+// table. The month's entries are shared out evenly over its days.
 QDate entryDate(const RowContext &r)
 {
     const QDate first(r.settings.year, r.settings.month, 1);
-    return first.addDays(entry(r) % first.daysInMonth());
+    const std::int64_t entries = std::max(1, (r.settings.rows.value(QStringLiteral("journal-lines")) + 1) / 2);
+    return first.addDays((entry(r) - 1) * first.daysInMonth() / entries);
 }
 
 // The demo's bank accounts that have their detail rows, and its resource

@@ -60,6 +60,22 @@ TEST(DataGeneratorTest, journalLinesBalanceWithinTheMonth)
     EXPECT_EQ(scalar(conn, "SELECT MAX(CHAR_LENGTH(DISCRI)) FROM CONDIA_TCE")->toInt64(), 30);
 }
 
+// Lines in key order never go back a day, and every day of the month has some:
+// the table is laid out as a journal posted day by day.
+TEST(DataGeneratorTest, journalIsPostedDayByDay)
+{
+    testsupport::TempDatabase db;
+    fb::Connection conn = db.connect();
+    fb::ScriptRunner(conn).runText(QLatin1String(journalTable));
+    datagen::DataGenerator(conn).run(datagen::kovaGenerators(), settings(1001));
+    EXPECT_EQ(scalar(conn, "SELECT COUNT(*) FROM CONDIA_TCE A INNER JOIN CONDIA_TCE B ON B.SEQUENCIA = A.SEQUENCIA + 1 "
+                           "WHERE A.SEQUENCIA > 41 AND B.DATAE < A.DATAE")
+                  ->toInt64(),
+              0);
+    EXPECT_EQ(scalar(conn, "SELECT COUNT(DISTINCT DATAE) FROM CONDIA_TCE WHERE SEQUENCIA > 41")->toInt64(), 28);
+    EXPECT_EQ(scalar(conn, "SELECT MAX(DATAE) FROM CONDIA_TCE")->toDate(), QDate(2019, 2, 28));
+}
+
 TEST(DataGeneratorTest, sameSeedGivesTheSameRows)
 {
     QStringList sums;

@@ -4,6 +4,9 @@
 #include <QWidget>
 
 class ModeloDesigner;
+namespace report {
+struct Element;
+}
 
 /// The designer's page: the bands one under another with their names, the
 /// elements drawn as boxes. A click selects; dragging an element moves it,
@@ -36,6 +39,8 @@ private:
     static constexpr double rotulo = 14; ///< the band name strip, in pixels
 
     QRectF caixa(int banda, int elemento) const;
+    /// The face an element's text prints in, at the page's scale.
+    QFont fonteNatural(const report::Element &e) const;
     void desenhaBanda(QPainter &pintor, int banda) const;
 
     ModeloDesigner &m_modelo;

@@ -7,9 +7,11 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeView>
 
 namespace ui {
@@ -50,9 +52,13 @@ QSize withinScreen(QSize wanted)
 }
 
 // The file list's size, kind and date columns follow what they show; the name
-// column takes the rest of the width.
+// column takes the rest of the width. The places beside it ("Computador")
+// read whole too.
 void fitFileColumns(QFileDialog &dialog)
 {
+    if (auto *places = dialog.findChild<QListView *>(QStringLiteral("sidebar")))
+        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth()
+                                + places->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
     if (!list)
         return;

@@ -79,10 +79,19 @@ void TelaDesenho::desenhaBanda(QPainter &pintor, int banda) const
         const QRectF r = caixa(banda, i);
         pintor.setPen(QPen(e.visible ? Qt::gray : Qt::lightGray, 0, Qt::DotLine));
         pintor.drawRect(r);
-        if (e.kind == report::ElementKind::Line) {
+        if (e.kind == report::ElementKind::Line)
             pintor.drawLine(r.topLeft(), r.topRight());
+    }
+}
+
+void TelaDesenho::escreveBanda(QPainter &pintor, int banda) const
+{
+    const report::Band &b = m_modelo.banda(banda);
+    for (int i = 0; i < int(b.elements.size()); ++i) {
+        const report::Element &e = b.elements[std::size_t(i)];
+        if (e.kind == report::ElementKind::Line)
             continue;
-        }
+        const QRectF r = caixa(banda, i);
         const LegendaElemento legenda = LegendaElemento::de(e, r.size(), fonteNatural(e));
         // A field is named in blue, so that it reads apart from a caption.
         const bool campo = e.kind == report::ElementKind::Field || e.kind == report::ElementKind::Aggregate;
@@ -103,6 +112,10 @@ void TelaDesenho::paintEvent(QPaintEvent *)
     pintor.fillRect(rect(), QColor(0x80, 0x80, 0x80));
     for (int b = 0; b < m_modelo.bandas(); ++b)
         desenhaBanda(pintor, b);
+    // Texts last: a name broken over more lines than a low box holds stays
+    // readable over the next band instead of under it.
+    for (int b = 0; b < m_modelo.bandas(); ++b)
+        escreveBanda(pintor, b);
     const auto selecao = m_modelo.selecao();
     if (m_modelo.selecionado()) {
         QRectF r = caixa(selecao.banda, selecao.elemento);

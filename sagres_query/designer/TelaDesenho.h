@@ -19,7 +19,7 @@ public:
     explicit TelaDesenho(ModeloDesigner &modelo, QWidget *parent = nullptr);
 
     /// Screen pixels per millimetre.
-    static constexpr double escala = 3.0;
+    static constexpr double escala = 4.0;
     /// The band under a point of the widget and the point within it, in mm.
     int bandaEm(QPointF ponto, QPointF *dentro = nullptr) const;
     /// The top of a band on the widget, in pixels.
@@ -41,7 +41,10 @@ private:
     QRectF caixa(int banda, int elemento) const;
     /// The face an element's text prints in, at the page's scale.
     QFont fonteNatural(const report::Element &e) const;
+    /// A band's strip, its page area and its elements' boxes.
     void desenhaBanda(QPainter &pintor, int banda) const;
+    /// What a band's elements hold, written in their boxes.
+    void escreveBanda(QPainter &pintor, int banda) const;
 
     ModeloDesigner &m_modelo;
     Arrasto m_arrasto = Arrasto::Nenhum;

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +153,12 @@ TEST(FileDialog, sizeKindAndDateColumnsShowTheirWholeTexts)
     EXPECT_TRUE(cabem);
     EXPECT_LE(cabecalho->length(), lista->viewport()->width()) << "no column hidden to the right";
     EXPECT_GE(cabecalho->sectionSize(0), larguraDoTexto(0)) << "the file's whole name";
+    auto *lugares = dialogo->findChild<QListView *>(QStringLiteral("sidebar"));
+    ASSERT_NE(lugares, nullptr);
+    for (int i = 0; i < lugares->model()->rowCount(); ++i) {
+        const QString lugar = lugares->model()->index(i, 0).data().toString();
+        EXPECT_GE(lugares->viewport()->width(), lugares->fontMetrics().horizontalAdvance(lugar)) << lugar.toStdString();
+    }
 }
 
 } // namespace

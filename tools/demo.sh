@@ -81,12 +81,22 @@ if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DIS
   echo "No display found: the program runs offscreen (set DISPLAY to see its window)."
   export QT_QPA_PLATFORM=offscreen
 fi
+# Qt wants a runtime folder of this user's own, mode 0700, and warns in English
+# when it is missing or not so (as root, or through sudo with the user's
+# folder). A private one then; set only now, so the Firebird lock folder
+# chosen above stays the one every other run on these databases shares.
+runtime="${XDG_RUNTIME_DIR:-}"
+if [ -z "$runtime" ] || [ ! -d "$runtime" ] || [ ! -O "$runtime" ] || [ "$(stat -c %a "$runtime")" != 700 ]; then
+  XDG_RUNTIME_DIR="$(mktemp -d "${TMPDIR:-/tmp}/pravolt2019-runtime.XXXXXX")"
+  export XDG_RUNTIME_DIR
+fi
 # The court's SAGRES web service: a local stand-in on a free loopback port,
-# serving fixtures/sagres, which the module's settings point at (TCEPBPARAM.INI,
+# serving the demo's replies in fixtures/sagres_demo (each cut to the managing
+# unit and period asked), which the module's settings point at (TCEPBPARAM.INI,
 # section SAGRES_WEB). It ends by itself once the program has ended.
 url_file="$DEMO/sagresstub.url"
 rm -f "$url_file"
-"$BUILD_DIR/tools/sagresstub/sagresstub" --porta 0 --fixtures "$ROOT/fixtures/sagres" --vigia $$ >"$url_file" &
+"$BUILD_DIR/tools/sagresstub/sagresstub" --porta 0 --fixtures "$ROOT/fixtures/sagres_demo" --vigia $$ >"$url_file" &
 for _ in $(seq 50); do [ -s "$url_file" ] && break; sleep 0.1; done
 param="$data/TCEPBPARAM.INI"
 { [ -f "$param" ] && awk '/^\[/ { skip = ($0 ~ /^\[SAGRES_WEB\]/) } !skip' "$param"

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QFileDialog;
+class QInputDialog;
 class QMessageBox;
 class QWidget;
 
@@ -24,6 +25,12 @@ QString withLineFeeds(const QString &text);
 std::unique_ptr<QMessageBox> buildMessageBox(MessageKind kind, const QString &title, const QString &text,
                                              Buttons buttons, QWidget *owner);
 
+/// The input box Interaction::inputText shows, built but not shown: wide
+/// enough for its whole title beside the title bar's buttons (the window
+/// manager cuts a title that does not fit, "Gerad… tórios").
+std::unique_ptr<QInputDialog> buildInputDialog(const QString &title, const QString &prompt, const QString &initial,
+                                               QWidget *owner);
+
 /// How the file dialogs name a file's size, kind and date: in the program's
 /// language and formats (the default locale), never the system's, which the
 /// toolkit's own file list follows.
@@ -35,7 +42,9 @@ public:
 };
 
 /// The toolkit's own file dialog (never the desktop's, which speaks the
-/// system's language) listing files through FileListInProgramLocale.
+/// system's language) listing files through FileListInProgramLocale, its
+/// size, kind and date columns as wide as what they show and the dialog
+/// wide enough for them beside the names.
 /// `folders`: a folder picker; else an open or (`forSaving`) save dialog.
 std::unique_ptr<QFileDialog> buildFileDialog(bool folders, bool forSaving, const QString &title,
                                              const QString &start, const QStringList &filters, QWidget *owner);

@@ -43,9 +43,10 @@ public:
     std::optional<QString> inputText(const QString &title, const QString &prompt, const QString &initial,
                                      QWidget *owner) override
     {
-        bool ok = false;
-        const QString value = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, initial, &ok);
-        return ok ? std::optional<QString>(value) : std::nullopt;
+        const auto dialog = buildInputDialog(title, prompt, initial, owner);
+        if (dialog->exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog->textValue();
     }
 
     std::optional<QString> chooseFolder(const QString &title, const QString &start, QWidget *owner) override

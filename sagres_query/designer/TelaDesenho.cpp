@@ -1,7 +1,9 @@
 #include "sagres_query/designer/TelaDesenho.h"
 
+#include "sagres_query/designer/LegendaElemento.h"
 #include "sagres_query/designer/ModeloDesigner.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,24 +13,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double alca = 6; ///< the resize handle, in pixels
-
-QString legenda(const report::Element &e)
-{
-    switch (e.kind) {
-    case report::ElementKind::Label:
-        return e.text;
-    case report::ElementKind::Field:
-        return u"[%1]"_s.arg(e.field);
-    case report::ElementKind::Aggregate:
-        return u"Σ[%1]"_s.arg(e.field);
-    case report::ElementKind::System:
-        return u"{sistema}"_s;
-    case report::ElementKind::Image:
-        return u"(imagem)"_s;
-    default:
-        return QString();
-    }
-}
 
 } // namespace
 
@@ -66,6 +50,14 @@ int TelaDesenho::bandaEm(QPointF ponto, QPointF *dentro) const
     return -1;
 }
 
+QFont TelaDesenho::fonteNatural(const report::Element &e) const
+{
+    const report::Font &impressa = e.font ? *e.font : m_modelo.definicao().font;
+    QFont fonte(impressa.family);
+    fonte.setPixelSize(std::max(LegendaElemento::menorFonte, int(impressa.size * escala * 0.35)));
+    return fonte;
+}
+
 QRectF TelaDesenho::caixa(int banda, int elemento) const
 {
     const report::Element &e = m_modelo.banda(banda).elements.at(std::size_t(elemento));
@@ -87,17 +79,30 @@ void TelaDesenho::desenhaBanda(QPainter &pintor, int banda) const
         const QRectF r = caixa(banda, i);
         pintor.setPen(QPen(e.visible ? Qt::gray : Qt::lightGray, 0, Qt::DotLine));
         pintor.drawRect(r);
-        pintor.setPen(e.visible ? Qt::black : Qt::gray);
-        QFont fonte(e.font ? e.font->family : m_modelo.definicao().font.family);
-        fonte.setPixelSize(std::max(6, int((e.font ? e.font->size : m_modelo.definicao().font.size) * escala * 0.35)));
-        pintor.setFont(fonte);
+        if (e.kind == report::ElementKind::Line)
+            pintor.drawLine(r.topLeft(), r.topRight());
+    }
+}
+
+void TelaDesenho::escreveBanda(QPainter &pintor, int banda) const
+{
+    const report::Band &b = m_modelo.banda(banda);
+    for (int i = 0; i < int(b.elements.size()); ++i) {
+        const report::Element &e = b.elements[std::size_t(i)];
+        if (e.kind == report::ElementKind::Line)
+            continue;
+        const QRectF r = caixa(banda, i);
+        const LegendaElemento legenda = LegendaElemento::de(e, r.size(), fonteNatural(e));
+        // A field is named in blue, so that it reads apart from a caption.
+        const bool campo = e.kind == report::ElementKind::Field || e.kind == report::ElementKind::Aggregate;
+        pintor.setPen(!e.visible ? QColor(Qt::gray) : campo ? QColor(0x00, 0x33, 0x99) : QColor(Qt::black));
+        pintor.setFont(legenda.fonte);
         const int alinhamento = e.align == report::HAlign::Right    ? Qt::AlignRight
                                 : e.align == report::HAlign::Center ? Qt::AlignHCenter
                                                                     : Qt::AlignLeft;
-        if (e.kind == report::ElementKind::Line)
-            pintor.drawLine(r.topLeft(), r.topRight());
-        else
-            pintor.drawText(r, alinhamento | Qt::AlignVCenter, legenda(e));
+        const double altura = legenda.linhas.size() * QFontMetricsF(legenda.fonte).lineSpacing();
+        const QRectF area(r.left() + 1, r.top(), r.width() - 2, std::max(r.height(), altura));
+        pintor.drawText(area, alinhamento | Qt::AlignVCenter | Qt::TextDontClip, legenda.linhas.join(u'\n'));
     }
 }
 
@@ -107,6 +112,10 @@ void TelaDesenho::paintEvent(QPaintEvent *)
     pintor.fillRect(rect(), QColor(0x80, 0x80, 0x80));
     for (int b = 0; b < m_modelo.bandas(); ++b)
         desenhaBanda(pintor, b);
+    // Texts last: a name broken over more lines than a low box holds stays
+    // readable over the next band instead of under it.
+    for (int b = 0; b < m_modelo.bandas(); ++b)
+        escreveBanda(pintor, b);
     const auto selecao = m_modelo.selecao();
     if (m_modelo.selecionado()) {
         QRectF r = caixa(selecao.banda, selecao.elemento);

@@ -4,6 +4,9 @@
 #include <QWidget>
 
 class ModeloDesigner;
+namespace report {
+struct Element;
+}
 
 /// The designer's page: the bands one under another with their names, the
 /// elements drawn as boxes. A click selects; dragging an element moves it,
@@ -16,7 +19,7 @@ public:
     explicit TelaDesenho(ModeloDesigner &modelo, QWidget *parent = nullptr);
 
     /// Screen pixels per millimetre.
-    static constexpr double escala = 3.0;
+    static constexpr double escala = 4.0;
     /// The band under a point of the widget and the point within it, in mm.
     int bandaEm(QPointF ponto, QPointF *dentro = nullptr) const;
     /// The top of a band on the widget, in pixels.
@@ -36,7 +39,12 @@ private:
     static constexpr double rotulo = 14; ///< the band name strip, in pixels
 
     QRectF caixa(int banda, int elemento) const;
+    /// The face an element's text prints in, at the page's scale.
+    QFont fonteNatural(const report::Element &e) const;
+    /// A band's strip, its page area and its elements' boxes.
     void desenhaBanda(QPainter &pintor, int banda) const;
+    /// What a band's elements hold, written in their boxes.
+    void escreveBanda(QPainter &pintor, int banda) const;
 
     ModeloDesigner &m_modelo;
     Arrasto m_arrasto = Arrasto::Nenhum;

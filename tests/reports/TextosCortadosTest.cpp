@@ -59,6 +59,14 @@ TEST_F(TextosAnexos, noAnnexOrQuadroCutsATextOfTheDemo)
     EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
 }
 
+TEST_F(TextosAnexos, noCaptionRunsIntoItsValue)
+{
+    QStringList colados;
+    for (const report::Document &documento : impressos(*conexao, u"PREFEITURA MUNICIPAL DE AÇUDE NOVO"_s))
+        colados << testsupport::TextosColados(documento);
+    EXPECT_TRUE(colados.isEmpty()) << colados.join(u'\n').toStdString();
+}
+
 // The widest values the columns take: names as long as their columns allow,
 // in wide capitals, and codes of every digit.
 TEST_F(TextosAnexos, noAnnexOrQuadroCutsTheLongestValues)

@@ -1,5 +1,7 @@
 #include "tools/sagresstub/ServidorSagres.h"
 
+#include "tools/sagresstub/FiltroPedido.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -44,7 +46,8 @@ QPair<int, QByteArray> ServidorSagres::resposta(const QByteArray &alvo) const
     QFile arquivo(QDir(m_pasta).filePath(achado.captured(1) + u".json"_s));
     if (!achado.hasMatch() || !arquivo.open(QIODevice::ReadOnly))
         return {404, R"({"status":404,"erro":"Recurso não encontrado"})"};
-    return {200, arquivo.readAll()};
+    const QByteArray corpo = arquivo.readAll();
+    return {200, filtraPorPedido ? FiltroPedido(alvo).filtra(corpo) : corpo};
 }
 
 bool ServidorSagres::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)

@@ -10,9 +10,11 @@
 
 /// A stand-in of the court's SAGRES capture service on a loopback port. It
 /// answers GET "/api/v1/<kind>" with the file "<kind>.json" of its fixture
-/// folder, whatever the query, once the AuthToken header carries the
-/// expected token (401 otherwise); unknown paths get 404. It remembers every
-/// request, and can be told to misbehave for the tests and the demo.
+/// folder once the AuthToken header carries the expected token (401
+/// otherwise); unknown paths get 404. The file is served whole, whatever the
+/// query (the tests' fixed replies), or, with `filtraPorPedido`, cut to the
+/// rows of the unit and period asked, as the service answers. It remembers
+/// every request, and can be told to misbehave for the tests and the demo.
 class ServidorSagres : public QAbstractHttpServer {
     Q_OBJECT
 public:
@@ -42,6 +44,8 @@ public:
     Falha falha = Falha::Nenhuma;
     int atrasoMs = 3000;
     quint16 portaRedirecionamento = 0;
+    /// Answer with the rows of the unit and period the query asks only.
+    bool filtraPorPedido = false;
     /// A body served instead of the fixtures, with its status.
     std::optional<QPair<int, QByteArray>> respostaFixa;
 

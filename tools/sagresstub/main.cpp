@@ -1,7 +1,8 @@
 // The local stand-in of the court's SAGRES capture service:
 //   sagresstub --porta N --fixtures DIR [--token T] [--falha 500|json|lenta] [--vigia PID]
-// serves DIR/<kind>.json on 127.0.0.1:N until it is ended, or until the
-// process PID (the demo program it serves) has ended. Prints its base address.
+// serves DIR/<kind>.json on 127.0.0.1:N, each reply cut to the rows of the
+// managing unit and period asked, until it is ended, or until the process PID
+// (the demo program it serves) has ended. Prints its base address.
 
 #include "tools/sagresstub/ServidorSagres.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
         return 2;
     }
     ServidorSagres servidor(linha.value(fixtures), linha.value(token).toUtf8());
+    servidor.filtraPorPedido = true;
     const QString tipoFalha = linha.value(falha);
     if (tipoFalha == u"500"_s)
         servidor.falha = ServidorSagres::Falha::Erro500;

@@ -6,10 +6,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <clocale>
 #include <gtest/gtest.h>
 
@@ -98,6 +102,63 @@ TEST(FileDialog, listsSizesAndDatesInTheProgramsLocaleUnderTheCLocale)
         EXPECT_EQ(linha.siblingAtColumn(3).data().toString(), QStringLiteral("30/04/2019 17:05"));
     }
     EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C") << "the C library's locale is not the program's business";
+}
+
+TEST(InputDialog, theWholeTitleFitsBesideTheTitleBarsButtons)
+{
+    const QString titulo = QStringLiteral(u"Gerador de Relatórios");
+    const auto caixa = ui::buildInputDialog(titulo, QStringLiteral(u"Nome do Relatório"), QString(), nullptr);
+    caixa->show();
+    QFont negrito = caixa->font();
+    negrito.setBold(true);
+    const QFontMetrics medida(negrito);
+    EXPECT_EQ(caixa->windowTitle(), titulo);
+    EXPECT_GE(caixa->width(), medida.horizontalAdvance(titulo) + 6 * medida.height())
+        << "the title, the window's icon and its three buttons";
+}
+
+// "187 bytes", "Documento de texto" and "13/12/2019 13:59" read whole: the
+// size, kind and date columns are as wide as their widest text, and the list
+// shows every column without scrolling sideways.
+TEST(FileDialog, sizeKindAndDateColumnsShowTheirWholeTexts)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("201045032019Empenhos.txt"));
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(QByteArray(187, 'x'));
+    arquivo.close();
+
+    const auto dialogo = ui::buildFileDialog(false, false, QStringLiteral("Abrir"), pasta.path(), {}, nullptr);
+    dialogo->show();
+    const QModelIndex linha = linhaDoArquivo(*dialogo, caminho, 187);
+    ASSERT_TRUE(linha.isValid());
+    auto *lista = dialogo->findChild<QTreeView *>(QStringLiteral("treeView"));
+    ASSERT_NE(lista, nullptr);
+    QHeaderView *cabecalho = lista->header();
+    const auto larguraDoTexto = [&](int coluna) {
+        const QString texto = linha.siblingAtColumn(coluna).data().toString();
+        return lista->fontMetrics().horizontalAdvance(texto);
+    };
+    const bool cabem = QTest::qWaitFor([&] {
+        for (int coluna = 1; coluna <= 3; ++coluna)
+            if (cabecalho->sectionSize(coluna) < larguraDoTexto(coluna))
+                return false;
+        return true;
+    });
+    for (int coluna = 1; coluna <= 3; ++coluna)
+        EXPECT_GE(cabecalho->sectionSize(coluna), larguraDoTexto(coluna))
+            << linha.siblingAtColumn(coluna).data().toString().toStdString();
+    EXPECT_TRUE(cabem);
+    EXPECT_LE(cabecalho->length(), lista->viewport()->width()) << "no column hidden to the right";
+    EXPECT_GE(cabecalho->sectionSize(0), larguraDoTexto(0)) << "the file's whole name";
+    auto *lugares = dialogo->findChild<QListView *>(QStringLiteral("sidebar"));
+    ASSERT_NE(lugares, nullptr);
+    for (int i = 0; i < lugares->model()->rowCount(); ++i) {
+        const QString lugar = lugares->model()->index(i, 0).data().toString();
+        EXPECT_GE(lugares->viewport()->width(), lugares->fontMetrics().horizontalAdvance(lugar)) << lugar.toStdString();
+    }
 }
 
 } // namespace

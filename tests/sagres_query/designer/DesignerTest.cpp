@@ -1,4 +1,5 @@
 #include "platform/report/DefinitionJson.h"
+#include "sagres_query/designer/LegendaElemento.h"
 #include "sagres_query/designer/ModeloDesigner.h"
 #include "sagres_query/designer/TFrmDesigner.h"
 #include "sagres_query/designer/TelaDesenho.h"
@@ -137,4 +138,53 @@ TEST(TFrmDesignerTest, enterInAPropertyAppliesTheEditAndPressesNoButton)
     EXPECT_TRUE(designer.isVisible());
     for (const QPushButton *botao : designer.findChildren<QPushButton *>())
         EXPECT_FALSE(botao->isDefault()) << botao->text().toStdString();
+}
+
+// The page of the designer names every field of every listing whole inside its
+// box (however narrow the printed value makes it), on lines no wider than the
+// box, in a face no smaller than the smallest readable one.
+TEST(LegendaElementoTest, everyListingsFieldNamesReadWholeInTheirBoxes)
+{
+    for (const TipoListagem &tipo : TiposListagem()) {
+        const report::Definition definicao = RelatorioListagem::Definicao(tipo);
+        ModeloDesigner modelo(definicao);
+        for (int banda = 0; banda < modelo.bandas(); ++banda)
+            for (const report::Element &e : modelo.banda(banda).elements) {
+                if (e.kind != report::ElementKind::Field && e.kind != report::ElementKind::Aggregate)
+                    continue;
+                const QSizeF caixa(e.width * TelaDesenho::escala, e.height * TelaDesenho::escala);
+                QFont natural(definicao.font.family);
+                natural.setPixelSize(int(definicao.font.size * TelaDesenho::escala * 0.35));
+                const LegendaElemento legenda = LegendaElemento::de(e, caixa, natural);
+                const QString onde = tipo.classeModulo + u" "_s + modelo.nomeBanda(banda) + u" "_s + e.field;
+                EXPECT_EQ(legenda.linhas.join(QString()).remove(u' '), LegendaElemento::texto(e).remove(u' '))
+                    << onde.toStdString();
+                EXPECT_GE(legenda.fonte.pixelSize(), LegendaElemento::menorFonte) << onde.toStdString();
+                const QFontMetricsF medida(legenda.fonte);
+                for (const QString &linha : legenda.linhas)
+                    EXPECT_LE(medida.horizontalAdvance(linha), caixa.width() - 2)
+                        << onde.toStdString() << ": " << linha.toStdString();
+            }
+    }
+}
+
+TEST(LegendaElementoTest, aNameShrinksBeforeItBreaksAndBreaksBetweenItsWords)
+{
+    report::Element campo;
+    campo.kind = report::ElementKind::Field;
+    campo.field = u"codUnidadeOrcamentaria"_s;
+    QFont natural(u"DejaVu Sans"_s);
+    natural.setPixelSize(8);
+    const QFontMetricsF oito(natural);
+    const double inteiro = oito.horizontalAdvance(campo.field);
+
+    const LegendaElemento largo = LegendaElemento::de(campo, QSizeF(inteiro + 10, 12), natural);
+    EXPECT_EQ(largo.linhas, QStringList{campo.field});
+    EXPECT_EQ(largo.fonte.pixelSize(), 8);
+
+    const LegendaElemento estreito = LegendaElemento::de(campo, QSizeF(inteiro * 0.5, 12), natural);
+    EXPECT_EQ(estreito.linhas.join(QString()), campo.field);
+    EXPECT_GT(estreito.linhas.size(), 1);
+    for (const QString &linha : estreito.linhas)
+        EXPECT_TRUE(linha == u"cod"_s || linha.startsWith(u"cod"_s) || linha.front().isUpper()) << linha.toStdString();
 }

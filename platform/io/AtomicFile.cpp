@@ -81,7 +81,8 @@ void AtomicFile::setWriteFunction(WriteFunction function)
 
 bool AtomicFile::isPartialOf(const QString &fileName, const QString &finalName)
 {
-    if (!fileName.startsWith(finalName) || !fileName.endsWith(partialSuffix))
+    if (fileName.size() < finalName.size() + partialSuffix.size() || !fileName.startsWith(finalName)
+        || !fileName.endsWith(partialSuffix))
         return false;
     const QStringView middle = QStringView(fileName).mid(finalName.size()).chopped(partialSuffix.size());
     if (middle.isEmpty())

@@ -200,6 +200,8 @@ TEST(PartialNames, belongToTheirFinalNameOnly)
     for (const Caso &caso : casos)
         EXPECT_EQ(io::AtomicFile::isPartialOf(QString::fromLatin1(caso.arquivo), QStringLiteral("a.txt")), caso.parcial)
             << caso.arquivo;
+    EXPECT_FALSE(io::AtomicFile::isPartialOf(QStringLiteral("b.parcial"), QStringLiteral("b.parcial")))
+        << "a final name is not its own partial file";
 }
 
 TEST_F(AtomicFileTest, aFinalNameGivenUpIsRemovedAndAFailureSaysWhy)

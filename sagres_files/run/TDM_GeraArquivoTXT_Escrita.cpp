@@ -169,8 +169,8 @@ void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QStri
     if (status == u"0"_s) {
         if (linhas >= 1)
             completa(0);
-        if (QFile::exists(caminho))
-            QFile::remove(caminho);
+        // A file with rejected rows never stands for its period.
+        RemoveArquivo(caminho);
         return;
     }
     if (linhas == 0)

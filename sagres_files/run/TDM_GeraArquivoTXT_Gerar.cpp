@@ -14,7 +14,6 @@
 #include "platform/fb/Statement.h"
 #include "core/config/ParametrosTCEPB.h"
 #include "sagres_files/run/FiltrosExecucao.h"
-#include "platform/io/AtomicFile.h"
 
 #include <QFileInfo>
 
@@ -28,6 +27,9 @@ QString trechoSemPontos(const QString &texto, int de, int ate)
 {
     return texto.mid(de - 1, ate - de + 1).remove(u'.');
 }
+
+/// Digits of a managing-unit code in the court's files.
+constexpr int larguraUnidadeGestora = 6;
 
 /// A code the database keeps as an integer: digits only, few enough to fit.
 bool codigoNumerico(const QString &texto)
@@ -96,9 +98,6 @@ bool TDM_GeraArquivoTXT::iniciaExecucao()
     if (!DiretorioExiste(ComandoEdit(u"PEGAR_TEXTO"_s, Tela.edcaminho).toString()))
         return recusa(u"Caminho da pasta onde os arquivos serão salvos é inválido! Verifique!"_s, Tela.edcaminho);
     LerParametrosTela();
-    // Partial files of a run that was killed or ran out of disk are never
-    // whole: nobody may take them for files to send.
-    io::AtomicFile::removeLeftovers(Valores.pastaSaida);
 
     ComandoLista(u"LIMPAR"_s, Tela.lststatus);
     AjustarBarra(Tela.gparte, 0, false, 0);
@@ -147,6 +146,11 @@ bool TDM_GeraArquivoTXT::verificaBase()
         return recusa(u"Entidade Contábil,\rInforme Apenas os Números do Código!"_s, Tela.edempresa);
     if (!codigoNumerico(Valores.unidadeGestora))
         return recusa(u"Unidade Gestora,\rInforme Apenas os Números do Código!"_s, Tela.edunidade);
+    // The court's codes have six digits, and so has every record: "0201045"
+    // would find the unit 201045 and name its files with seven.
+    if (Valores.unidadeGestora.size() > larguraUnidadeGestora)
+        return recusa(u"Unidade Gestora,\rInforme o Código do Tribunal com 6 Dígitos, sem Zeros a Mais à Esquerda!"_s,
+                      Tela.edunidade);
     const auto semCodigo = consultaValor(ConsultaSQL(
         u" SELECT DISTINCT COUNT(*) AS TOT  FROM TABUNIDADE T  INNER JOIN DESDIS D ON D.CODLO   = T.CODLO  INNER "
         u"JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA  WHERE (D.EXTRA = 'N') AND ((NOT T.CODLO IS NULL) AND "
@@ -198,7 +202,8 @@ bool TDM_GeraArquivoTXT::preparaValores()
     Valores.mesAnoPeriodo = trechoSemPontos(Valores.periodoFinal, 4, 11);
     Valores.rotuloPeriodo = Valores.diario ? trechoSemPontos(Valores.periodoFinal, 2, 11)
                                            : trechoSemPontos(Valores.periodoFinal, 5, 11);
-    Valores.prefixoNome = Valores.unidadeGestora + Valores.rotuloPeriodo;
+    // The names carry the code as the records do (CodigoUnidadeGestora).
+    Valores.prefixoNome = NumeroTamanhoFixo(Valores.unidadeGestora, larguraUnidadeGestora) + Valores.rotuloPeriodo;
 
     Tela.janela->processaMensagens();
     if (Valores.cancelado)

@@ -5,11 +5,7 @@
 #include "platform/text/Win1252.h"
 #include "sagres_files/run/ErroArquivo.h"
 
-#include <QFile>
-
 #include <algorithm>
-#include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -43,10 +39,8 @@ ErroArquivo erroArquivo(const io::IoError &erro)
 
 io::AtomicFile abreParcial(const QString &caminho)
 {
-    // A file of this name from an earlier run must not pass for this run's.
+    // The file of an earlier run keeps its name until this one is whole.
     try {
-        if (::unlink(QFile::encodeName(caminho).constData()) != 0 && errno != ENOENT)
-            throw io::IoError(QStringLiteral("substituir"), caminho, errno);
         return io::AtomicFile(caminho);
     } catch (const io::IoError &erro) {
         throw erroArquivo(erro);

@@ -9,11 +9,11 @@
 /// Windows-1252, lines ended by CR LF, gathered in a buffer and written to
 /// disk in large blocks. The lines go to a partial file beside the final
 /// name, which takes the file only when fecha() has written it all: a file
-/// under its final name is always whole. Building it removes a file of that
-/// name left by an earlier run; a writer that fails or is destroyed before
-/// fecha() leaves nothing under the final name. Every failure throws
-/// ErroArquivo with the system's reason. The bytes do not depend on the
-/// machine's locale.
+/// under its final name is always whole. A file of that name left by an
+/// earlier run stays as it was until then; a writer that fails or is
+/// destroyed before fecha() leaves it so, and leaves no partial file. Every
+/// failure throws ErroArquivo with the system's reason. The bytes do not
+/// depend on the machine's locale.
 class ArquivoSagres {
 public:
     explicit ArquivoSagres(const QString &caminho);

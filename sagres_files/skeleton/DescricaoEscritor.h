@@ -71,8 +71,8 @@ struct VerificacaoLinha {
 
 /// A condition that keeps a file from being generated at all (an unrelated
 /// register the court needs first). When `bloqueia` is true before the
-/// query, `aviso` is shown, the empty file is deleted and the file is listed
-/// as not generated with `erro` and `solucao` in the error log; the files
+/// query, `aviso` is shown, no file of that name is left (an earlier run's
+/// neither) and the file is listed as not generated with `erro` and `solucao` in the error log; the files
 /// already written stay as they are and the run goes on.
 struct BloqueioArquivo {
     std::function<bool(TDM_GeraArquivoTXT &)> bloqueia;

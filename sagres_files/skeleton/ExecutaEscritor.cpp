@@ -3,13 +3,12 @@
 #include "core/helpers/Formatadores.h"
 #include "core/helpers/Mensagem.h"
 #include "platform/fb/Statement.h"
+#include "sagres_files/run/ErroArquivo.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/run/TiposArquivo.h"
 #include "sagres_files/skeleton/ArquivoSagres.h"
 #include "sagres_files/skeleton/DescricaoEscritor.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
-
-#include <QFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -97,13 +96,15 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
 
 /// A writer whose gate closed: the user is told, the reason goes to the error
 /// log and the period is not marked as sent. Its partial file is dropped with
-/// the file object, never renamed into place.
+/// the file object, never renamed into place, and a file of that name left by
+/// an earlier run goes too: the period has no such file now.
 void naoGera(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao)
 {
     Mensagem(descricao.bloqueio.aviso);
     modulo.RegistrarErro(descricao.seq, descricao.tipo, QString(), descricao.bloqueio.erro,
                          descricao.bloqueio.solucao);
     modulo.Valores.arquivoNaoGerado = true;
+    RemoveArquivo(modulo.Valores.caminhoAtual);
 }
 
 } // namespace
@@ -132,7 +133,8 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
         }
         modulo.ProgressoGeral(u"INCREMENTA"_s);
     } catch (...) {
-        // The partial file is gone with `arquivo`; the row says the file failed.
+        // The partial file is gone with `arquivo` and a file of an earlier
+        // run stays as it was; the row says this run's file failed.
         modulo.AtualizarStatusArquivo(nome, u"5"_s);
         modulo.Valores.caminhoAtual.clear();
         throw;

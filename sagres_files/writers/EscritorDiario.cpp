@@ -10,7 +10,6 @@
 #include "sagres_files/writers/NumeracaoSagres.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <memory>
@@ -132,13 +131,7 @@ DescricaoEscritor EscritorDiarioFinanceiro()
     d.tipo = u"DIARIO FINANCEIRO"_s;
     d.preparacao = [historicos, escritos](TDM_GeraArquivoTXT &m) {
         escritos->clear();
-        try {
-            NumeracaoSagres(m).Numera();
-        } catch (...) {
-            // The run ends here: no file of this period may be left as if written.
-            QFile::remove(m.Valores.caminhoAtual);
-            throw;
-        }
+        NumeracaoSagres(m).Numera();
         m.ComandoRotulo(u"TEXTO"_s, m.Tela.lblstatus, u"35. DIARIOFINANCEIRO"_s);
         m.AtualizarTela();
         leHistoricos(m, *historicos);

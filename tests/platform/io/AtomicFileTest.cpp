@@ -3,8 +3,11 @@
 #include "platform/io/IoError.h"
 #include "platform/io/SystemReason.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -48,7 +51,8 @@ TEST_F(AtomicFileTest, theFinalNameKeepsItsOldBytesUntilCommit)
         io::AtomicFile arquivo(caminho("a.txt"));
         arquivo.write("novo");
         EXPECT_EQ(le(caminho("a.txt")), "velho");
-        EXPECT_EQ(le(caminho("a.txt.parcial")), "novo");
+        EXPECT_TRUE(io::AtomicFile::isPartialOf(QFileInfo(arquivo.partialPath()).fileName(), "a.txt"));
+        EXPECT_EQ(le(arquivo.partialPath()), "novo");
         arquivo.commit();
     }
     EXPECT_EQ(le(caminho("a.txt")), "novo");
@@ -94,13 +98,127 @@ TEST_F(AtomicFileTest, aFolderThatIsNotThereIsReportedInPortuguese)
     }
 }
 
-TEST_F(AtomicFileTest, leftoversOfUnfinishedWritersAreRemovedAndNothingElse)
+TEST_F(AtomicFileTest, aStaleLeftoverOfTheSameNameIsReplacedAndNothingElseIsTouched)
 {
-    escreve(caminho("x.txt.parcial"), "cortado");
-    escreve(caminho("x.txt"), "inteiro");
+    io::AtomicFile vivo(caminho("x.txt"));
+    vivo.write("de outra execucao");
+    escreve(caminho("x.txt.parcial"), "cortado por uma versao anterior");
+    escreve(caminho("x.txt.00000000000000aa.parcial"), "cortado");
+    escreve(caminho("y.txt.00000000000000bb.parcial"), "cortado, de outro arquivo");
+    escreve(caminho("x.txt.outro.parcial"), "nao e de x.txt");
     escreve(caminho("parcial.txt"), "outro");
-    EXPECT_EQ(io::AtomicFile::removeLeftovers(pasta.path()), QStringList{"x.txt.parcial"});
-    EXPECT_EQ(arquivos(), (QStringList{"parcial.txt", "x.txt"}));
+
+    io::AtomicFile novo(caminho("x.txt"));
+    const QString meu = QFileInfo(novo.partialPath()).fileName();
+    const QString doVivo = QFileInfo(vivo.partialPath()).fileName();
+    QStringList esperados{"parcial.txt", "x.txt.outro.parcial", "y.txt.00000000000000bb.parcial", meu, doVivo};
+    esperados.sort();
+    EXPECT_EQ(arquivos(), esperados) << "the live writer's file is held, the stale ones of x.txt are gone";
+
+    novo.write("novo");
+    novo.commit();
+    vivo.commit();
+    EXPECT_EQ(le(caminho("x.txt")), "de outra execucao") << "both writers finish; the last one holds the name";
+}
+
+TEST_F(AtomicFileTest, twoWritersOfOneNameAtOnceBothFinishWhole)
+{
+    io::AtomicFile primeiro(caminho("z.txt"));
+    io::AtomicFile segundo(caminho("z.txt"));
+    EXPECT_NE(primeiro.partialPath(), segundo.partialPath());
+    primeiro.write("primeiro");
+    segundo.write("segundo");
+    segundo.commit();
+    EXPECT_EQ(le(caminho("z.txt")), "segundo");
+    primeiro.commit();
+    EXPECT_EQ(le(caminho("z.txt")), "primeiro");
+    EXPECT_EQ(arquivos(), QStringList{"z.txt"});
+}
+
+const char *const variavelFilho = "PRAVOLT_TESTE_PARCIAL_VIVO";
+
+// Not a test of its own: the body of the child process the next test starts.
+// It writes a partial file, says so, and commits it when told to.
+TEST(ParcialDeOutroProcesso, escreveEEsperaOSinal)
+{
+    const QString caminho = qEnvironmentVariable(variavelFilho);
+    if (caminho.isEmpty())
+        GTEST_SKIP() << "only run as the child process of aLiveWriterOfAnotherProcessIsNeverTouched";
+    io::AtomicFile arquivo(caminho);
+    arquivo.write("do outro processo");
+    QFile saida;
+    ASSERT_TRUE(saida.open(stdout, QIODevice::WriteOnly));
+    saida.write("pronto\n");
+    saida.flush();
+    QFile entrada;
+    ASSERT_TRUE(entrada.open(stdin, QIODevice::ReadOnly));
+    ASSERT_EQ(entrada.readLine().trimmed(), "grave");
+    arquivo.commit();
+}
+
+TEST_F(AtomicFileTest, aLiveWriterOfAnotherProcessIsNeverTouched)
+{
+    QProcess filho;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(variavelFilho), caminho("w.txt"));
+    filho.setProcessEnvironment(ambiente);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ParcialDeOutroProcesso.escreveEEsperaOSinal")});
+    QByteArray dito;
+    while (!dito.contains("pronto\n") && filho.waitForReadyRead(-1))
+        dito += filho.readAllStandardOutput();
+    ASSERT_TRUE(dito.contains("pronto\n")) << dito.toStdString();
+
+    {
+        io::AtomicFile meu(caminho("w.txt"));
+        meu.write("deste processo");
+        meu.commit();
+    }
+    EXPECT_EQ(arquivos().size(), 2) << "the other process's partial file is still there";
+    filho.write("grave\n");
+    filho.closeWriteChannel();
+    ASSERT_TRUE(filho.waitForFinished(-1));
+    EXPECT_EQ(filho.exitCode(), 0) << filho.readAll().toStdString();
+    EXPECT_EQ(le(caminho("w.txt")), "do outro processo") << "the other run finished whole after this one";
+    EXPECT_EQ(arquivos(), QStringList{"w.txt"});
+}
+
+TEST(PartialNames, belongToTheirFinalNameOnly)
+{
+    struct Caso {
+        const char *arquivo;
+        bool parcial;
+    };
+    const Caso casos[] = {{"a.txt.parcial", true},
+                          {"a.txt.0123456789abcdef.parcial", true},
+                          {"a.txt.0123456789ABCDEF.parcial", false},
+                          {"a.txt.0123456789abcde.parcial", false},
+                          {"a.txt.x.parcial", false},
+                          {"b.a.txt.0123456789abcdef.parcial", false},
+                          {"a.txt", false},
+                          {"a.txt.0123456789abcdef", false}};
+    for (const Caso &caso : casos)
+        EXPECT_EQ(io::AtomicFile::isPartialOf(QString::fromLatin1(caso.arquivo), QStringLiteral("a.txt")), caso.parcial)
+            << caso.arquivo;
+    EXPECT_FALSE(io::AtomicFile::isPartialOf(QStringLiteral("b.parcial"), QStringLiteral("b.parcial")))
+        << "a final name is not its own partial file";
+}
+
+TEST_F(AtomicFileTest, aFinalNameGivenUpIsRemovedAndAFailureSaysWhy)
+{
+    escreve(caminho("r.txt"), "de outro mes");
+    io::AtomicFile::removeFinal(caminho("r.txt"));
+    io::AtomicFile::removeFinal(caminho("r.txt"));
+    EXPECT_EQ(arquivos(), QStringList());
+
+    escreve(caminho("arquivo"), "nao e pasta");
+    try {
+        io::AtomicFile::removeFinal(caminho("arquivo/r.txt"));
+        FAIL() << "removed";
+    } catch (const io::IoError &erro) {
+        EXPECT_EQ(erro.operation(), QStringLiteral("remover"));
+        EXPECT_EQ(erro.errorNumber(), ENOTDIR);
+    }
 }
 
 TEST(SystemReason, theCommonReasonsAreInPortugueseAndTheRestKeepTheirNumber)

@@ -1,5 +1,6 @@
 // The generation run (`_Gerar`) driven headless against the demo databases.
 #include "tests/sagres_files/support/EscritorTeste.h"
+#include "tests/sagres_files/support/ExecucaoEscritores.h"
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 
 #include "core/config/ParametrosTCEPB.h"
@@ -117,6 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecusa{"UnidadeGestoraMaiorQueOCampo",
                    [](auto &i) { i.tela->edunidade.defineTexto(u"2010450000000"_s); },
                    u"Unidade Gestora,\rInforme Apenas os Números do Código!"_s, u"edUnidade"_s, true, false, false},
+        // The unit 201045 with a zero too many would name its files with
+        // seven digits while its records carry six.
+        CasoRecusa{"UnidadeGestoraComZeroAMais", [](auto &i) { i.tela->edunidade.defineTexto(u"0201045"_s); },
+                   u"Unidade Gestora,\rInforme o Código do Tribunal com 6 Dígitos, sem Zeros a Mais à Esquerda!"_s,
+                   u"edUnidade"_s, true, false, false},
         CasoRecusa{"UnidadeOrcamentariaSemCodigo",
                    [](auto &i) { i.executa(u"UPDATE TABUNIDADE SET CODAUDESP = NULL WHERE CODLO = '0201001'"_s); },
                    u"O Relacionamento de Undiades Orçamentárias Não Está Completo!\rAcesse o Menu \"RELACIONAMENTO "
@@ -153,6 +159,22 @@ TEST(Geracao, aJanuaryRunSetsTheInsertionDatesAndWritesTheJanuaryNames)
     EXPECT_EQ(inst.interacao.lastText(), u"Arquivos Gerados Com Sucesso!"_s);
     EXPECT_EQ(ParametrosTCEPB::le(u"PCEPB"_s, u"CAMINHO"_s), inst.saida());
     EXPECT_EQ(ParametrosTCEPB::le(u"PCEPB"_s, u"UNIDADE"_s), u"201045"_s);
+}
+
+TEST(Geracao, aShortManagingUnitCodeNamesTheFilesWithTheSixDigitsOfTheirRecords)
+{
+    InstalacaoGeracao inst;
+    inst.executa(u"UPDATE TABEMPRESA SET CODAUDESP = 1045 WHERE EMPRESA = 1"_s);
+    inst.escolheMes(3);
+    inst.preenche({0});
+    inst.tela->edunidade.defineTexto(u"1045"_s);
+    testsupport::RegistraEscritorTeste(*inst.modulo, {0});
+    inst.modulo->_Gerar();
+    const QStringList linhas = testsupport::LinhasArquivo(inst.saida() + u"001045032019UnidadeOrcamentaria.txt"_s);
+    ASSERT_FALSE(linhas.isEmpty()) << inst.interacao.lastText().toStdString();
+    for (const QString &linha : linhas)
+        EXPECT_TRUE(linha.startsWith(u"001045"_s)) << linha.toStdString();
+    EXPECT_EQ(ParametrosTCEPB::le(u"PCEPB"_s, u"UNIDADE"_s), u"1045"_s) << "kept as typed";
 }
 
 TEST(Geracao, aMarchRunLeavesTheInsertionDatesAlone)

@@ -20,6 +20,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <sys/resource.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -52,6 +54,20 @@ void geraComEscritor(InstalacaoGeracao &inst, const DescricaoEscritor &d)
 QStringList arquivosEm(const QString &pasta)
 {
     return QDir(pasta).entryList(QDir::Files | QDir::Hidden);
+}
+
+/// A file of an earlier run under the name this run writes.
+void escreveAnterior(const QString &caminho)
+{
+    QFile antigo(caminho);
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo\r\n");
+}
+
+QByteArray conteudo(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
 }
 
 /// A March run of the test writer on box 2.
@@ -127,6 +143,74 @@ TEST(CaracteresControle, aCharacterWithoutAWindows1252ByteBecomesOneQuestionMark
     EXPECT_EQ(lido.readAll(), QByteArray("a?? b   \r\n"));
 }
 
+// --- the file of an earlier run ---------------------------------------------------
+
+/// What a writer's run does to the file an earlier run left under its name.
+struct CasoAnterior {
+    const char *caso;
+    std::function<void(DescricaoEscritor &)> ajusta;
+    /// The bytes left under the name; none: no file.
+    std::optional<QByteArray> fica;
+};
+
+class ArquivoAnterior : public testing::TestWithParam<CasoAnterior> {};
+
+TEST_P(ArquivoAnterior, staysUntilTheNewFileIsWholeAndNeverStandsForAPeriodWithoutOne)
+{
+    InstalacaoGeracao inst;
+    escreveAnterior(inst.saida() + arquivoAcao);
+    DescricaoEscritor d = escritorDeTextos(u"SELECT 'NOVO' AS T, 7 AS N FROM RDB$DATABASE"_s);
+    GetParam().ajusta(d);
+    try {
+        geraComEscritor(inst, d);
+    } catch (const std::exception &) {
+        EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Falhou);
+    }
+    const std::optional<QByteArray> &fica = GetParam().fica;
+    EXPECT_EQ(arquivosEm(inst.saida()), fica ? QStringList{arquivoAcao} : QStringList());
+    if (fica)
+        EXPECT_EQ(conteudo(inst.saida() + arquivoAcao), *fica);
+}
+
+const QByteArray registroNovo = "NOVO      NOVO      0007000000\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArquivoAnterior,
+    testing::Values(
+        CasoAnterior{"escritoInteiro", [](DescricaoEscritor &) {}, registroNovo},
+        CasoAnterior{"comLinhaRejeitada",
+                     [](DescricaoEscritor &d) {
+                         d.verificacoes = {{[](const LinhaConsulta &, TDM_GeraArquivoTXT &) { return true; }, {},
+                                            u"REJEITADA"_s, u"CORRIJA"_s}};
+                     },
+                     std::nullopt},
+        CasoAnterior{"semLinhas",
+                     [](DescricaoEscritor &d) {
+                         d.consulta = [](TDM_GeraArquivoTXT &) {
+                             return ConsultaSQL(u"SELECT 'X' AS T, 1 AS N FROM RDB$DATABASE WHERE 1 = 0"_s);
+                         };
+                     },
+                     QByteArray()},
+        CasoAnterior{"naoGerado",
+                     [](DescricaoEscritor &d) {
+                         d.bloqueio = {[](TDM_GeraArquivoTXT &) { return true; }, u"Aviso"_s, u"ERRO"_s,
+                                       u"SOLUCAO"_s};
+                     },
+                     std::nullopt},
+        CasoAnterior{"consultaRecusada",
+                     [](DescricaoEscritor &d) {
+                         d.consulta = [](TDM_GeraArquivoTXT &) { return ConsultaSQL(u"SELECT NADA FROM NENHUMA"_s); };
+                     },
+                     QByteArray("antigo\r\n")},
+        CasoAnterior{"preparacaoRecusada",
+                     [](DescricaoEscritor &d) {
+                         d.preparacao = [](TDM_GeraArquivoTXT &m) {
+                             fb::Statement::executeOnce(m.Conexao(), nullptr, u"UPDATE NENHUMA SET X = 1"_s);
+                         };
+                     },
+                     QByteArray("antigo\r\n")}),
+    [](const testing::TestParamInfo<CasoAnterior> &info) { return std::string(info.param.caso); });
+
 // --- a full disk ----------------------------------------------------------------------
 
 int bytesAteCheio = 0;
@@ -158,14 +242,10 @@ struct DiscoCheio {
     ~DiscoCheio() { io::AtomicFile::setWriteFunction(nullptr); }
 };
 
-TEST(DiscoCheio, aWriterThatRunsOutOfDiskLeavesNoFileIsListedAsFailedAndSaysWhy)
+TEST(DiscoCheio, aWriterThatRunsOutOfDiskKeepsTheEarlierFileIsListedAsFailedAndSaysWhy)
 {
     InstalacaoGeracao inst;
-    // The file of an earlier run must not stay behind looking like this run's.
-    QFile antigo(inst.saida() + arquivoAcao);
-    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-    antigo.write("antigo\r\n");
-    antigo.close();
+    escreveAnterior(inst.saida() + arquivoAcao);
 
     const DiscoCheio disco(inst.saida(), 10);
     try {
@@ -176,7 +256,8 @@ TEST(DiscoCheio, aWriterThatRunsOutOfDiskLeavesNoFileIsListedAsFailedAndSaysWhy)
         EXPECT_TRUE(texto.contains(inst.saida() + arquivoAcao)) << erro.what();
         EXPECT_TRUE(texto.endsWith(u"Não há espaço disponível no dispositivo"_s)) << erro.what();
     }
-    EXPECT_EQ(arquivosEm(inst.saida()), QStringList()) << "neither the old, the cut nor the partial file";
+    EXPECT_EQ(arquivosEm(inst.saida()), QStringList{arquivoAcao}) << "neither the cut nor the partial file";
+    EXPECT_EQ(conteudo(inst.saida() + arquivoAcao), "antigo\r\n") << "the earlier run's file is as it was";
     const ControleMemoria &lista = inst.tela->lststatus;
     ASSERT_EQ(lista.linhas(), 1);
     EXPECT_EQ(lista.estado(0), 0);
@@ -234,10 +315,11 @@ TEST(FilhoMorto, escreveAteSerMorto)
     FAIL() << "the child was not killed";
 }
 
-TEST(FilhoMorto, aKilledWriterLeavesOnlyAPartialFileWhichTheNextRunRemoves)
+TEST(FilhoMorto, aKilledWriterLeavesTheEarlierFileAndItsPartialFileWhichTheNextRunReplaces)
 {
     InstalacaoGeracao inst;
     const QString caminho = inst.saida() + arquivoAcao;
+    escreveAnterior(caminho);
     QProcess filho;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QString::fromLatin1(variavelFilho), caminho);
@@ -246,8 +328,10 @@ TEST(FilhoMorto, aKilledWriterLeavesOnlyAPartialFileWhichTheNextRunRemoves)
     ASSERT_TRUE(filho.waitForFinished(-1));
     ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAllStandardOutput().toStdString();
 
-    EXPECT_FALSE(QFileInfo::exists(caminho)) << "a cut file never has the final name";
-    EXPECT_EQ(arquivosEm(inst.saida()), QStringList{arquivoAcao + u".parcial"_s});
+    EXPECT_EQ(conteudo(caminho), "antigo\r\n") << "a cut file never has the final name";
+    const QStringList deixados = arquivosEm(inst.saida());
+    ASSERT_EQ(deixados.size(), 2) << deixados.join(u' ').toStdString();
+    EXPECT_TRUE(io::AtomicFile::isPartialOf(deixados.at(1), arquivoAcao)) << deixados.at(1).toStdString();
 
     geraMarco3(inst);
     EXPECT_EQ(arquivosEm(inst.saida()), QStringList{arquivoAcao}) << "the leftover is gone, the new file whole";
@@ -256,9 +340,10 @@ TEST(FilhoMorto, aKilledWriterLeavesOnlyAPartialFileWhichTheNextRunRemoves)
 
 // --- a termination signal ----------------------------------------------------------------
 
-TEST(SinalTermino, stopsTheRunAtOnceDropsTheFileInProgressAndMarksNothing)
+TEST(SinalTermino, stopsTheRunAtOnceDropsTheFileInProgressKeepsTheEarlierOneAndMarksNothing)
 {
     InstalacaoGeracao inst;
+    escreveAnterior(inst.saida() + arquivoAcao);
     InstalaSinaisTermino();
     const fb::Value travaAntes = inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s);
     DescricaoEscritor d = escritorDeTextos(
@@ -275,7 +360,8 @@ TEST(SinalTermino, stopsTheRunAtOnceDropsTheFileInProgressAndMarksNothing)
 
     EXPECT_LT(*linhas, 2500) << "the run did not wait for the file's end";
     EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Interrompida);
-    EXPECT_EQ(arquivosEm(inst.saida()), QStringList());
+    EXPECT_EQ(arquivosEm(inst.saida()), QStringList{arquivoAcao});
+    EXPECT_EQ(conteudo(inst.saida() + arquivoAcao), "antigo\r\n") << "the earlier run's file is as it was";
     EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), u"falhou"_s);
     EXPECT_EQ(inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).isNull(), travaAntes.isNull())
         << "an interrupted period is not locked";

@@ -109,6 +109,9 @@ TEST(CodigosSaida, everyMessageOfTheRunnerIsPortuguese)
          CodigoSaida::InicioFalhou, u"gerasagres: arquivo não encontrado: "_s + inst.pastaBin() + u"OUTRO.INI"_s},
         {instalacao + QStringList{u"--unidade"_s, u"abc"_s, u"--saida"_s, inst.saida(), u"--orcamento"_s},
          CodigoSaida::Recusada, u"[Aviso] Unidade Gestora,\nInforme Apenas os Números do Código!"_s},
+        {instalacao + QStringList{u"--unidade"_s, u"0201045"_s, u"--saida"_s, inst.saida(), u"--orcamento"_s},
+         CodigoSaida::Recusada,
+         u"[Aviso] Unidade Gestora,\nInforme o Código do Tribunal com 6 Dígitos, sem Zeros a Mais à Esquerda!"_s},
         {instalacao + QStringList{u"--unidade"_s, u"201045"_s, u"--saida"_s, comQuebra, u"--orcamento"_s},
          CodigoSaida::Erro,
          u"gerasagres: a geração terminou com erro:\nO seguinte erro ocorreu...\nErro:Não foi possível gravar a chave "
@@ -125,6 +128,8 @@ TEST(CodigosSaida, everyMessageOfTheRunnerIsPortuguese)
     // The refused managing unit was never saved as the one to show next time.
     EXPECT_NE(testsupport::InstalacaoKova::le(inst.pastaDados() + u"TCEPBPARAM.INI"_s).indexOf("UNIDADE=201045"), -1);
     EXPECT_EQ(testsupport::InstalacaoKova::le(inst.pastaDados() + u"TCEPBPARAM.INI"_s).indexOf("abc"), -1);
+    EXPECT_EQ(testsupport::InstalacaoKova::le(inst.pastaDados() + u"TCEPBPARAM.INI"_s).indexOf("0201045"), -1);
+    EXPECT_EQ(QDir(inst.saida()).entryList({u"0201045*"_s}), QStringList()) << "no file named with seven digits";
 }
 
 } // namespace

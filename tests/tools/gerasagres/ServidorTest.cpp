@@ -167,11 +167,13 @@ TEST_F(Servidor, theProgramStartsOnTheInstallationAndConnectsThroughTheServer)
     processo.waitForFinished(5000);
 }
 
-/// Two workstations' runs of February: entities and managing units.
+/// Two workstations' runs of February: entities and managing units, and
+/// whether they write into one shared folder.
 struct DuasEstacoes {
     const char *caso;
     QStringList primeira;
     QStringList segunda;
+    bool mesmaPasta = false;
 };
 
 class DuasEstacoesAoMesmoTempo : public Servidor, public ::testing::WithParamInterface<DuasEstacoes> {
@@ -192,16 +194,21 @@ protected:
     }
     /// A workstation's own folder: its executable's folder and its output.
     QString estacao(const QString &nome) const { return QDir::cleanPath(inst.saida() + u"/../"_s + nome) + u"/"_s; }
+    /// Where a workstation writes its files: its own folder or the shared one.
+    QString saidaDe(const QString &nome) const
+    {
+        return (GetParam().mesmaPasta ? estacao(u"compartilhada"_s) : estacao(nome)) + u"saida/"_s;
+    }
     /// Starts a workstation's run of February (journal and entry files).
     std::unique_ptr<QProcess> iniciaEstacao(const QString &nome, const QStringList &entidade)
     {
         const QString pasta = estacao(nome);
         escreveIni(pasta + u"bin/"_s);
-        QDir().mkpath(pasta + u"saida"_s);
+        QDir().mkpath(saidaDe(nome));
         auto processo = std::make_unique<QProcess>();
         processo->setProcessChannelMode(QProcess::MergedChannels);
         processo->start(QStringLiteral(GERASAGRES_BIN),
-                        QStringList{u"--ini"_s, pasta + u"bin/KOVA.INI"_s, u"--saida"_s, pasta + u"saida/"_s, u"--mes"_s,
+                        QStringList{u"--ini"_s, pasta + u"bin/KOVA.INI"_s, u"--saida"_s, saidaDe(nome), u"--mes"_s,
                                     u"2"_s, u"--arquivos"_s, u"31,32"_s}
                             + entidade);
         return processo;
@@ -226,11 +233,14 @@ TEST_P(DuasEstacoesAoMesmoTempo, bothFinishWithTheirOwnConsistentNumbersNeverInt
     EXPECT_EQ(consulta(u"SELECT MAX(SEQ_SAGRES) - MIN(SEQ_SAGRES) + 1"_s + doMes).toInt64(), 1000);
 
     // Each workstation's two files carry the same numbers, one per entry of its entity.
-    for (const QString &nome : {u"estacao1"_s, u"estacao2"_s}) {
-        const QString saida = estacao(nome) + u"saida/"_s;
-        const QSet<QString> diario = numerosDe(arquivoDe(saida, u"DiarioFinanceiro.txt"_s));
+    for (const auto &[nome, entidade] : {std::pair{u"estacao1"_s, GetParam().primeira},
+                                         std::pair{u"estacao2"_s, GetParam().segunda}}) {
+        const QString saida = saidaDe(nome);
+        const QString prefixo = entidade.at(1) + u"022019"_s;
+        const QSet<QString> diario = numerosDe(arquivoDe(saida, prefixo + u"DiarioFinanceiro.txt"_s));
         EXPECT_EQ(diario.size(), 500) << nome.toStdString();
-        EXPECT_EQ(numerosDe(arquivoDe(saida, u"LancamentoContabil.txt"_s)), diario) << nome.toStdString();
+        EXPECT_EQ(numerosDe(arquivoDe(saida, prefixo + u"LancamentoContabil.txt"_s)), diario) << nome.toStdString();
+        EXPECT_EQ(QDir(saida).entryList({u"*.parcial"_s}), QStringList()) << nome.toStdString();
     }
 }
 
@@ -241,7 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    {u"--unidade"_s, u"201046"_s, u"--empresa"_s, u"2"_s}},
                       DuasEstacoes{"mesmaEntidade",
                                    {u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s},
-                                   {u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s}}),
+                                   {u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s}},
+                      DuasEstacoes{"entidadesDiferentesNaMesmaPasta",
+                                   {u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s},
+                                   {u"--unidade"_s, u"201046"_s, u"--empresa"_s, u"2"_s},
+                                   true}),
     [](const ::testing::TestParamInfo<DuasEstacoes> &info) { return std::string(info.param.caso); });
 
 } // namespace

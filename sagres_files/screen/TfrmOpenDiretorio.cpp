@@ -83,7 +83,8 @@ void TfrmOpenDiretorio::escolhe(const QString &pasta)
     const QModelIndex escolhida = m_pastas->index(QDir::cleanPath(pasta));
     RzShellTree1->setCurrentIndex(escolhida);
     RzShellTree1->expand(escolhida);
-    RzShellTree1->scrollTo(escolhida); // opens the folders above it
+    // Opens the folders above it; its own folders show below it.
+    RzShellTree1->scrollTo(escolhida, QAbstractItemView::PositionAtCenter);
 }
 
 void TfrmOpenDiretorio::abreEm(const QString &pasta)
@@ -99,7 +100,7 @@ void TfrmOpenDiretorio::pastaLida(const QString &caminho)
         return;
     const QModelIndex inicial = m_pastas->index(m_inicial);
     if (RzShellTree1->currentIndex() == inicial)
-        RzShellTree1->scrollTo(inicial);
+        RzShellTree1->scrollTo(inicial, QAbstractItemView::PositionAtCenter);
 }
 
 void TfrmOpenDiretorio::RzShellTree1Change(const QString &caminho)

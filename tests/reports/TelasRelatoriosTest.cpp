@@ -4,6 +4,7 @@
 #include "BancoDemo.h"
 
 #include "core/app/FabricaTelas.h"
+#include "core/dates/TEvBtnDateEdit.h"
 #include "core/dates/TEvDateEdit.h"
 #include "reports/screens/PainelReferencia.h"
 #include "reports/screens/TFrmRelatoriosAdicionais.h"

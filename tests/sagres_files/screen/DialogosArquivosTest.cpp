@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -51,7 +52,8 @@ TEST_F(SeletorPasta, opensOnTheGivenFolderChosenAndOpen)
     EXPECT_EQ(seletor.RzStatusBar1->text(), pasta());
     const QModelIndex escolhida = seletor.RzShellTree1->currentIndex();
     EXPECT_TRUE(seletor.RzShellTree1->isExpanded(escolhida));
-    for (QModelIndex acima = escolhida.parent(); acima.isValid(); acima = acima.parent())
+    const QModelIndex raiz = seletor.RzShellTree1->rootIndex();
+    for (QModelIndex acima = escolhida.parent(); acima.isValid() && acima != raiz; acima = acima.parent())
         EXPECT_TRUE(seletor.RzShellTree1->isExpanded(acima)) << acima.data().toString().toStdString();
 }
 

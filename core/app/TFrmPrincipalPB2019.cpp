@@ -15,6 +15,7 @@
 #include "core/helpers/Utilitarios.h"
 #include "platform/ui/Interaction.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -495,6 +497,10 @@ void TFrmPrincipalPB2019::Inicia()
 
 void TFrmPrincipalPB2019::FechaPorSinal()
 {
+    // A screen the user chose to stay in (a register whose changes would be
+    // lost) ends the request: asking again would not let the user work.
+    if (!fechaTelasAbertas())
+        return;
     // A screen whose run is under way refuses to close; the signal stops
     // that run within a few hundred rows, so the close is tried again.
     if (!close()) {
@@ -515,6 +521,30 @@ void TFrmPrincipalPB2019::FormShow()
     m_paineis[1]->setText(cliente.fieldByName(QStringLiteral("clnt1")).asString());
     cliente.close();
     MoveCodigosTCE(*dm);
+}
+
+bool TFrmPrincipalPB2019::fechaTelasAbertas()
+{
+    const QList<QDialog *> telas = findChildren<QDialog *>();
+    // The innermost first: a list opened from a register closes before it.
+    for (auto tela = telas.rbegin(); tela != telas.rend(); ++tela) {
+        const QPointer<QDialog> aberta = *tela;
+        if (aberta && aberta->isVisible() && !aberta->close())
+            return false;
+    }
+    return true;
+}
+
+void TFrmPrincipalPB2019::closeEvent(QCloseEvent *event)
+{
+    // The screens open over the window close first, each as its own close
+    // would (a register with changes not saved asks whether to drop them);
+    // the window stays while one of them stays.
+    if (!fechaTelasAbertas()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TFrmPrincipalPB2019::keyPressEvent(QKeyEvent *event)

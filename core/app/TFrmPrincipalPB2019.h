@@ -65,6 +65,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void montaBanner();
@@ -82,6 +83,9 @@ private:
     /// A termination signal arrived: closes as the user would.
     void FechaPorSinal();
     bool fechaFilhaAtiva();
+    /// Closes the dialogs open over the window, innermost first; false when
+    /// one of them stays open (its close was refused).
+    bool fechaTelasAbertas();
     void FormCreate();
     void FormShow();
     bool ligado(const ComandoPrincipal &comando) const;

@@ -20,10 +20,13 @@ bool HaPendencias(const data::DataSet &dados)
 
 namespace {
 
-/// Watches the Esc that reaches the screen (the keys its controls leave).
-class VigiaEsc : public QObject {
+/// Watches the Esc that reaches the screen (the keys its controls leave) and
+/// the requests to close its window. The screen's own closing (done(), as its
+/// buttons and Esc end it) sends the window no close request, so only a close
+/// from outside is asked about here.
+class VigiaSaida : public QObject {
 public:
-    VigiaEsc(QDialog &tela, std::function<bool()> pendente, QAbstractButton *cancelar)
+    VigiaSaida(QDialog &tela, std::function<bool()> pendente, QAbstractButton *cancelar)
         : QObject(&tela), m_pendente(std::move(pendente)), m_cancelar(cancelar)
     {
         tela.installEventFilter(this);
@@ -32,7 +35,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != parent() || event->type() != QEvent::KeyPress)
+        if (watched != parent())
+            return false;
+        if (event->type() == QEvent::Close)
+            return recusaFechamento(*event);
+        if (event->type() != QEvent::KeyPress)
             return false;
         const auto *tecla = static_cast<QKeyEvent *>(event);
         if (tecla->key() != Qt::Key_Escape || tecla->modifiers() != Qt::NoModifier)
@@ -47,7 +54,7 @@ protected:
     }
 
 private:
-    /// Whether Esc may drop what is pending: nothing pending, or Yes.
+    /// Whether the screen may drop what is pending: nothing pending, or Yes.
     bool confirma()
     {
         bool pendente = false;
@@ -59,6 +66,16 @@ private:
                       == ui::Answer::Yes;
     }
 
+    /// A close on No is refused: the window stays with its changes. A hidden
+    /// window shows nothing to stay in, so it is not asked about.
+    bool recusaFechamento(QEvent &fechamento)
+    {
+        if (!static_cast<QWidget *>(parent())->isVisible() || confirma())
+            return false;
+        fechamento.ignore();
+        return true;
+    }
+
     std::function<bool()> m_pendente;
     QPointer<QAbstractButton> m_cancelar;
 };
@@ -67,5 +84,5 @@ private:
 
 void PerguntaAntesDeDescartar(QDialog &tela, std::function<bool()> pendente, QAbstractButton *cancelar)
 {
-    new VigiaEsc(tela, std::move(pendente), cancelar);
+    new VigiaSaida(tela, std::move(pendente), cancelar);
 }

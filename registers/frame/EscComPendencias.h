@@ -9,7 +9,8 @@ namespace data {
 class DataSet;
 }
 
-/// The question Esc asks in a register that holds changes not yet saved.
+/// The question Esc, or closing the window, asks in a register that holds
+/// changes not yet saved.
 extern const char16_t *const PerguntaSairSemSalvar;
 
 /// Whether `dados` holds a row being edited or changes not yet applied.
@@ -22,4 +23,9 @@ bool HaPendencias(const data::DataSet &dados);
 /// browsing), else the screen's closing. Without pending changes Esc does
 /// the same without asking. Esc taken by a cell editor or a popup never
 /// reaches the screen, so it never asks.
+///
+/// Closing the window from outside (its title bar's close button, the window
+/// manager's close key, the main window closing) asks the same question and
+/// closes only on Yes. The screen's own buttons that close it ("&Voltar",
+/// "Sair") drop the changes as they always did, without asking.
 void PerguntaAntesDeDescartar(QDialog &tela, std::function<bool()> pendente, QAbstractButton *cancelar = nullptr);

@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -50,6 +52,16 @@ PainelReferencia::PainelReferencia(bool itemEmBranco, QWidget *parent) : QWidget
     linha->addWidget(grupo(u" Selecione a Referência "_s, {CBMES}, this));
     linha->addWidget(grupo(u" Por Período "_s, {evDataIni, ate, evDataFim}, this));
     linha->addWidget(grupo(u" Selecione a Entidade(Opcional) "_s, {cboEnt}, this), 1);
+}
+
+void PainelReferencia::MostraBotoesCalendario()
+{
+    for (TEvDateEdit *data : {evDataIni, evDataFim}) {
+        data->setShowButton(true);
+        // The button is as wide as the edit is high; the date keeps its room.
+        const int texto = data->fontMetrics().horizontalAdvance(u"00/00/0000"_s);
+        data->setMinimumWidth(std::max(data->minimumWidth(), texto + data->sizeHint().height() + 16));
+    }
 }
 
 void PainelReferencia::PreencheEntidades(const TabelaLinhas &empresas)

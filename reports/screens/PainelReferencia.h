@@ -23,6 +23,9 @@ public:
     TEvDateEdit *evDataFim = nullptr;
     QComboBox *cboEnt = nullptr;
 
+    /// Shows the calendar button at the right end of both dates, each edit
+    /// wide enough for a whole date beside it.
+    void MostraBotoesCalendario();
     /// Fills the entity list from the managing units (EMPRESA, NOME),
     /// "00 - CONSOLIDADO" first (selected).
     void PreencheEntidades(const TabelaLinhas &empresas);

@@ -44,6 +44,7 @@ TfrmAnexosTCE::TfrmAnexosTCE(QWidget *parent) : QWidget(parent)
     setObjectName(u"frmAnexosTCE"_s);
     setWindowTitle(u"Impressão de Anexos"_s);
     Referencia = new PainelReferencia(false, this);
+    Referencia->MostraBotoesCalendario();
     auto *topo = new QHBoxLayout;
     topo->addWidget(Referencia, 1);
     topo->addWidget(montaVinculo());

@@ -79,6 +79,17 @@ QLabel *negrito(QLabel *rotulo, int aumento = 0)
     return rotulo;
 }
 
+/// The page inside a frameless scroll area: it keeps its layout and scrolls
+/// when the room left to it is shorter.
+QScrollArea *rolavel(QWidget *pagina)
+{
+    auto *rolagem = new QScrollArea;
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(pagina);
+    return rolagem;
+}
+
 QGroupBox *grupo(const QString &titulo, QLayout *conteudo)
 {
     auto *caixa = new QGroupBox(titulo);
@@ -93,21 +104,27 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent)
     setObjectName(u"frmGeraArquivoTXT"_s);
     setWindowTitle(u"Gerar Arquivos para o SAGRES"_s);
 
-    auto *meio = new QHBoxLayout;
     PgGerar = nomeado(new QTabWidget, u"PgGerar"_s);
-    PgGerar->addTab(montaPaginaGerar(), u"Gerar"_s);
+    PgGerar->addTab(rolavel(montaPaginaGerar()), u"Gerar"_s);
     PgGerar->addTab(montaPaginaSelecionar(), u"Selecionar"_s);
     PgGerar->setFixedWidth(430);
-    RzSplitter1 = nomeado(new QSplitter(Qt::Vertical), u"RzSplitter1"_s);
-    RzSplitter1->addWidget(montaStatus());
-    RzSplitter1->addWidget(montaErros());
-    RzSplitter1->setCollapsible(1, true);
+    // The error log takes the whole width under the pages and the status
+    // list, so its long texts wrap into few lines; the pages scroll when the
+    // divider gives the log more room.
+    auto *geracao = new QWidget;
+    auto *meio = new QHBoxLayout(geracao);
+    meio->setContentsMargins(0, 0, 0, 0);
     meio->addWidget(PgGerar);
-    meio->addWidget(RzSplitter1, 1);
+    meio->addWidget(montaStatus(), 1);
+    RzSplitter1 = nomeado(new QSplitter(Qt::Vertical), u"RzSplitter1"_s);
+    RzSplitter1->addWidget(geracao);
+    RzSplitter1->addWidget(montaErros());
+    RzSplitter1->setCollapsible(0, false);
+    RzSplitter1->setCollapsible(1, true);
 
     auto *principal = new QVBoxLayout(this);
     principal->addWidget(montaTitulo());
-    principal->addLayout(meio, 1);
+    principal->addWidget(RzSplitter1, 1);
     principal->addWidget(montaBotoes());
 
     m_tela = std::make_unique<TelaWidgets>(*this);
@@ -122,6 +139,11 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent)
     const int larguras[] = {30, 40, 120, 120};
     for (int coluna = 0; coluna < int(std::size(larguras)); ++coluna)
         DBGridLog->setColumnWidth(coluna, larguras[coluna]);
+    // Whatever share of the divider the run gives the log, at least five
+    // rows of two lines read at once.
+    DBGridLog->setMinimumHeight(DBGridLog->horizontalHeader()->sizeHint().height()
+                                + LinhasErrosVisiveis * (2 * DBGridLog->fontMetrics().lineSpacing() + 6)
+                                + 2 * DBGridLog->frameWidth());
     // ERRO and SOLUÇÃO share the rest of the width, so their wrapped texts
     // read whole without scrolling sideways.
     for (const QString &campo : {u"ERRO"_s, u"CORRIGIR"_s})
@@ -296,11 +318,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaSelecionar()
         caixas->addWidget(Ch[tipo.caixa], tipo.caixa % porColuna, tipo.caixa / porColuna);
     }
     caixas->setRowStretch(porColuna, 1);
-    auto *rolagem = new QScrollArea;
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    rolagem->setWidget(quadro);
-    coluna->addWidget(rolagem, 1);
+    coluna->addWidget(rolavel(quadro), 1);
     return pagina;
 }
 
@@ -385,6 +403,7 @@ void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *event)
 void TfrmGeraArquivoTXT::abrePasta()
 {
     TfrmOpenDiretorio seletor(this);
+    seletor.abreEm(edCaminho->text());
     MostraModalComFundo(seletor);
     if (DiretorioExiste(seletor.DiretorioSelecionado))
         edCaminho->setText(seletor.DiretorioSelecionado);

@@ -25,7 +25,7 @@ class DataSetTableModel;
 /// The SAGRES file generation screen, opened by the main window as a
 /// maximised MDI child: the period, folder, managing unit and entity, the 43
 /// file boxes, the status list with its legend and two progress bars, and
-/// the error grid. It builds the widgets, hands its data module the record of
+/// under them all, past a divider, the error grid. It builds the widgets, hands its data module the record of
 /// its controls and forwards every event to it; errors of a handler go to
 /// the application-wide handler. The data module lives as long as the screen.
 class TfrmGeraArquivoTXT : public QWidget {
@@ -35,6 +35,9 @@ public:
     ~TfrmGeraArquivoTXT() override;
 
     TDM_GeraArquivoTXT &modulo() const { return *m_modulo; }
+
+    /// Error rows of two lines that the log shows at once whenever it shows.
+    static constexpr int LinhasErrosVisiveis = 5;
 
     QLabel *pTitulo = nullptr;
     QComboBox *cboMesSAGRES = nullptr;

@@ -69,6 +69,9 @@ TfrmOpenDiretorio::TfrmOpenDiretorio(QWidget *parent) : QDialog(parent)
 
     connect(RzShellTree1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &atual) { Protegido([&] { RzShellTree1Change(m_pastas->filePath(atual)); }); });
+    // The folders are read in the background: the chosen one is brought
+    // back into view as those above it fill in.
+    connect(m_pastas, &QFileSystemModel::directoryLoaded, this, &TfrmOpenDiretorio::pastaLida);
     connect(BitOk, &QPushButton::clicked, this, [this] { Protegido([this] { BitOkClick(); }); });
     connect(BitCancelar, &QPushButton::clicked, this, [this] { Protegido([this] { BitCancelarClick(); }); });
     connect(BitNovaPasta, &QPushButton::clicked, this, [this] { Protegido([this] { BitNovaPastaClick(); }); });
@@ -77,7 +80,27 @@ TfrmOpenDiretorio::TfrmOpenDiretorio(QWidget *parent) : QDialog(parent)
 
 void TfrmOpenDiretorio::escolhe(const QString &pasta)
 {
-    RzShellTree1->setCurrentIndex(m_pastas->index(pasta));
+    const QModelIndex escolhida = m_pastas->index(QDir::cleanPath(pasta));
+    RzShellTree1->setCurrentIndex(escolhida);
+    RzShellTree1->expand(escolhida);
+    // Opens the folders above it; its own folders show below it.
+    RzShellTree1->scrollTo(escolhida, QAbstractItemView::PositionAtCenter);
+}
+
+void TfrmOpenDiretorio::abreEm(const QString &pasta)
+{
+    m_inicial = QDir::cleanPath(DiretorioExiste(pasta) ? pasta : QDir::homePath());
+    escolhe(m_inicial);
+}
+
+void TfrmOpenDiretorio::pastaLida(const QString &caminho)
+{
+    const QString acima = caminho.endsWith(u'/') ? caminho : caminho + u'/';
+    if (m_inicial.isEmpty() || !(m_inicial == caminho || m_inicial.startsWith(acima)))
+        return;
+    const QModelIndex inicial = m_pastas->index(m_inicial);
+    if (RzShellTree1->currentIndex() == inicial)
+        RzShellTree1->scrollTo(inicial, QAbstractItemView::PositionAtCenter);
 }
 
 void TfrmOpenDiretorio::RzShellTree1Change(const QString &caminho)

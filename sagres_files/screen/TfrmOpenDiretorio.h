@@ -26,8 +26,11 @@ public:
     QPushButton *BitCancelar = nullptr;
     QLabel *RzStatusBar1 = nullptr;
 
-    /// Chooses a folder in the tree, as a click would.
+    /// Chooses a folder in the tree, as a click would, and opens it in view.
     void escolhe(const QString &pasta);
+    /// Starts on `pasta` (the folder the files go to now), or on the user's
+    /// home when it names no existing folder.
+    void abreEm(const QString &pasta);
 
     void RzShellTree1Change(const QString &caminho);
     void BitOkClick();
@@ -36,5 +39,10 @@ public:
     void BitDeletePastaClick();
 
 private:
+    /// A folder on the way to the chosen one was read: the rows above it may
+    /// have moved it out of view.
+    void pastaLida(const QString &caminho);
+
     QFileSystemModel *m_pastas = nullptr;
+    QString m_inicial;
 };

@@ -4,6 +4,7 @@
 #include "BancoDemo.h"
 
 #include "core/app/FabricaTelas.h"
+#include "core/dates/TEvBtnDateEdit.h"
 #include "core/dates/TEvDateEdit.h"
 #include "reports/screens/PainelReferencia.h"
 #include "reports/screens/TFrmRelatoriosAdicionais.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -45,6 +47,30 @@ TEST_F(TelasRelatorios, annexScreenListsTheEightAnnexesAndTheEntities)
     EXPECT_EQ(tela.Referencia->cboEnt->itemText(0), u"00 - CONSOLIDADO"_s);
     EXPECT_EQ(tela.Referencia->cboEnt->itemText(2), u"02 - FUNDO MUNICIPAL DE SAÚDE DE AÇUDE NOVO"_s);
     EXPECT_FALSE(tela.GVin->isVisible());
+}
+
+// The period dates show their calendar button at their right end, clear of
+// the whole date, and the button opens the calendar popup.
+TEST_F(TelasRelatorios, annexPeriodDatesShowTheCalendarButtonThatOpensTheCalendar)
+{
+    TfrmAnexosTCE tela;
+    prepara(tela);
+    for (TEvDateEdit *data : {tela.Referencia->evDataIni, tela.Referencia->evDataFim}) {
+        SCOPED_TRACE(data->objectName().toStdString());
+        EXPECT_TRUE(data->ShowButton());
+        QToolButton *botao = data->button();
+        ASSERT_TRUE(botao->isVisible());
+        EXPECT_TRUE(data->rect().contains(botao->geometry()));
+        EXPECT_GE(botao->geometry().right(), data->rect().right() - 4) << "at the right end";
+        EXPECT_EQ(botao->width(), botao->height());
+        const int texto = data->fontMetrics().horizontalAdvance(u"00/00/0000"_s);
+        EXPECT_LE(texto + 4, botao->x()) << "a whole date fits beside the button";
+        interacao.dialogsShown.clear();
+        QTest::mouseClick(botao, Qt::LeftButton);
+        EXPECT_EQ(interacao.dialogsShown, std::vector<QString>{u"FrmDateEdCal"_s});
+    }
+    TFrmRelatoriosAdicionais adicionais;
+    EXPECT_FALSE(adicionais.Referencia->evDataIni->ShowButton()) << "the additional reports keep their plain dates";
 }
 
 TEST_F(TelasRelatorios, entityCodeIsTheNumberKeptWithTheItem)

@@ -1,5 +1,8 @@
 #include "registers/frame/EscComPendencias.h"
 
+#include "core/app/FabricaTelas.h"
+#include "core/app/TFrmPrincipalPB2019.h"
+#include "core/forms/TFrmFundo.h"
 #include "platform/data/DataSet.h"
 #include "tests/support/ScriptedInteraction.h"
 
@@ -13,19 +16,21 @@
 namespace {
 
 /// A register screen over one row; Esc reaches it from its grid's place.
-struct Tela {
-    Tela()
+class Cadastro : public QDialog {
+public:
+    explicit Cadastro(QWidget *principal = nullptr) : QDialog(principal)
     {
         dados.addField(data::FieldDef(u"COD_TCE"_qs, data::FieldType::String, 8));
         dados.createDataSet();
         dados.appendRecord({fb::Value(u"1001"_qs)});
         dados.mergeChangeLog();
-        auto *layout = new QVBoxLayout(&dialogo);
-        campo = new QLineEdit(&dialogo);
+        auto *layout = new QVBoxLayout(this);
+        campo = new QLineEdit(this);
         layout->addWidget(campo);
-        PerguntaAntesDeDescartar(dialogo, [this] { return HaPendencias(dados); });
-        dialogo.show();
-        campo->setFocus();
+        voltar = new QPushButton(u"&Voltar"_qs, this);
+        layout->addWidget(voltar);
+        connect(voltar, &QPushButton::clicked, this, &QDialog::reject);
+        PerguntaAntesDeDescartar(*this, [this] { return HaPendencias(dados); });
     }
     void altera()
     {
@@ -34,42 +39,133 @@ struct Tela {
         dados.post();
     }
 
-    testsupport::ScriptedInteraction interacao;
     data::DataSet dados;
-    QDialog dialogo;
     QLineEdit *campo = nullptr;
+    QPushButton *voltar = nullptr;
 };
+
+/// The register shown on its own, with the UI seam that answers for the user.
+struct Tela {
+    Tela()
+    {
+        dialogo.show();
+        campo->setFocus();
+    }
+    void altera() { dialogo.altera(); }
+
+    testsupport::ScriptedInteraction interacao;
+    Cadastro dialogo;
+    data::DataSet &dados = dialogo.dados;
+    QLineEdit *campo = dialogo.campo;
+    QPushButton *voltar = dialogo.voltar;
+};
+
+/// One way out of a register and what it does with pending changes.
+struct Caso {
+    bool altera;
+    std::optional<ui::Answer> resposta; ///< none: no question expected
+    bool fechada;
+};
+
+/// Nothing pending closes without a word; pending changes ask, and only Yes closes.
+const Caso casosPergunta[] = {
+    {false, std::nullopt, true},
+    {true, ui::Answer::No, false},
+    {true, ui::Answer::Yes, true},
+};
+
+void confereSaida(const Tela &t, const Caso &caso)
+{
+    if (caso.resposta) {
+        ASSERT_EQ(t.interacao.messages.size(), 1u);
+        EXPECT_EQ(t.interacao.messages[0].kind, ui::MessageKind::Confirmation);
+        EXPECT_EQ(t.interacao.messages[0].text, u"Deseja Realmente Sair sem Salvar as Alterações?"_qs);
+    } else {
+        EXPECT_TRUE(t.interacao.messages.empty());
+    }
+    EXPECT_EQ(t.dialogo.isVisible(), !caso.fechada);
+    EXPECT_EQ(t.dados.changeCount() > 0, caso.altera) << "the question itself discards nothing";
+}
 
 } // namespace
 
 TEST(PerguntaAntesDeDescartar, escWithPendingChangesAsksAndOnlyYesCloses)
 {
-    struct Caso {
-        bool altera;
-        std::optional<ui::Answer> resposta; ///< none: no question expected
-        bool fechada;
-    };
-    const Caso casos[] = {
-        {false, std::nullopt, true},
-        {true, ui::Answer::No, false},
-        {true, ui::Answer::Yes, true},
-    };
-    for (const Caso &caso : casos) {
+    for (const Caso &caso : casosPergunta) {
         Tela t;
         if (caso.altera)
             t.altera();
         if (caso.resposta)
             t.interacao.answers.push_back(*caso.resposta);
         QTest::keyClick(t.campo, Qt::Key_Escape);
-        if (caso.resposta) {
-            ASSERT_EQ(t.interacao.messages.size(), 1u);
-            EXPECT_EQ(t.interacao.messages[0].kind, ui::MessageKind::Confirmation);
-            EXPECT_EQ(t.interacao.messages[0].text, u"Deseja Realmente Sair sem Salvar as Alterações?"_qs);
-        } else {
-            EXPECT_TRUE(t.interacao.messages.empty());
-        }
-        EXPECT_EQ(t.dialogo.isVisible(), !caso.fechada);
-        EXPECT_EQ(t.dados.changeCount() > 0, caso.altera) << "Esc itself discards nothing";
+        confereSaida(t, caso);
+    }
+}
+
+// The title bar's close button and the window manager's close key send the
+// window a close request; No keeps the register open with its edits.
+TEST(PerguntaAntesDeDescartar, closingTheWindowWithPendingChangesAsksAndOnlyYesCloses)
+{
+    for (const Caso &caso : casosPergunta) {
+        Tela t;
+        if (caso.altera)
+            t.altera();
+        if (caso.resposta)
+            t.interacao.answers.push_back(*caso.resposta);
+        EXPECT_EQ(t.dialogo.close(), caso.fechada);
+        confereSaida(t, caso);
+    }
+}
+
+TEST(PerguntaAntesDeDescartar, theScreensOwnWayBackDropsTheChangesWithoutAsking)
+{
+    Tela t;
+    t.altera();
+    t.voltar->click();
+    EXPECT_TRUE(t.interacao.messages.empty());
+    EXPECT_FALSE(t.dialogo.isVisible());
+    EXPECT_EQ(t.dialogo.result(), int(QDialog::Rejected));
+}
+
+// The main window closing while a register is open over it closes the
+// register first, as its own close would: No keeps both open.
+TEST(PerguntaAntesDeDescartar, closingTheMainWindowAsksTheOpenRegisterFirst)
+{
+    for (const Caso &caso : casosPergunta) {
+        testsupport::ScriptedInteraction interacao;
+        Cadastro *registro = nullptr;
+        FabricaTelas fabrica;
+        fabrica.Registra(u"TFrmTipoFolha"_qs, [&registro](QWidget *principal) {
+            registro = new Cadastro(principal);
+            return registro;
+        });
+        DependenciasPrincipal dependencias;
+        dependencias.fabrica = &fabrica;
+        dependencias.aoDestruir = [] {};
+        dependencias.criaModulos = [] {};
+        TFrmPrincipalPB2019 janela(std::move(dependencias));
+        janela.show();
+        bool principalFechou = false;
+        bool registroAberto = false;
+        interacao.onDialog = [&](QDialog &dialogo) {
+            if (qobject_cast<TFrmFundo *>(&dialogo))
+                return dialogo.exec();
+            dialogo.show();
+            if (caso.altera)
+                registro->altera();
+            if (caso.resposta)
+                interacao.answers.push_back(*caso.resposta);
+            principalFechou = janela.close();
+            registroAberto = dialogo.isVisible();
+            if (registroAberto)
+                dialogo.reject();
+            return dialogo.result();
+        };
+        janela.Executa(u"SpeedButton3"_qs);
+        EXPECT_EQ(principalFechou, caso.fechada);
+        EXPECT_EQ(registroAberto, !caso.fechada);
+        EXPECT_EQ(janela.isVisible(), !caso.fechada);
+        EXPECT_EQ(interacao.messages.size(), caso.resposta ? 1u : 0u);
     }
 }
 

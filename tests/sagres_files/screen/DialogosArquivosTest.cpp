@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,6 +43,28 @@ TEST_F(SeletorPasta, aClickInTheTreeChoosesTheFolder)
 {
     seletor.escolhe(pasta());
     EXPECT_EQ(seletor.RzStatusBar1->text(), pasta());
+}
+
+TEST_F(SeletorPasta, opensOnTheGivenFolderChosenAndOpen)
+{
+    QDir().mkpath(pasta(u"2019/"_s));
+    seletor.abreEm(pasta());
+    EXPECT_EQ(seletor.RzStatusBar1->text(), pasta());
+    const QModelIndex escolhida = seletor.RzShellTree1->currentIndex();
+    EXPECT_TRUE(seletor.RzShellTree1->isExpanded(escolhida));
+    const QModelIndex raiz = seletor.RzShellTree1->rootIndex();
+    for (QModelIndex acima = escolhida.parent(); acima.isValid() && acima != raiz; acima = acima.parent())
+        EXPECT_TRUE(seletor.RzShellTree1->isExpanded(acima)) << acima.data().toString().toStdString();
+}
+
+TEST_F(SeletorPasta, withoutAnExistingFolderItOpensOnTheHome)
+{
+    const QString casa = QDir::homePath().endsWith(u'/') ? QDir::homePath() : QDir::homePath() + u'/';
+    for (const QString &texto : {QString(), pasta(u"falta/"_s)}) {
+        TfrmOpenDiretorio novo;
+        novo.abreEm(texto);
+        EXPECT_EQ(novo.RzStatusBar1->text(), casa) << texto.toStdString();
+    }
 }
 
 TEST_F(SeletorPasta, selectingAnExistingFolderClosesWithIt)

@@ -279,6 +279,20 @@ TEST_F(TelaGeracaoWidgets, theFolderButtonTakesTheChosenFolder)
     EXPECT_EQ(form->edCaminho->text(), inst.saida());
 }
 
+TEST_F(TelaGeracaoWidgets, theFolderPickerOpensOnTheFolderOfTheEdit)
+{
+    abre();
+    form->edCaminho->setText(inst.saida());
+    QString inicial;
+    inst.interacao.onDialog = [&](QDialog &fundo) {
+        inicial = qobject_cast<TfrmOpenDiretorio *>(static_cast<TFrmFundo &>(fundo).X)->RzStatusBar1->text();
+        return 2;
+    };
+    form->btnAbrir->click();
+    EXPECT_EQ(inicial, inst.saida());
+    EXPECT_EQ(form->edCaminho->text(), inst.saida()) << "leaving with Sair keeps the folder";
+}
+
 TEST_F(TelaGeracaoWidgets, closingKeepsTheDividerAndTheColumns)
 {
     abre();

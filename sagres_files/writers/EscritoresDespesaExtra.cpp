@@ -27,48 +27,55 @@ VerificacaoLinha::Chave coluna(const QString &nome)
     return [nome](Linha l, Modulo) { return l.texto(nome); };
 }
 
-/// The splits J that paid the liquidation A.PKEMP / A.NUMSUB on the day A.DATAE.
-const QString splitsDoDia = u" RATEIO_PAGAMENTO J "_s;
-const QString doDia = u" J.PKEMP = A.PKEMP AND J.NUMSUB = A.NUMSUB AND J.DTLAN = A.DATAE "_s;
-
-/// `selecao` over the cheques K of the payment orders of the day's splits,
-/// with `condicao` on the cheque.
-QString chequesDoDia(const QString &selecao, const QString &condicao)
+/// The bank account that paid the split `x`: its own cheque's (a discount
+/// 'DESCON' is no cheque), else the one the split names.
+QString contaDaParte(const QString &x)
 {
-    return u"SELECT "_s + selecao + u" FROM"_s + splitsDoDia + u"INNER JOIN CHEQORD K ON K.ORDPG = J.ORDPG  WHERE"_s
-           + doDia + u"AND "_s + condicao;
+    return u"COALESCE((SELECT K.CONTA FROM CHEQORD K WHERE K.ORDPG = "_s + x + u".ORDPG AND K.CHEQN = "_s + x
+           + u".CHEQN AND K.CHEQN <> 'DESCON'), "_s + x + u".CONTA)"_s;
 }
 
-/// The day's bank account: its first cheque (the split's own before the
-/// order's others), else the account of its first split paid in money.
-QString contaDoDia()
+/// The splits J of each liquidation and day summed per bank account
+/// (S.CONTA), joined to the day's row A. A share withheld ('DESCONTO') has no
+/// cheque of its own: it goes with the day's first split paid (lowest cheque
+/// number, then account), and has no account (NULL) on a day without one, as
+/// has a split naming neither cheque nor account.
+QString partesPorConta()
 {
-    return u"COALESCE(("_s
-           + chequesDoDia(u"FIRST 1 K.CONTA"_s,
-                          u"K.CHEQN <> 'DESCON' ORDER BY J.ORDPG, CASE WHEN K.CHEQN = J.CHEQN THEN 0 ELSE 1 END, K.CHEQN"_s)
-           + u"), (SELECT FIRST 1 J.CONTA FROM"_s + splitsDoDia + u"WHERE"_s + doDia
-           + u"AND COALESCE(J.CHEQN, '') <> 'DESCONTO' ORDER BY J.ID))"_s;
+    return u" LEFT JOIN (SELECT P.PKEMP, P.NUMSUB, P.DTLAN, P.CONTA, SUM(P.VALOR) AS VALOR FROM (SELECT J.PKEMP, J.NUMSUB, J.DTLAN, J.VALOR,    CASE WHEN J.CHEQN = 'DESCONTO' THEN (SELECT FIRST 1 "_s
+           + contaDaParte(u"Q"_s)
+           + u" FROM RATEIO_PAGAMENTO Q WHERE Q.PKEMP = J.PKEMP AND Q.NUMSUB = J.NUMSUB AND Q.DTLAN = J.DTLAN AND Q.VALOR > 0 AND COALESCE(Q.CHEQN, '') <> 'DESCONTO' ORDER BY COALESCE(Q.CHEQN, ''), Q.CONTA)    ELSE "_s
+           + contaDaParte(u"J"_s)
+           + u" END AS CONTA  FROM RATEIO_PAGAMENTO J) P GROUP BY P.PKEMP, P.NUMSUB, P.DTLAN, P.CONTA) S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB AND S.DTLAN = A.DATAE "_s;
 }
 
-// One row per liquidation and payment day, as the situation procedure gives
-// them. The bank account is that of the day's own cheque or split: joining
-// every order and cheque repeated the day's amount once per cheque, and
-// another day's order pays from another account. Payments made only by
-// discount ('DESCON' cheques) are no bank payment and stay out; an expense
-// whose creditor, entity or bank account is missing is kept (and rejected by
-// the checks) instead of vanishing in a join.
+/// "EXISTS (...)" of the cheques K of the orders that paid the liquidation
+/// A.PKEMP / A.NUMSUB on the day A.DATAE, with `condicao` on the cheque.
+QString chequesDoDia(const QString &condicao)
+{
+    return u"EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO J INNER JOIN CHEQORD K ON K.ORDPG = J.ORDPG  WHERE J.PKEMP = A.PKEMP AND J.NUMSUB = A.NUMSUB AND J.DTLAN = A.DATAE AND "_s
+           + condicao + u")"_s;
+}
+
+// One record per liquidation, payment day and bank account, with that
+// account's share of the day: one record on the day's first account put the
+// other accounts' money on it. A share without an account (S.CONTA NULL),
+// or a day without splits, is kept with the day's amount and rejected.
+// Payments made only by discount ('DESCON' cheques) are no bank payment and
+// stay out; an expense whose creditor, entity or bank account is missing is
+// kept (and rejected by the checks) instead of vanishing in a join.
 ConsultaSQL consultaDespesaExtra(const ValoresExecucao &v)
 {
-    return ConsultaSQL(u" SELECT G.CODAUDESP, (A.PKEMP||A.NUMSUB) AS NUMDESPESA,    A.DATAE AS DTLCTO,F.INSMF as CPF_CNPJ_CONT, F.CODIF AS CREDOR,    coalesce(I.VINCODIGO_TCE, '0000') as FONTE, D.PRODU AS HISTORICO, DESDIS.EXP_TCE,    DESDIS.COD_TCE, DESDIS.BALCO, DESDIS.FICHA,    case L.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    L.CONTA, L.AGENCIA, L.BANCO,    case      when (substring(DESDIS.BALCO from 1 for 4) = '3211') then        case          when substring(D.CATEC_ANT from 8 for 2) = '91' and D.PRECATORIO = 'E' then '113510800'          when D.BALCO_DEBITO like '1156%' then '213110101'          when D.BALCO_CREDITO not like '2%' then '213110101'          when D.BALCO_CREDITO in ('211110102', '211110103') then '211110101'          else D.BALCO_CREDITO        end      else coalesce(DESDIS.BALCO_TCE,H.BALCO_TCE)    end as \"BALCO_TCE\",    A.VAPAG AS VALOR  FROM CALCULA_SITUACAO("_s)
+    return ConsultaSQL(u" SELECT G.CODAUDESP, (A.PKEMP||A.NUMSUB) AS NUMDESPESA,    A.DATAE AS DTLCTO,F.INSMF as CPF_CNPJ_CONT, F.CODIF AS CREDOR,    coalesce(I.VINCODIGO_TCE, '0000') as FONTE, D.PRODU AS HISTORICO, DESDIS.EXP_TCE,    DESDIS.COD_TCE, DESDIS.BALCO, DESDIS.FICHA,    case L.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    L.CONTA, L.AGENCIA, L.BANCO, S.CONTA AS CONTA_PARTE,    case      when (substring(DESDIS.BALCO from 1 for 4) = '3211') then        case          when substring(D.CATEC_ANT from 8 for 2) = '91' and D.PRECATORIO = 'E' then '113510800'          when D.BALCO_DEBITO like '1156%' then '213110101'          when D.BALCO_CREDITO not like '2%' then '213110101'          when D.BALCO_CREDITO in ('211110102', '211110103') then '211110101'          else D.BALCO_CREDITO        end      else coalesce(DESDIS.BALCO_TCE,H.BALCO_TCE)    end as \"BALCO_TCE\",    COALESCE(S.VALOR, A.VAPAG) AS VALOR  FROM CALCULA_SITUACAO("_s)
         .valor(QDate(v.exercicio.toInt(), 12, 31))
-        .texto(u") A  INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = DESDIS.EMPRESA  left join VINCODIGO I on (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO)  LEFT JOIN DESCON L ON L.CONTA = "_s
-               + contaDoDia() + u"  WHERE A.DATAE >= "_s)
+        .texto(u") A  INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = DESDIS.EMPRESA  left join VINCODIGO I on (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO) "_s
+               + partesPorConta() + u" LEFT JOIN DESCON L ON L.CONTA = S.CONTA  WHERE A.DATAE >= "_s)
         .valor(v.dataInicial())
         .texto(u" AND    A.DATAE <= "_s)
         .valor(v.dataFinal())
-        .texto(u" AND    A.VAPAG <> 0 AND    DESDIS.EXTRA = 'S' AND    DESDIS.EXP_TCE IS NOT NULL    AND (EXISTS ("_s
-               + chequesDoDia(u"1"_s, u"K.CHEQN <> 'DESCON'"_s) + u") OR NOT EXISTS ("_s
-               + chequesDoDia(u"1"_s, u"K.CHEQN = 'DESCON'"_s) + u")) "_s)
+        .texto(u" AND    A.VAPAG <> 0 AND    DESDIS.EXTRA = 'S' AND    DESDIS.EXP_TCE IS NOT NULL    AND (S.VALOR IS NULL OR S.VALOR <> 0)    AND ("_s
+               + chequesDoDia(u"K.CHEQN <> 'DESCON'"_s) + u" OR NOT "_s + chequesDoDia(u"K.CHEQN = 'DESCON'"_s)
+               + u") "_s)
         .junta(FiltroEmpresa(v, u"DESDIS.EMPRESA"_s));
 }
 
@@ -92,8 +99,15 @@ std::vector<VerificacaoLinha> verificacoesDespesaExtra(const std::shared_ptr<Con
                              u"O EMPENHO E A LIQUIDAÇÃO DA DESPESA EXTRA NÃO CABEM NO CAMPO DO TRIBUNAL"_s),
         {[](Linha l, Modulo) { return l.vazio(u"CREDOR"_s); }, despesa,
          u"CPF/CNPJ DO CREDOR INVALIDO"_s, u"INFORME NO EMPENHO DA DESPESA EXTRA UM CREDOR COM CPF OU CNPJ"_s},
+        {[](Linha l, Modulo) { return l.vazio(u"CONTA_PARTE"_s); },
+         [](Linha l, Modulo) {
+             return u"PAGAMENTO "_s + l.texto(u"NUMDESPESA"_s) + u" DE "_s
+                    + l.data(u"DTLCTO"_s).toString(u"dd/MM/yyyy"_s);
+         },
+         u"PARTE DO PAGAMENTO SEM CHEQUE NEM CONTA BANCARIA NO DIA"_s,
+         u"CONFIRA NO MODULO CONTAS O RATEIO DO PAGAMENTO DA DESPESA EXTRA: CADA PARTE DEVE TER O CHEQUE OU A CONTA BANCÁRIA QUE A PAGOU, E A RETENÇÃO UM CHEQUE DO DIA"_s},
         {[](Linha l, Modulo) { return l.vazio(u"BANCO"_s); }, despesa, u"CONTA BANCARIA INVALIDA"_s,
-         u"INFORME NA ORDEM DE PAGAMENTO DA DESPESA EXTRA UM CHEQUE DE CONTA BANCÁRIA CADASTRADA"_s},
+         u"INFORME NA ORDEM DE PAGAMENTO DA DESPESA EXTRA UM CHEQUE DE CONTA BANCÁRIA CADASTRADA"_s, true},
     };
 }
 

@@ -99,25 +99,63 @@ DescricaoEscritor EscritorReceitaPrevista()
     return d;
 }
 
+namespace {
+
+const QString solucaoDeducao =
+    u"CONFIRA AS DEDUÇÕES (9510) DA FICHA DA RECEITA NO MODULO CONTAS E NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 5 - RELACIONAMENTO DAS RECEITAS DE DEDUÇÃO: O LANÇAMENTO DE DEDUÇÃO SÓ DIZ A FICHA, QUE DEVE TER UMA SÓ DEDUÇÃO VÁLIDA"_s;
+
+/// The valid deductions (9510) of each revenue allocation: how many, and the
+/// code and court code of the only one. A deduction entry names only the
+/// allocation it deducts from (FICHADEDUZ), nothing that tells one deduction
+/// row of it from another.
+const QString deducoesDaFicha =
+    u" LEFT JOIN (SELECT Z.FICHA, COUNT(*) AS DEDUCOES,    CASE WHEN COUNT(*) = 1 THEN MIN(Z.CODRE) END AS CODRE,    CASE WHEN COUNT(*) = 1 THEN MIN(Z.COD_TCE) END AS COD_TCE  FROM RECORC_DEDUCOES Z  INNER JOIN RECTAB T ON T.CODRE  = Z.CODRE  WHERE (SUBSTRING(Z.CODRE_REF FROM 1 FOR 4) = '9510')    AND (T.VALIDO = 'S')  GROUP BY Z.FICHA) D ON D.FICHA = R.FICHA "_s;
+
+/// Rejects the deduction entries of an allocation whose valid deductions
+/// number `falha` says (none, or several that the entry cannot tell apart).
+VerificacaoLinha deducaoDaFicha(std::function<bool(std::int64_t)> falha, const QString &erro)
+{
+    return {[falha = std::move(falha)](Linha l, Modulo) {
+                return !l.vazio(u"DEDUCOES_FICHA"_s) && falha(l.inteiro(u"DEDUCOES_FICHA"_s));
+            },
+            [](Linha l, Modulo) { return u"FICHA: "_s + l.texto(u"FICHA_DEDUZIDA"_s); }, erro, solucaoDeducao};
+}
+
+} // namespace
+
 DescricaoEscritor EscritorReceitaOrcamentaria()
 {
     DescricaoEscritor d;
     d.caixa = 18;
+    d.seq = 19;
+    d.tipo = u"RECEITA ORCAMENTARIA"_s;
+    // Each deduction entry is summed once, under the code of the one valid
+    // deduction of the allocation it deducts from. Joined to every deduction
+    // row of that allocation it was counted once per row, and dropped where
+    // the allocation had none: such entries are summed per allocation and
+    // rejected instead (FICHA_DEDUZIDA, DEDUCOES_FICHA), which the budget
+    // revenue rows leave empty.
     d.consulta = [](Modulo m) {
         const ConsultaSQL filtro = FiltroEmpresa(m.Valores, u"R.EMPRESA"_s);
         return ConsultaSQL(
-                   u" SELECT E.CODAUDESP,  SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8) AS CODRE,  substring(R.CODRE from 1 for 2) as CODREVERIFICA, VINCODIGO.VINCODIGO_TCE,  case    WHEN R.CODRE LIKE '95%' then '3'    WHEN R.CODRE LIKE '1328%' then '4'    WHEN R.CODRE LIKE '9%' and R.CODRE not LIKE '95%' then '5'    else '1'  end AS TIPORECEITA,  SUM(A.MES) AS VAREC  "_s)
+                   u" SELECT E.CODAUDESP,  SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8) AS CODRE,  substring(R.CODRE from 1 for 2) as CODREVERIFICA, VINCODIGO.VINCODIGO_TCE,  case    WHEN R.CODRE LIKE '95%' then '3'    WHEN R.CODRE LIKE '1328%' then '4'    WHEN R.CODRE LIKE '9%' and R.CODRE not LIKE '95%' then '5'    else '1'  end AS TIPORECEITA,  SUM(A.MES) AS VAREC,  CAST(NULL AS INTEGER) AS FICHA_DEDUZIDA, CAST(NULL AS INTEGER) AS DEDUCOES_FICHA  "_s)
             .junta(receitaNivel(m.Valores))
             .texto(u" INNER JOIN RECDIS R ON R.FICHA = A.FICHA  INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "_s
                    + joinFonte
                    + u" WHERE (R.EXTRA = 'N')    AND (A.MES <> 0)    AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') "_s)
             .junta(filtro)
-            .texto(u" GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA   UNION   SELECT E.CODAUDESP,    case      when D.COD_TCE like '95%' then substring(replace(D.codre, '.', '') from 1 for 8)      else D.COD_TCE    end as CODRE,    substring(D.COD_TCE from 1 for 2) as CODREVERIFICA, VINCODIGO.VINCODIGO_TCE,    case      WHEN D.COD_TCE LIKE '95%' then '3'      WHEN(R.CODRE LIKE '1328%') and A.TIPOLANC = 2 then '4'      WHEN R.CODRE LIKE '9%' and R.CODRE not LIKE '95%' then '5'    else '1' end AS TIPORECEITA,    SUM(A.VAREC) AS VAREC  FROM RECEIT A  INNER JOIN RECORC_DEDUCOES D ON D.FICHA = A.FICHADEDUZ  INNER JOIN RECDIS R ON R.FICHA  = D.FICHA  INNER JOIN RECTAB T ON T.CODRE  = D.CODRE  INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "_s
-                   + joinFonte
-                   + u" WHERE (R.EXTRA = 'N')    AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510')    AND (T.VALIDO = 'S') "_s)
+            .texto(u" GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA   UNION   SELECT E.CODAUDESP,    case      when D.COD_TCE like '95%' then substring(replace(D.codre, '.', '') from 1 for 8)      else D.COD_TCE    end as CODRE,    substring(D.COD_TCE from 1 for 2) as CODREVERIFICA, VINCODIGO.VINCODIGO_TCE,    case      WHEN D.COD_TCE LIKE '95%' then '3'      WHEN(R.CODRE LIKE '1328%') and A.TIPOLANC = 2 then '4'      WHEN R.CODRE LIKE '9%' and R.CODRE not LIKE '95%' then '5'    else '1' end AS TIPORECEITA,    SUM(A.VAREC) AS VAREC,    CASE WHEN D.DEDUCOES = 1 THEN NULL ELSE R.FICHA END AS FICHA_DEDUZIDA,    CASE WHEN D.DEDUCOES = 1 THEN NULL ELSE COALESCE(D.DEDUCOES, 0) END AS DEDUCOES_FICHA  FROM RECEIT A  INNER JOIN RECDIS R ON R.FICHA  = A.FICHADEDUZ "_s
+                   + deducoesDaFicha + u" INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "_s + joinFonte
+                   + u" WHERE (R.EXTRA = 'N') "_s)
             .junta(periodoLancamento(m.Valores))
             .junta(filtro)
-            .texto(u"GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA  "_s);
+            .texto(u"GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA, FICHA_DEDUZIDA, DEDUCOES_FICHA  "_s);
+    };
+    d.verificacoes = {
+        deducaoDaFicha([](std::int64_t n) { return n == 0; },
+                       u"LANCAMENTO DE DEDUCAO EM FICHA DA RECEITA SEM DEDUCAO VALIDA CADASTRADA"_s),
+        deducaoDaFicha([](std::int64_t n) { return n > 1; },
+                       u"LANCAMENTO DE DEDUCAO EM FICHA DA RECEITA COM MAIS DE UMA DEDUCAO: NAO SE SABE A QUAL PERTENCE"_s),
     };
     d.campos = {unidadeGestora(),
                 Formatado(8, u"CODRE"_s, digitos),

@@ -19,6 +19,11 @@ const char *const contasDoMes =
     "B.DATA_ENCERRA IS NULL AND (B.DTLAN IS NULL OR B.DTLAN <= '31.03.2019') "
     "AND (B.BALCO LIKE '3111%' OR B.DT_INSERIR IS NULL OR B.DT_INSERIR <= '31.03.2019') "
     "AND EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = B.CONTA AND D.DATA_ENCERRA IS NULL)";
+/// The cash accounts the month-end cash record sums: every one opened by the
+/// end of March, closed or not (a closed one may still hold money).
+const char *const caixasDoMes = "B.BALCO LIKE '3111%' AND (B.DTLAN IS NULL OR B.DTLAN <= '31.03.2019')";
+/// A month-end balance at the end of March.
+const char *const saldoDoMes = "SELECT SUM(A.SALDO) FROM CONCILIA(CAST('31.03.2019' AS DATE)) A WHERE A.GRUPO = 0 ";
 
 /// A rejected source row: the ID the error log rejects it under, and the
 /// text its record carries at some places.
@@ -65,8 +70,9 @@ std::vector<Caso> casos()
          u"(SELECT B.CONTA"_s + contas + u")"_s,
          {{bancoSemDigitos}, {contaSemDigitos}}},
         {"SaldoMensal", EscritorSaldoMensal, u"SaldoMensal.txt"_s, 28, conta,
-         u"SELECT SUM(A.SALDO) FROM CONCILIA(CAST('31.03.2019' AS DATE)) A WHERE A.GRUPO = 0 AND A.CONTA IN "
-         u"(SELECT B.CONTA"_s + contas + u")"_s,
+         QString::fromLatin1(saldoDoMes) + u"AND A.CONTA IN (SELECT B.CONTA FROM DESCON B WHERE B.EMPRESA = ? AND "
+                                           u"((B.BALCO NOT LIKE '3111%' AND "_s
+             + QString::fromLatin1(contasDoMes) + u") OR ("_s + QString::fromLatin1(caixasDoMes) + u")))"_s,
          {{bancoSemDigitos}, {contaSemDigitos}}},
     };
 }
@@ -95,6 +101,26 @@ TEST_F(ConservacaoEmpenhosBancos, everyAmountOfMarchIsWrittenOrRejectedOnce)
                     << "not rejected: " << m.id.toStdString() << "\n" << erros().join(u'\n').toStdString();
             }
         }
+    }
+}
+
+TEST_F(ConservacaoEmpenhosBancos, theMonthEndCashRecordSumsEveryCashAccountOfTheEntity)
+{
+    const std::pair<const char *, const char *> entidades[] = {{"1", "201045"}, {"2", "201046"}};
+    for (const auto &[empresa, unidade] : entidades) {
+        SCOPED_TRACE(std::string("entity ") + empresa);
+        rodaEntidade(3, QString::fromLatin1(empresa), QString::fromLatin1(unidade), {EscritorSaldoMensal});
+        QStringList caixa;
+        for (const QString &r : gerados(u"SaldoMensal.txt"_s)) {
+            if (r.mid(6, 22) == QString(22, u'0'))
+                caixa << r;
+        }
+        ASSERT_EQ(caixa.size(), 1) << "one cash record per entity";
+        const text::Decimal fonte =
+            somaFonte(QString::fromLatin1(saldoDoMes) + u"AND A.CONTA IN (SELECT B.CONTA FROM DESCON B WHERE B.EMPRESA = ? AND "_s
+                          + QString::fromLatin1(caixasDoMes) + u")"_s,
+                      {fb::Value(std::int64_t(empresa[0] - '0'))});
+        EXPECT_EQ(valorCampo(caixa.first(), 28, 16).toString().toStdString(), fonte.toString().toStdString());
     }
 }
 

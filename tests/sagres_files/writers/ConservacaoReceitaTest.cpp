@@ -44,8 +44,8 @@ struct LinhaFonte {
 
 const Layout receitaExtra{u"ReceitaExtra.txt"_s, {{6, 7}}, {{6, 7}}, 71};
 const Layout estornoReceitaExtra{u"EstornoReceitaExtra.txt"_s, {{13, 7}}, {{13, 7}}, 28};
-// One record per liquidation and payment day.
-const Layout despesaExtra{u"DespesaExtra.txt"_s, {{6, 7}}, {{6, 7}, {22, 8}}, 71};
+// One record per liquidation, payment day and bank account.
+const Layout despesaExtra{u"DespesaExtra.txt"_s, {{6, 7}}, {{6, 7}, {22, 8}, {48, 13}}, 71};
 const Layout estornoDespesaExtra{u"EstornoDespesaExtra.txt"_s, {{13, 7}}, {{13, 7}}, 28};
 // One record per other entity and kind; the key is the entity's court code.
 const Layout transfRecebida{u"TransfRecebida.txt"_s, {{6, 6}}, {{6, 6}, {12, 1}}, 14};
@@ -166,25 +166,112 @@ TEST_F(ConservacaoReceita, extraBudgetRevenueAndItsReversalsSendEveryEntryOnce)
     }
 }
 
+/// The budget revenue file's amounts with their signs: sign code "1" is a
+/// positive amount, but a deduction's (kind 3) negative one.
+text::Decimal somaComSinal(const QStringList &registros)
+{
+    text::Decimal soma;
+    for (const QString &registro : registros) {
+        const bool deducao = registro.mid(19, 1) == u"3"_s;
+        const bool positivo = (registro.mid(14, 1) == u"1"_s) != deducao;
+        const auto valor = text::Decimal::parse(registro.mid(20, 16));
+        EXPECT_TRUE(valor.has_value()) << registro.toStdString();
+        soma += positivo ? valor.value_or(text::Decimal()) : text::Decimal() - valor.value_or(text::Decimal());
+    }
+    return soma;
+}
+
 TEST_F(ConservacaoReceita, budgetRevenueAndItsReversalsSumWithTheirSignCodes)
 {
     for (const Entidade &e : entidades) {
         roda(e, {EscritorReceitaOrcamentaria});
         const QStringList r = gerados(u"ReceitaOrcamentaria.txt"_s);
         semChaveRepetida(r, {{6, 8}, {14, 1}, {15, 4}, {19, 1}}, "ReceitaOrcamentaria.txt");
-        text::Decimal escrita;
-        for (const QString &registro : r) {
-            // Sign code "1" is a positive amount, but a deduction's (kind 3) negative one.
-            const bool deducao = registro.mid(19, 1) == u"3"_s;
-            const bool positivo = (registro.mid(14, 1) == u"1"_s) != deducao;
-            const text::Decimal valor = valorCampo(registro, 20, 16);
-            escrita += positivo ? valor : text::Decimal() - valor;
-        }
+        const text::Decimal escrita = somaComSinal(r);
         const text::Decimal fonte = somaFonte(
             u"SELECT SUM(A.VAREC) FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA WHERE A.DTLAN"_s + periodo
                 + u"AND B.EMPRESA = ? AND B.EXTRA = 'N' AND SUBSTRING(B.CODRE FROM 1 FOR 4) <> '9510'"_s,
             {fb::Value(QDate(2019, 3, 1)), fb::Value(QDate(2019, 3, 31)), fb::Value(e.empresa)});
         EXPECT_EQ(escrita.toString().toStdString(), fonte.toString().toStdString()) << "entity " << e.empresa;
+    }
+}
+
+TEST_F(ConservacaoReceita, deductionsAreCountedOnceAgainstTheDeductionEntries)
+{
+    const QString tipo = u"RECEITA ORCAMENTARIA"_s;
+    // The valid deductions (9510) of the allocation an entry deducts from.
+    const QString deducoes = u"(SELECT COUNT(*) FROM RECORC_DEDUCOES Z JOIN RECTAB T ON T.CODRE = Z.CODRE "
+                             "WHERE Z.FICHA = R.FICHA AND Z.CODRE_REF LIKE '9510%' AND T.VALIDO = 'S')"_s;
+    const QString lancamentos = u" FROM RECEIT A JOIN RECDIS R ON R.FICHA = A.FICHADEDUZ WHERE A.DTLAN"_s + periodo
+                                + u"AND R.EMPRESA = ? AND R.EXTRA = 'N'"_s;
+    for (const Entidade &e : entidades) {
+        SCOPED_TRACE("entity " + std::to_string(e.empresa));
+        roda(e, {EscritorReceitaOrcamentaria});
+        const std::vector<fb::Value> valores = {fb::Value(QDate(2019, 3, 1)), fb::Value(QDate(2019, 3, 31)),
+                                                fb::Value(e.empresa)};
+        // What the file carries beyond the budget revenue proper is the
+        // deduction entries, each once, written or rejected.
+        const text::Decimal receitas = somaFonte(
+            u"SELECT SUM(A.VAREC) FROM RECEIT A JOIN RECDIS B ON B.FICHA = A.FICHA WHERE A.DTLAN"_s + periodo
+                + u"AND B.EMPRESA = ? AND B.EXTRA = 'N' AND A.FICHADEDUZ IS NULL AND B.CODRE NOT LIKE '9510%'"_s,
+            valores);
+        const text::Decimal deducao = somaFonte(u"SELECT SUM(A.VAREC)"_s + lancamentos, valores);
+        EXPECT_EQ((somaComSinal(gerados(u"ReceitaOrcamentaria.txt"_s)) - receitas).toString().toStdString(),
+                  deducao.toString().toStdString());
+        // An allocation with no valid deduction, or several, rejects its entries.
+        fb::Statement consulta(dm->Conexao.Conexao(), nullptr,
+                               u"SELECT DISTINCT 'FICHA: ' || R.FICHA"_s + lancamentos + u" AND "_s + deducoes + u" <> 1"_s);
+        consulta.setParameters(valores);
+        consulta.execute();
+        QStringList esperados;
+        while (consulta.fetch())
+            esperados << consulta.value(0).toString();
+        QStringList rejeitados = idsRejeitados(tipo);
+        rejeitados.sort();
+        esperados.sort();
+        EXPECT_EQ(rejeitados, esperados);
+        EXPECT_FALSE(esperados.isEmpty()) << "the awkward rows hold such an allocation";
+    }
+}
+
+TEST_F(ConservacaoReceita, extraBudgetExpenseSendsEachBankAccountItsOwnShare)
+{
+    // The splits of the period per liquidation, day and account; a share
+    // withheld goes with an account paid that day, and has none without one.
+    const QString sql =
+        u"SELECT P.NUMERO, P.DTLAN, P.CONTA, SUM(P.VALOR) FROM (SELECT R.PKEMP || R.NUMSUB AS NUMERO, R.DTLAN, R.VALOR, "
+        "CASE WHEN R.CHEQN = 'DESCONTO' THEN (SELECT MIN(Q.CONTA) FROM RATEIO_PAGAMENTO Q WHERE Q.PKEMP = R.PKEMP "
+        "AND Q.NUMSUB = R.NUMSUB AND Q.DTLAN = R.DTLAN AND Q.VALOR > 0 AND COALESCE(Q.CHEQN, '') <> 'DESCONTO') "
+        "ELSE R.CONTA END AS CONTA FROM RATEIO_PAGAMENTO R INNER JOIN DESPES D ON D.PKEMP = R.PKEMP "
+        "INNER JOIN DESDIS C ON C.FICHA = D.FICHA WHERE R.DTLAN"_s
+        + periodo + u"AND C.EMPRESA = ? AND C.EXTRA = 'S' AND C.EXP_TCE = 'S') P GROUP BY 1, 2, 3"_s;
+    for (const Entidade &e : entidades) {
+        SCOPED_TRACE("entity " + std::to_string(e.empresa));
+        roda(e, {EscritorDespesaExtra});
+        QMap<QString, text::Decimal> escrito, fonte;
+        for (const QString &r : gerados(despesaExtra.arquivo))
+            escrito[chave(r, despesaExtra.unica)] += valorCampo(r, despesaExtra.valor, 16);
+        fb::Statement consulta(dm->Conexao.Conexao(), nullptr, sql);
+        consulta.setParameters({fb::Value(QDate(2019, 3, 1)), fb::Value(QDate(2019, 3, 31)), fb::Value(e.empresa)});
+        consulta.execute();
+        QStringList semConta;
+        while (consulta.fetch()) {
+            const QString numero = consulta.value(0).toString();
+            const QDate dia = consulta.value(1).toDate();
+            const QString k = campos::NumeroCortado(numero, 7) + dia.toString(u"ddMMyyyy"_s)
+                              + campos::NumeroCortado(LimpaTexto(consulta.value(2).toString()), 13);
+            if (!consulta.value(3).toDecimal().isZero())
+                fonte[k] += consulta.value(3).toDecimal();
+            if (consulta.value(2).isNull())
+                semConta << u"PAGAMENTO "_s + numero + u" DE "_s + dia.toString(u"dd/MM/yyyy"_s);
+        }
+        for (auto it = fonte.cbegin(); it != fonte.cend(); ++it)
+            EXPECT_EQ(escrito.value(it.key()).toString().toStdString(), it.value().toString().toStdString())
+                << "liquidation, day and account " << it.key().toStdString();
+        EXPECT_EQ(escrito.keys(), fonte.keys());
+        const QStringList rejeitados = idsRejeitados(tipoDespesaExtra);
+        for (const QString &id : semConta)
+            EXPECT_TRUE(rejeitados.contains(id)) << "a share without cheque is rejected: " << id.toStdString();
     }
 }
 
@@ -273,14 +360,28 @@ TEST_F(ConservacaoReceita, revenueEntryNumbersOverSevenDigitsAreRejectedNotCut)
 
 TEST_F(ConservacaoReceita, anExtraBudgetPaymentTakesTheBankAccountOfItsOwnDay)
 {
+    const QString dia4 = u"0008011"_s u"04032019"_s, dia19 = u"0008011"_s u"19032019"_s;
     roda(entidades[0], {EscritorDespesaExtra});
-    EXPECT_EQ(campo(despesaExtra, u"0008011"_s u"04032019"_s, 48, 13), "0000000123456");
-    EXPECT_EQ(campo(despesaExtra, u"0008011"_s u"19032019"_s, 48, 13), "0000000234567")
+    EXPECT_FALSE(registro(despesaExtra, dia4 + u"0000000123456"_s).isEmpty());
+    EXPECT_FALSE(registro(despesaExtra, dia19 + u"0000000234567"_s).isEmpty())
         << "the 19th's order pays from account 23456-7";
+    EXPECT_TRUE(registro(despesaExtra, dia19 + u"0000000123456"_s).isEmpty());
     inst.executa(u"DELETE FROM CHEQORD WHERE ORDPG = 802"_s);
     roda(entidades[0], {EscritorDespesaExtra});
-    EXPECT_EQ(campo(despesaExtra, u"0008011"_s u"19032019"_s, 48, 13), "0000000234567")
+    EXPECT_FALSE(registro(despesaExtra, dia19 + u"0000000234567"_s).isEmpty())
         << "an order without cheque: the day's split says the account";
+}
+
+TEST_F(ConservacaoReceita, anExtraBudgetPaymentFromTwoAccountsGivesEachItsShare)
+{
+    const QString dia = u"0006011"_s u"21032019"_s;
+    roda(entidades[0], {EscritorDespesaExtra});
+    EXPECT_EQ(campo(despesaExtra, dia + u"0000000123456"_s, 71, 16), "0000000000300,00");
+    EXPECT_EQ(campo(despesaExtra, dia + u"0000000234567"_s, 71, 16), "0000000000200,00");
+    EXPECT_EQ(campo(despesaExtra, u"0006021"_s u"22032019"_s u"0000000123456"_s, 71, 16), "0000000000200,00")
+        << "the share withheld goes with the day's cheque";
+    EXPECT_TRUE(erros().contains(tipoDespesaExtra + u"|PAGAMENTO 6021 DE 26/03/2019|"
+                                                    u"PARTE DO PAGAMENTO SEM CHEQUE NEM CONTA BANCARIA NO DIA"_s));
 }
 
 TEST_F(ConservacaoReceita, aTransferWithAnEntityWithoutCourtCodeIsRejectedNamingTheEntity)

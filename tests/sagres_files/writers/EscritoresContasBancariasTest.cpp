@@ -230,6 +230,27 @@ TEST_F(ContasBancarias, theMonthEndFollowsTheAccountFiltersAndEndsWithTheEntitys
                                           {u"1"_s, 1}, {u"000000"_s, 6}}));
 }
 
+TEST_F(ContasBancarias, aCashAccountClosedInTheMonthStillHoldingMoneyCountsInTheMonthEndCash)
+{
+    inst.executa(u"INSERT INTO DESCON (CONTA, BANCO, AGENCIA, BALCO, RECUR, EMPRESA, DTLAN, DATA_ENCERRA, DT_INSERIR) "
+                 "VALUES ('CAIXA6', '000', '0000', '311101', 'CAIXA PEQUENO', 1, '01.01.2019', '15.03.2019', '01.01.2019')"_s);
+    inst.executa(u"INSERT INTO DESCON_DETALHE (CONTA, CONTAD, VINGRUPO, VINCODIGO, BALCO_TCE, SALDOINICIAL, DATA_ENCERRA) "
+                 "VALUES ('CAIXA6', 1, '001', '001', NULL, 400.00, '15.03.2019')"_s);
+    roda(3);
+    const QStringList registros = linhas(u"SaldoMensal.txt"_s);
+    ASSERT_FALSE(registros.isEmpty());
+    const text::Decimal caixa =
+        inst.consulta(u"SELECT SALDO FROM CONCILIA(CAST('31.03.2019' AS DATE)) WHERE CONTA = 'CAIXA' AND GRUPO = 0"_s)
+            .toDecimal();
+    EXPECT_EQ(registros.last().mid(28, 16),
+              NumeroSinalTamanhoFixo(FormataDecimal(caixa + *text::Decimal::parse(u"400"_s), 2), 16))
+        << "the cash record sums every cash account holding money at the month's end";
+    EXPECT_TRUE(linhas(u"SaldoInicial.txt"_s)
+                    .contains(Registro({{u"201045"_s, 6}, {u"0000000000000"_s, 13}, {u"000000"_s, 6}, {u"000"_s, 3},
+                                        {NumeroSinalTamanhoFixo(u"1500,00"_s, 16), 16}, {u"1"_s, 1}, {u"000000"_s, 6}})))
+        << "the opening balances read the open accounts, as before";
+}
+
 TEST_F(ContasBancarias, anEntityWithOnlyCashSendsItsCashUnderItsOwnUnit)
 {
     inst.executa(u"UPDATE DESCON SET DATA_ENCERRA = '01.02.2019' WHERE EMPRESA = 2"_s);

@@ -1,12 +1,15 @@
 // The extra-budget expense and reversal files against the demo's March INSS
 // payment: golden records, the court account rules, the gate, the situation
-// date of the run's exercise, and payments and reversals written once.
+// date of the run's exercise, payments written once per bank account and
+// reversals once.
 #include "tests/sagres_files/writers/ExecucaoDespesa.h"
 
 #include "core/helpers/Formatadores.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/writers/EscritoresAtualizacaoOrcamentaria.h"
 #include "sagres_files/writers/EscritoresDespesaExtra.h"
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace testsupport;
@@ -57,21 +60,57 @@ TEST_F(DespesaExtra, theDemoMonthWritesThePaymentAndItsReversalWithTheCourtCode)
     EXPECT_TRUE(erros().isEmpty()) << erros().join(u'\n').toStdString();
 }
 
-TEST_F(DespesaExtra, aPaymentSplitAmongChequesAndOrdersIsWrittenOnceWithTheFirstChequesAccount)
+TEST_F(DespesaExtra, aPaymentSplitAmongAccountsIsWrittenOncePerAccountWithItsChequesAmounts)
 {
+    // A second cheque of the same account on the first order, and a second
+    // order paying from account 45678-9.
     inst.executa(u"INSERT INTO CHEQORD (ORDPG, CHEQN, CONTA) VALUES (19001, '019002', '12345-6')"_s);
     inst.executa(u"INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DTPAG, COMP, PRODU) VALUES (19002, 19002, '08.03.2019', 'S', 'X')"_s);
     inst.executa(u"INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (19002, 19001, 1)"_s);
     inst.executa(u"INSERT INTO CHEQORD (ORDPG, CHEQN, CONTA) VALUES (19002, '019003', '45678-9')"_s);
-    // The 800,00 paid in two orders the same day: 500,00 and 300,00.
-    inst.executa(u"UPDATE RATEIO_PAGAMENTO SET VALOR = 500 WHERE ID = 19001"_s);
-    inst.executa(u"INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, ITEM, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, CONTAD, "
-                 "CHEQN, DTLAN, VALOR, DESCO, ANULA) VALUES (19008, 19002, 19002, 1, 19001, 19001, 1, 1, '45678-9', 1, "
-                 "'019003', '08.03.2019', 300.00, 0, 'N')"_s);
+    // The 800,00 paid the same day: 400,00 and 100,00 by the two cheques of
+    // 12345-6, 300,00 from 45678-9.
+    inst.executa(u"UPDATE RATEIO_PAGAMENTO SET VALOR = 400 WHERE ID = 19001"_s);
+    const QString split = u"INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, ITEM, PKEMP, NEMPG, NUMSUB, EMPRESA, "
+                          "CONTA, CONTAD, CHEQN, DTLAN, VALOR, DESCO, ANULA) VALUES (?, ?, ?, 1, 19001, 19001, 1, 1, ?, "
+                          "1, ?, '08.03.2019', ?, 0, 'N')"_s;
+    const auto insere = [&](int id, int ordem, const QString &conta, const QString &cheque, const QString &valor) {
+        inst.executa(split, {fb::Value(std::int64_t(id)), fb::Value(std::int64_t(ordem)), fb::Value(std::int64_t(ordem)),
+                             fb::Value(conta), fb::Value(cheque), fb::Value(*text::Decimal::parse(valor))});
+    };
+    insere(19008, 19001, u"12345-6"_s, u"019002"_s, u"100"_s);
+    insere(19009, 19002, u"45678-9"_s, u"019003"_s, u"300"_s);
     roda(marco, {EscritorDespesaExtra});
     const QStringList r = despesas();
-    EXPECT_EQ(r.size(), 2) << "one record per liquidation and day, not one per cheque";
-    EXPECT_TRUE(r.contains(pagamento));
+    ASSERT_EQ(r.size(), 3) << "one record per liquidation, day and account, not one per cheque";
+    EXPECT_TRUE(r.contains(despesaExtra(u"0190011"_s, u"218810102"_s, u"08032019"_s, u"0000000000500,00"_s,
+                                        u"RECOLHIMENTO DO INSS RETIDO DAS FOLHAS DE FEVEREIRO/2019"_s)))
+        << "12345-6 pays its two cheques' 500,00";
+    const QString outraConta = u"0000000456789"_s u"000567"_s u"104"_s u"2"_s;
+    EXPECT_TRUE(std::any_of(r.cbegin(), r.cend(), [&](const QString &l) {
+        return l.left(30) == pagamento.left(30) && l.mid(48, 23) == outraConta && l.mid(71, 16) == u"0000000000300,00"_s;
+    })) << r.join(u'\n').toStdString();
+    EXPECT_TRUE(erros().isEmpty()) << erros().join(u'\n').toStdString();
+}
+
+TEST_F(DespesaExtra, aShareWithoutChequeIsRejectedAndAWithheldShareGoesWithTheDaysCheque)
+{
+    // 100,00 of the 800,00 withheld on the payment's day, and 50,00 withheld
+    // on the 12th, a day without cheque.
+    inst.executa(u"UPDATE RATEIO_PAGAMENTO SET VALOR = 700 WHERE ID = 19001"_s);
+    inst.executa(u"INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, ITEM, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, CONTAD, "
+                 "CHEQN, DTLAN, VALOR, DESCO, ANULA) VALUES (19008, 19001, 19001, 3, 19001, 19001, 1, 1, '12345-6', 1, "
+                 "'DESCONTO', '08.03.2019', 100.00, 100.00, 'N')"_s);
+    inst.executa(u"INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, ITEM, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, CONTAD, "
+                 "CHEQN, DTLAN, VALOR, DESCO, ANULA) VALUES (19009, 19003, 19003, 1, 19001, 19001, 1, 1, '12345-6', 1, "
+                 "'DESCONTO', '12.03.2019', 50.00, 50.00, 'N')"_s);
+    roda(marco, {EscritorDespesaExtra});
+    EXPECT_EQ(erros(), QStringList{u"RELACIONAMENTO DESPESA EXTRA|PAGAMENTO 190011 DE 12/03/2019|"
+                                   "PARTE DO PAGAMENTO SEM CHEQUE NEM CONTA BANCARIA NO DIA"_s});
+    EXPECT_FALSE(existe(u"DespesaExtra.txt"_s));
+    inst.executa(u"DELETE FROM RATEIO_PAGAMENTO WHERE ID = 19009"_s);
+    roda(marco, {EscritorDespesaExtra});
+    EXPECT_TRUE(despesas().contains(pagamento)) << "the 100,00 withheld goes with the day's cheque";
 }
 
 TEST_F(DespesaExtra, theSituationIsTakenAtTheEndOfTheRunsExercise)

@@ -101,6 +101,34 @@ TEST_F(Receita, collectedRevenueGetsItsSignCodeFromTheCodeAndTheAmount)
     EXPECT_TRUE(r.contains(u"201045111303112100110000000001800,00012019000000"_s)) << "a negative revenue: sign 2";
 }
 
+TEST_F(Receita, aDeductionEntryIsSentOnceUnderTheOnlyDeductionOfItsAllocationOrRejected)
+{
+    roda(3, {18});
+    EXPECT_TRUE(linhas(u"ReceitaOrcamentaria.txt"_s, 48).contains(u"201045171801211100130000000156000,00032019000000"_s))
+        << "the FPM's one deduction takes March's entry once";
+
+    // A second deduction of the FPM allocation: its entry no longer says which
+    // is its own. Then no deduction at all. Neither is doubled nor dropped.
+    const QString tipo = u"RECEITA ORCAMENTARIA|FICHA: 103|"_s;
+    const struct {
+        const char *sql;
+        QString erro;
+    } casos[] = {
+        {"INSERT INTO RECORC_DEDUCOES (FICHA, CODRE_REF, CODRE, COD_TCE, VALOR) "
+         "VALUES (103, '9510.1718.01.22', '1718.01.21', '95171802', 100.00)",
+         tipo + u"LANCAMENTO DE DEDUCAO EM FICHA DA RECEITA COM MAIS DE UMA DEDUCAO: NAO SE SABE A QUAL PERTENCE"_s},
+        {"DELETE FROM RECORC_DEDUCOES WHERE FICHA = 103",
+         tipo + u"LANCAMENTO DE DEDUCAO EM FICHA DA RECEITA SEM DEDUCAO VALIDA CADASTRADA"_s},
+    };
+    for (const auto &caso : casos) {
+        inst.executa(QString::fromLatin1(caso.sql));
+        roda(3, {18});
+        const QStringList erros = ErrosRegistrados(*inst.modulo);
+        EXPECT_EQ(erros, QStringList{caso.erro}) << caso.sql;
+        EXPECT_FALSE(existe(u"ReceitaOrcamentaria.txt"_s)) << caso.sql;
+    }
+}
+
 TEST_F(Receita, extraBudgetRevenueWritesItsRecordWithTheCourtCode)
 {
     instalaTabelaReceitaExtra();

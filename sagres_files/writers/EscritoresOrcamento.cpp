@@ -112,11 +112,13 @@ DescricaoEscritor EscritorProgramas()
     // The name is cut to 69 so that the 70th character is always a blank.
     d.campos = {{6, FormatoCampo::UnidadeGestora, {}, {}},
                 {4, FormatoCampo::Numero, u"PROGRAMA"_s, {}},
-                {70, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return textoSemQuebras(l.texto(u"NOME"_s), 69); }},
-                {150, FormatoCampo::Calculado, {},
-                 [](Linha l, Modulo) {
-                     return textoSemQuebras(l.vazio(u"OBJETIVOS"_s) ? u"NADA INFORMADO"_s : l.texto(u"OBJETIVOS"_s), 150);
-                 }},
+                CampoRegistro(70, [](Linha l, Modulo) { return textoSemQuebras(l.texto(u"NOME"_s), 69); }).comoTexto(),
+                CampoRegistro(150,
+                              [](Linha l, Modulo) {
+                                  return textoSemQuebras(
+                                      l.vazio(u"OBJETIVOS"_s) ? u"NADA INFORMADO"_s : l.texto(u"OBJETIVOS"_s), 150);
+                              })
+                    .comoTexto(),
                 {2, FormatoCampo::Numero, u"OBJ_MILENIO"_s, {}},
                 {6, FormatoCampo::Terminador, {}, {}}};
     return d;

@@ -40,6 +40,8 @@ DescricaoEscritor retencao(int caixa, const QString &tipo)
     d.caixa = caixa;
     d.seq = 18;
     d.tipo = tipo;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = u"CORRIJA NO MODULO CONTAS O EMPENHO OU A RETENÇÃO (RECEITA) LANÇADA NO SEU PAGAMENTO"_s;
     d.verificacoes = {UnidadeInexistente()};
     return d;
 }
@@ -85,7 +87,7 @@ DescricaoEscritor EscritorEstornoRetencao()
                 Empenho(),
                 liquidacaoOuUm(u"NUMSUBA"_s),
                 {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s},
-                Empenho(u"NUMRETENCAO"_s),
+                Empenho(u"NUMRETENCAO"_s, u"NÚMERO DA RETENÇÃO"_s),
                 ValorSemSinal(u"VAREC"_s),
                 Terminador()};
     return d;
@@ -149,9 +151,10 @@ DescricaoEscritor EscritorEstornoRetencaoRestos()
                 Empenho(),
                 Numero(u"TIPO_RET"_s, 7),
                 {1, [](Linha l, Modulo) { return tipoCodigoReceita(l.texto(u"CODRE"_s)); }},
-                Empenho(u"NLANC"_s),
+                Empenho(u"NLANC"_s, u"NÚMERO DA RETENÇÃO"_s),
                 {8, [](Linha l, Modulo) { return ZerosEsquerdaCorta(8, DataDDMMAAAA(l.data(u"DTESTORNO"_s))); }},
-                {120, [](Linha l, Modulo) { return EspacosEsquerda(120, LimpaTexto(l.texto(u"HISTORICO"_s))); }},
+                CampoRegistro(120, [](Linha l, Modulo) { return EspacosEsquerda(120, LimpaTexto(l.texto(u"HISTORICO"_s))); })
+                    .comoTexto(),
                 ValorSemSinal(u"VAREC"_s),
                 Terminador()};
     return d;

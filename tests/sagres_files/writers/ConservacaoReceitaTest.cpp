@@ -73,7 +73,7 @@ protected:
         while (consulta.fetch()) {
             LinhaFonte l;
             const QString chave = consulta.value(0).toString();
-            l.chave = campos::NumeroCortado(chave, larguraChave);
+            l.chave = NumeroTamanhoFixo(chave, larguraChave);
             for (int coluna : {1, 2}) {
                 if (!consulta.value(coluna).isNull())
                     l.ids << consulta.value(coluna).toString().trimmed();
@@ -263,12 +263,16 @@ TEST_F(ConservacaoReceita, aRevenueReversalNamesTheEntryOfItsOwnAllocationAndNon
 TEST_F(ConservacaoReceita, revenueEntryNumbersOverSevenDigitsAreRejectedNotCut)
 {
     roda(entidades[0], {EscritorReceitaExtra});
-    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900800|NUMERO DA RECEITA EXTRA COM MAIS DE 7 DIGITOS"_s));
+    const QString excede = u"EXCEDE O TAMANHO DO CAMPO "_s;
+    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900800|VALOR 89900800 "_s + excede
+                                 + u"NÚMERO DO LANÇAMENTO (7 CARACTERES)"_s));
     roda(entidades[0], {EscritorEstornoReceitaExtra});
-    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900801|NUMERO DA RECEITA EXTRA COM MAIS DE 7 DIGITOS"_s));
+    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900801|VALOR 89900800 "_s + excede
+                                 + u"NÚMERO DO LANÇAMENTO (7 CARACTERES)"_s));
     inst.executa(u"UPDATE RECEIT SET NLANC = 899 WHERE NLANC = 89900800"_s);
     roda(entidades[0], {EscritorEstornoReceitaExtra});
-    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900801|NUMERO DO ESTORNO COM MAIS DE 7 DIGITOS"_s));
+    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900801|VALOR 89900801 "_s + excede
+                                 + u"NÚMERO DO ESTORNO (7 CARACTERES)"_s));
 }
 
 TEST_F(ConservacaoReceita, anExtraBudgetPaymentTakesTheBankAccountOfItsOwnDay)

@@ -30,7 +30,8 @@ enum class Excesso {
     /// so the row is rejected (the error log names the value and the field)
     /// and the field is written blank.
     Rejeita,
-    /// Free texts: cut to the width, as the layouts say.
+    /// Free texts, and the codes whose first characters are the court's code
+    /// (a budget unit's): cut to the width, as the layouts say.
     Corta,
 };
 
@@ -45,14 +46,15 @@ struct CampoRegistro {
     {
     }
     /// A field computed by the writer's own code: a number or code unless
-    /// marked as text with comoTexto().
+    /// marked with cortado().
     CampoRegistro(int largura, Calculo calculo)
         : largura(largura), formato(FormatoCampo::Calculado), calculo(std::move(calculo))
     {
     }
 
-    /// The field as a free text, cut to its width.
-    CampoRegistro comoTexto() &&
+    /// The field cut to its width: a free text, or a code whose first
+    /// characters are the court's.
+    CampoRegistro cortado() &&
     {
         excesso = Excesso::Corta;
         return std::move(*this);

@@ -35,6 +35,11 @@ CampoRegistro Numero(const QString &coluna, int largura)
     return {largura, FormatoCampo::Numero, coluna};
 }
 
+CampoRegistro UnidadeOrcamentaria()
+{
+    return CampoRegistro(5, FormatoCampo::Numero, QStringLiteral("UNIDADE")).cortado();
+}
+
 QString TextoEmpenho(const QString &numero, Modulo modulo)
 {
     return NumeroTamanhoFixo(TDM_GeraArquivoTXT::FormatarNumeroEmpenho(numero, modulo.Valores.formatoEmpenho), 7);
@@ -102,7 +107,7 @@ std::vector<CampoRegistro> RegistroAnulacao(CampoRegistro ano, const QString &co
 {
     return {UnidadeGestora(),
             std::move(ano),
-            Numero(QStringLiteral("UNIDADE"), 5),
+            UnidadeOrcamentaria(),
             Numero(QStringLiteral("NUMEST"), 7).chamado(QStringLiteral("NÚMERO DO EMPENHO ANULADO"), SolucaoEmpenho()),
             Empenho(),
             Data(colunaData),
@@ -110,7 +115,7 @@ std::vector<CampoRegistro> RegistroAnulacao(CampoRegistro ano, const QString &co
             CampoRegistro(120, [](Linha l, Modulo) {
                 const QString historico = TextoLimpo(l.texto(QStringLiteral("PRODU"))).left(120);
                 return historico.isEmpty() ? QStringLiteral("NAO INFORMADO") : historico;
-            }).comoTexto(),
+            }).cortado(),
             {1, [](Linha l, Modulo) {
                  return DataValida(l.data(QStringLiteral("DTLIQ"))) ? QStringLiteral("S") : QStringLiteral("N");
              }},

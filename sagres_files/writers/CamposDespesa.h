@@ -18,6 +18,10 @@ CampoRegistro Exercicio();
 CampoRegistro Ano(const QString &coluna);
 /// A number or code, zero-padded on the left.
 CampoRegistro Numero(const QString &coluna, int largura);
+/// The budget unit (column UNIDADE, the register's unit code): the court's
+/// code is its first five characters (0202001 is sent as 02020), so it is
+/// the one code cut to its width.
+CampoRegistro UnidadeOrcamentaria();
 /// A commitment number in the run's format, then zero-padded to 7; `nome`
 /// names the field in the error log.
 CampoRegistro Empenho(const QString &coluna = QStringLiteral("NEMPG"),

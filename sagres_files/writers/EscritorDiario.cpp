@@ -170,7 +170,7 @@ DescricaoEscritor EscritorDiarioFinanceiro()
                               [historicos](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
                                   return historico(*historicos, l.inteiro(u"SEQ_SAGRES"_s));
                               })
-                    .comoTexto(),
+                    .cortado(),
                 {6, FormatoCampo::Terminador, {}, {}}};
     return d;
 }

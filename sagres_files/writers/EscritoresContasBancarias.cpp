@@ -247,7 +247,7 @@ DescricaoEscritor EscritorConciliacaoBancaria()
                            const QString nome = LimpaTexto(l.texto(u"NOME"_s));
                            return nome.trimmed().isEmpty() ? u"SEM DESCRICAO"_s : nome;
                        })
-             .comoTexto(),
+             .cortado(),
          {8,
           [](Linha l, Modulo m) {
               const QDate data = l.data(u"DTLAN"_s);

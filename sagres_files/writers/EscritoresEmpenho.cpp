@@ -139,7 +139,7 @@ DescricaoEscritor EscritorEmpenhos()
     };
     d.campos = {UnidadeGestora(),
                 Ano(u"DATAE"_s),
-                Numero(u"UNIDADE"_s, 5),
+                UnidadeOrcamentaria(),
                 Numero(u"FUNCAO"_s, 2),
                 Numero(u"SUBFUNCAO"_s, 3),
                 Numero(u"PROGRAMA"_s, 4),
@@ -156,8 +156,8 @@ DescricaoEscritor EscritorEmpenhos()
                 {1, [](Linha l, Modulo) { return DerivadosEmpenho::TipoEmpenho(l.texto(u"TPEM"_s)); }},
                 Data(u"DATAE"_s),
                 Valor(u"VADEM"_s),
-                CampoRegistro(255, [](Linha l, Modulo) { return DerivadosEmpenho::Historico(l.texto(u"PRODU"_s), 0); }).comoTexto(),
-                CampoRegistro(255, [](Linha l, Modulo) { return DerivadosEmpenho::Historico(l.texto(u"PRODU"_s), 1); }).comoTexto(),
+                CampoRegistro(255, [](Linha l, Modulo) { return DerivadosEmpenho::Historico(l.texto(u"PRODU"_s), 0); }).cortado(),
+                CampoRegistro(255, [](Linha l, Modulo) { return DerivadosEmpenho::Historico(l.texto(u"PRODU"_s), 1); }).cortado(),
                 CampoRegistro(14, [](Linha l, Modulo) { return DerivadosEmpenho::DocumentoCredor(l); })
                     .chamado(u"CPF/CNPJ DO CREDOR"_s, u"INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"_s),
                 {1, derivado([](const DerivadosEmpenho &d) { return d.tipoObjeto; })},
@@ -211,7 +211,7 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoObra()
                      u"NÚMERO DA OBRA NÃO INFORMADO OU COM MAIS DE OITO DÍGITOS"_s),
         checaExtra()};
     d.campos = {UnidadeGestora(),
-                Numero(u"UNIDADE"_s, 5),
+                UnidadeOrcamentaria(),
                 Empenho(),
                 UnidadeGestora(),
                 {8, [](Linha l, Modulo) { return DerivadosEmpenho::NumeroObra(l.texto(u"OBRA"_s)); }},
@@ -239,7 +239,7 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoLicitacao()
         return {largura, [coluna, largura](Linha l, Modulo) { return NumeroComZeros(l.texto(coluna), largura); }};
     };
     d.verificacoes = {checaExtra()};
-    d.campos = {UnidadeGestora(),       Numero(u"UNIDADE"_s, 5), Empenho(),  UnidadeGestora(),
+    d.campos = {UnidadeGestora(),       UnidadeOrcamentaria(), Empenho(),  UnidadeGestora(),
                 comZeros(u"LICITACAO"_s, 9), comZeros(u"TIPOLICI"_s, 2), Terminador()};
     return d;
 }

@@ -151,7 +151,7 @@ std::vector<CampoRegistro> camposLiquidacao(bool comFolha)
     std::vector<CampoRegistro> c = {
         UnidadeGestora(),
         Exercicio(),
-        Numero(u"UNIDADE"_s, 5),
+        UnidadeOrcamentaria(),
         Empenho(),
         Numero(u"NUMSUB"_s, 7),
         Data(u"DATAE"_s),
@@ -160,7 +160,7 @@ std::vector<CampoRegistro> camposLiquidacao(bool comFolha)
         CampoRegistro(15, [](Linha l, Modulo) { const QString d = digitosNota(l); return d.isEmpty() ? d : NumeroTamanhoFixo(d, 15); })
             .chamado(u"NÚMERO DA NOTA FISCAL"_s),
         CampoRegistro(12, [](Linha l, Modulo) { return digitosNota(l).isEmpty() ? QString() : l.texto(u"SERIE"_s); })
-            .comoTexto(),
+            .cortado(),
         {8, [](Linha l, Modulo) { return digitosNota(l).isEmpty() ? QString() : DataDDMMAAAA(l.data(u"DTLAN"_s)); }},
         Valor(u"VALOR"_s).chamado(u"VALOR DA NOTA FISCAL"_s),
         Valor(u"VADEM"_s)};
@@ -214,7 +214,7 @@ DescricaoEscritor EscritorEstornoLiquidacaoRestos()
     d.consulta = [](Modulo m) { return consultaLiquidacao(m, true, true); };
     // The reversal's record carries no invoice: several are no fault here.
     d.verificacoes = verificacoesLiquidacao();
-    d.campos = {UnidadeGestora(),      Exercicio(),      Numero(u"UNIDADE"_s, 5), Empenho(),
+    d.campos = {UnidadeGestora(),      Exercicio(),      UnidadeOrcamentaria(), Empenho(),
                 Numero(u"NUMSUB"_s, 7), Data(u"DATAE"_s), Texto(u"MOTIVO"_s, 120), Valor(u"VADEM"_s),
                 Terminador()};
     return d;
@@ -240,7 +240,7 @@ DescricaoEscritor EscritorEstornoLiquidacao()
             .texto(u" GROUP BY 1,2,3,4,5,6,7,8,10"_s);
     };
     d.verificacoes = {UnidadeInexistente()};
-    d.campos = {UnidadeGestora(),       Exercicio(),          Numero(u"UNIDADE"_s, 5), Empenho(),
+    d.campos = {UnidadeGestora(),       Exercicio(),          UnidadeOrcamentaria(), Empenho(),
                 Numero(u"NUMSUBA"_s, 7), Numero(u"NUMSUB"_s, 7), Data(u"DTLIQ"_s),       Texto(u"PRODU"_s, 120),
                 ValorSemSinal(u"VALOR"_s), Terminador()};
     return d;
@@ -261,7 +261,7 @@ DescricaoEscritor EscritorRelacionamentoLiquidacaoFolha()
                    u"   AND (A.VADEM > 0) "_s)
             .junta(FiltroEmpresa(m.Valores, u"D.EMPRESA"_s));
     };
-    d.campos = {UnidadeGestora(), Numero(u"UNIDADE"_s, 5), Empenho(), Numero(u"NUMSUB"_s, 7),
+    d.campos = {UnidadeGestora(), UnidadeOrcamentaria(), Empenho(), Numero(u"NUMSUB"_s, 7),
                 campoGrupoFolha(), Terminador()};
     return d;
 }

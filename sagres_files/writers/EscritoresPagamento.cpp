@@ -76,7 +76,7 @@ std::vector<CampoRegistro> camposPagamento(CampoRegistro ano, CampoRegistro liqu
 {
     return {UnidadeGestora(),
             std::move(ano),
-            Numero(u"UNIDADE"_s, 5),
+            UnidadeOrcamentaria(),
             Empenho(),
             std::move(liquidacao),
             Data(u"DTLAN"_s),
@@ -170,7 +170,7 @@ DescricaoEscritor EscritorEstornoPagamento()
             .texto(u" GROUP BY C.EMPRESA, B.DATAE, T.CODLO, C.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB), A.DTLAN, W.PRODU"_s);
     };
     d.verificacoes = {UnidadeInexistente()};
-    d.campos = {UnidadeGestora(),        Ano(u"DTEMP"_s),          Numero(u"UNIDADE"_s, 5), Empenho(),
+    d.campos = {UnidadeGestora(),        Ano(u"DTEMP"_s),          UnidadeOrcamentaria(), Empenho(),
                 Numero(u"NUMSUB"_s, 7),  Data(u"DTLAN"_s),         Texto(u"PRODU"_s, 120),  Fixo(u"S"_s),
                 ValorSemSinal(u"VALOR"_s), Terminador()};
     return d;
@@ -239,7 +239,7 @@ DescricaoEscritor EscritorEstornoPagamentoRestos()
     d.verificacoes = {UnidadeInexistente()};
     d.campos = {UnidadeGestora(),
                 Exercicio(),
-                Numero(u"UNIDADE"_s, 5),
+                UnidadeOrcamentaria(),
                 Empenho(),
                 Numero(u"ID"_s, 7),
                 Numero(u"ORDPGSEQ"_s, 7).chamado(u"SEQUÊNCIA DA ORDEM DE PAGAMENTO"_s),

@@ -264,7 +264,7 @@ CampoRegistro numero(const QString &coluna, int largura)
 /// A name aligned to the right of its field.
 CampoRegistro nome(const QString &coluna, int largura)
 {
-    return Formatado(largura, coluna, TextoADireita).comoTexto();
+    return Formatado(largura, coluna, TextoADireita).cortado();
 }
 CampoRegistro valor(const QString &coluna)
 {
@@ -291,7 +291,7 @@ DescricaoEscritor EscritorRestosInscritos()
     d.campos = {UnidadeGestora(),
                 nome(u"NOME_UNID_GESTORA"_s, 250),
                 Ano(u"DATAE"_s),
-                numero(u"UNIDADE"_s, 5),
+                numero(u"UNIDADE"_s, 5).cortado(),
                 nome(u"NOME_UNID_ORCAMENTARIA"_s, 250),
                 numero(u"FUNCAO"_s, 2),
                 nome(u"NOME_FUNCAO"_s, 100),
@@ -321,7 +321,7 @@ DescricaoEscritor EscritorRestosInscritos()
                 nome(u"NOME_CREDOR"_s, 150),
                 CampoRegistro(4, [](Linha l, Modulo) { return fonteRecurso(l); }).chamado(u"FONTE DE RECURSO"_s),
                 nome(u"NOME_FONTE_REC"_s, 150),
-                CampoRegistro(1000, [](Linha l, Modulo) { return historico(l); }).comoTexto(),
+                CampoRegistro(1000, [](Linha l, Modulo) { return historico(l); }).cortado(),
                 valor(u"INSCRITO"_s),
                 valor(u"PROCESSADO"_s),
                 valor(u"NPROCESSADO"_s),

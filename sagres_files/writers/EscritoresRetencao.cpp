@@ -72,7 +72,7 @@ DescricaoEscritor EscritorRetencao()
 {
     DescricaoEscritor d = retencao(17, u"RETENCAO"_s);
     d.consulta = [](Modulo m) { return consultaRetencao(m, false); };
-    d.campos = {UnidadeGestora(), Exercicio(), Numero(u"UNIDADE"_s, 5), Empenho(), liquidacaoOuUm(u"NUMSUB"_s),
+    d.campos = {UnidadeGestora(), Exercicio(), UnidadeOrcamentaria(), Empenho(), liquidacaoOuUm(u"NUMSUB"_s),
                 ValorSemSinal(u"VAREC"_s), {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s}, Terminador()};
     return d;
 }
@@ -83,7 +83,7 @@ DescricaoEscritor EscritorEstornoRetencao()
     d.consulta = [](Modulo m) { return consultaRetencao(m, true); };
     d.campos = {UnidadeGestora(),
                 Exercicio(),
-                Numero(u"UNIDADE"_s, 5),
+                UnidadeOrcamentaria(),
                 Empenho(),
                 liquidacaoOuUm(u"NUMSUBA"_s),
                 {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s},
@@ -109,7 +109,7 @@ DescricaoEscritor EscritorRetencaoRestos()
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
             .texto(u"   AND (C.BALCO LIKE  '3211%') AND A.VAREC > 0 "_s);
     };
-    d.campos = {UnidadeGestora(), Ano(u"DATAE"_s), Numero(u"UNIDADE"_s, 5), Empenho(), Numero(u"ID"_s, 7),
+    d.campos = {UnidadeGestora(), Ano(u"DATAE"_s), UnidadeOrcamentaria(), Empenho(), Numero(u"ID"_s, 7),
                 ValorSemSinal(u"VAREC"_s), {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s}, Terminador()};
     return d;
 }
@@ -147,14 +147,14 @@ DescricaoEscritor EscritorEstornoRetencaoRestos()
     };
     d.campos = {UnidadeGestora(),
                 Ano(u"DATAE"_s),
-                Numero(u"UNIDADE"_s, 5),
+                UnidadeOrcamentaria(),
                 Empenho(),
                 Numero(u"TIPO_RET"_s, 7),
                 {1, [](Linha l, Modulo) { return tipoCodigoReceita(l.texto(u"CODRE"_s)); }},
                 Empenho(u"NLANC"_s, u"NÚMERO DA RETENÇÃO"_s),
                 {8, [](Linha l, Modulo) { return ZerosEsquerdaCorta(8, DataDDMMAAAA(l.data(u"DTESTORNO"_s))); }},
                 CampoRegistro(120, [](Linha l, Modulo) { return EspacosEsquerda(120, LimpaTexto(l.texto(u"HISTORICO"_s))); })
-                    .comoTexto(),
+                    .cortado(),
                 ValorSemSinal(u"VAREC"_s),
                 Terminador()};
     return d;

@@ -62,7 +62,7 @@ std::vector<CampoRegistro> CamposLancamento(const ColunasExtra &colunas)
             CampoBancario(Formatado(3, u"BANCO"_s, NumeroTamanhoFixo), u"BANCO"_s),
             {1, FormatoCampo::Numero, u"TIPOCONTA"_s},
             ValorComSinal(16, colunas.valor),
-            Formatado(500, colunas.historico, TextoADireita).comoTexto(),
+            Formatado(500, colunas.historico, TextoADireita).cortado(),
             Formatado(8, u"COD_TCE"_s, NumeroTamanhoFixo).chamado(u"CÓDIGO DO TCE"_s),
             {6, FormatoCampo::Terminador}};
 }
@@ -74,7 +74,7 @@ std::vector<CampoRegistro> CamposEstorno(CampoRegistro unidade, const ColunasExt
             Formatado(7, u"NUMESTORNO"_s, NumeroTamanhoFixo).chamado(u"NÚMERO DO ESTORNO"_s),
             dataCortada(8, colunas.data),
             ValorComSinal(16, colunas.valor),
-            Formatado(255, colunas.historico, TextoADireita).comoTexto(),
+            Formatado(255, colunas.historico, TextoADireita).cortado(),
             {6, FormatoCampo::Terminador}};
 }
 

@@ -5,6 +5,7 @@
 #include "tests/sagres_files/writers/Conservacao.h"
 
 #include "sagres_files/skeleton/ExcessoCampo.h"
+#include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDigitos.h"
 
 #include <QFileInfo>
@@ -61,7 +62,7 @@ const std::vector<Caso> casos = {
      u"TEXTO LONG"_s, {}},
     {"text as it is is cut", [] { return CampoRegistro(3, FormatoCampo::ComoEsta, u"V"_s); }, u"'ABCDE'"_s,
      u"ABC"_s, {}},
-    {"computed text is cut", [] { return calculado(3, u"ABCDE"_s).comoTexto(); }, u"1"_s, u"ABC"_s, {}},
+    {"computed text is cut", [] { return calculado(3, u"ABCDE"_s).cortado(); }, u"1"_s, u"ABC"_s, {}},
 };
 
 class ExcessoCampo : public ::testing::TestWithParam<Caso> {};

@@ -6,6 +6,7 @@
 
 #include "sagres_files/skeleton/ExcessoCampo.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
+#include "sagres_files/writers/CamposDespesa.h"
 #include "sagres_files/writers/CamposDigitos.h"
 
 #include <QFileInfo>
@@ -44,6 +45,13 @@ const std::vector<Caso> casos = {
     {"negative amount whose sign makes 17", [] { return CampoRegistro(16, FormatoCampo::Valor, u"V"_s); },
      u"CAST(-1234567890123.45 AS NUMERIC(18,2))"_s, QString(16, u' '),
      u"VALOR -1234567890123,45 EXCEDE O TAMANHO DO CAMPO V (16 CARACTERES)"_s, geral},
+    {"unsigned amount of 17 characters", [] { return campos::ValorSemSinal(u"V"_s); },
+     u"CAST(-12345678901234.56 AS NUMERIC(18,2))"_s, QString(16, u' '),
+     u"VALOR 12345678901234,56 EXCEDE O TAMANHO DO CAMPO VALOR (16 CARACTERES)"_s, geral},
+    {"commitment number of eight digits", [] { return campos::Empenho(); }, u"1"_s, QString(7, u' '),
+     u"VALOR 12345678 EXCEDE O TAMANHO DO CAMPO NÚMERO DO EMPENHO (7 CARACTERES)"_s, campos::SolucaoEmpenho()},
+    {"budget unit is the code's first five characters", [] { return campos::UnidadeOrcamentaria(); }, u"1"_s,
+     u"02020"_s, {}},
     {"managing unit of seven digits", [] { return CampoRegistro(6, FormatoCampo::UnidadeGestora, u"V"_s); },
      u"2"_s, QString(6, u' '),
      u"VALOR 1234567 EXCEDE O TAMANHO DO CAMPO CÓDIGO SAGRES DA UNIDADE GESTORA (6 CARACTERES)"_s,
@@ -80,7 +88,9 @@ TEST_P(ExcessoCampo, aNumberLongerThanItsFieldRejectsTheRowAndATextIsCut)
         d.seq = 9;
         d.tipo = u"TESTE"_s;
         d.consulta = [&c](TDM_GeraArquivoTXT &) {
-            return ConsultaSQL(u"SELECT "_s + c.valor + u" AS V, '1234567890123-4' AS CONTA FROM RDB$DATABASE"_s);
+            return ConsultaSQL(u"SELECT "_s + c.valor
+                               + u" AS V, '1234567890123-4' AS CONTA, '12345678' AS NEMPG, '0202001' AS UNIDADE "
+                                 u"FROM RDB$DATABASE"_s);
         };
         d.campos = {c.campo(), {6, FormatoCampo::Terminador}};
         ExecutaEscritor(m, d);

@@ -3,7 +3,6 @@
 #include "core/db/ConsultaSQL.h"
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -11,7 +10,8 @@ class LinhaConsulta;
 class TDM_GeraArquivoTXT;
 
 /// How one field of a record is made from the row (every field is finally
-/// cut or padded to its width with blanks on the right):
+/// padded to its width with blanks on the right; what is longer than the
+/// width follows the field's `Excesso`):
 enum class FormatoCampo {
     Numero,         ///< NumeroTamanhoFixo of the column's text to the width
     Texto,          ///< LimpaTexto of the column's text
@@ -24,24 +24,58 @@ enum class FormatoCampo {
     Calculado       ///< what `calculo` returns
 };
 
+/// What becomes of a field's text longer than its width.
+enum class Excesso {
+    /// Numbers, amounts and codes: a digit cut off would send another number,
+    /// so the row is rejected (the error log names the value and the field)
+    /// and the field is written blank.
+    Rejeita,
+    /// Free texts, and the codes whose first characters are the court's code
+    /// (a budget unit's): cut to the width, as the layouts say.
+    Corta,
+};
+
 /// One field of a record layout.
 struct CampoRegistro {
     using Calculo = std::function<QString(const LinhaConsulta &, TDM_GeraArquivoTXT &)>;
 
     CampoRegistro(int largura, FormatoCampo formato, QString coluna = QString(), Calculo calculo = {})
-        : largura(largura), formato(formato), coluna(std::move(coluna)), calculo(std::move(calculo))
+        : largura(largura), formato(formato), coluna(std::move(coluna)), calculo(std::move(calculo)),
+          excesso(formato == FormatoCampo::Texto || formato == FormatoCampo::ComoEsta ? Excesso::Corta
+                                                                                       : Excesso::Rejeita)
     {
     }
-    /// A field computed by the writer's own code.
+    /// A field computed by the writer's own code: a number or code unless
+    /// marked with cortado().
     CampoRegistro(int largura, Calculo calculo)
         : largura(largura), formato(FormatoCampo::Calculado), calculo(std::move(calculo))
     {
+    }
+
+    /// The field cut to its width: a free text, or a code whose first
+    /// characters are the court's.
+    CampoRegistro cortado() &&
+    {
+        excesso = Excesso::Corta;
+        return std::move(*this);
+    }
+    /// The field's name in the error log, and where its value is corrected
+    /// (empty: the writer's `solucaoExcesso`).
+    CampoRegistro chamado(QString nomeCampo, QString ondeCorrigir = QString()) &&
+    {
+        nome = std::move(nomeCampo);
+        solucao = std::move(ondeCorrigir);
+        return std::move(*this);
     }
 
     int largura = 0;
     FormatoCampo formato = FormatoCampo::ComoEsta;
     QString coluna;
     Calculo calculo;
+    Excesso excesso = Excesso::Rejeita;
+    /// Empty: the column's name, or the field's position in the record.
+    QString nome;
+    QString solucao;
 };
 
 /// One check of a row: when `falha` is true the row is recorded in the error
@@ -100,7 +134,13 @@ struct DescricaoEscritor {
     std::function<bool(const LinhaConsulta &, TDM_GeraArquivoTXT &)> ignora;
     /// Tried after `preparacao`; empty `bloqueia`: no gate.
     BloqueioArquivo bloqueio;
-    /// Whole records written before the first row's, only when the query
-    /// returns rows (a file's leading record); may be empty.
-    std::function<QStringList(TDM_GeraArquivoTXT &)> registrosIniciais;
+    /// Records written before the first row's, only when the query returns
+    /// rows (a file's leading record); their fields read no column.
+    std::vector<std::vector<CampoRegistro>> registrosIniciais;
+    /// The ID of a row rejected for a value longer than its field (the row's
+    /// key, as the writer's checks name it); empty: the value itself.
+    VerificacaoLinha::Chave chave;
+    /// Where the values of this file's rows are corrected, for a value
+    /// longer than its field; empty: the general text of ExcessoCampo.
+    QString solucaoExcesso;
 };

@@ -8,6 +8,7 @@
 #include "sagres_files/run/TiposArquivo.h"
 #include "sagres_files/skeleton/ArquivoSagres.h"
 #include "sagres_files/skeleton/DescricaoEscritor.h"
+#include "sagres_files/skeleton/ExcessoCampo.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -45,6 +46,40 @@ bool usaColuna(FormatoCampo formato)
            && formato != FormatoCampo::Calculado;
 }
 
+/// The TIPO of the writer's errors; a writer with no checks of its own names
+/// none, and its file's base name stands for it ("RECEITAORCAMENTARIA").
+QString tipoErro(const DescricaoEscritor &descricao)
+{
+    if (!descricao.tipo.isEmpty())
+        return descricao.tipo;
+    const QString base = TiposArquivo().at(descricao.caixa).nomeBase;
+    return base.left(base.lastIndexOf(u'.')).toUpper();
+}
+
+/// Writes one record of `campos` from the row (`indices`: each field's
+/// column, -1 for none). A value too long for its field rejects the row: the
+/// error log names it by `chave` (empty: by the value) and the field is
+/// written blank, so no other number takes its place in the record.
+void escreveRegistro(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao,
+                     const std::vector<CampoRegistro> &campos, const std::vector<int> &indices,
+                     const LinhaConsulta &linha, const VerificacaoLinha::Chave &chave, ArquivoSagres &arquivo,
+                     QString &status)
+{
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        const CampoRegistro &campo = campos[i];
+        QString texto = textoCampo(campo, indices[i], linha, modulo);
+        if (excesso::Excede(campo, texto)) {
+            modulo.RegistrarErro(descricao.seq, tipoErro(descricao), chave ? chave(linha, modulo) : texto.trimmed(),
+                                 excesso::Erro(texto, excesso::NomeCampo(campo, int(i) + 1), campo.largura),
+                                 excesso::Solucao(campo, descricao));
+            status = u"0"_s;
+            texto.clear();
+        }
+        arquivo.campo(texto, campo.largura);
+    }
+    arquivo.fimLinha();
+}
+
 void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao, ArquivoSagres &arquivo, QString &status)
 {
     const ConsultaSQL sql = descricao.consulta(modulo);
@@ -57,14 +92,12 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
     }
     modulo.Valores.encontrouLinhas = true;
     modulo.ProgressoArquivo(u"INICIAL"_s);
-    if (descricao.registrosIniciais) {
-        for (const QString &registro : descricao.registrosIniciais(modulo)) {
-            arquivo.campo(registro, int(registro.size()));
-            arquivo.fimLinha();
-        }
-    }
 
     const LinhaConsulta linha(consulta);
+    for (const std::vector<CampoRegistro> &registro : descricao.registrosIniciais)
+        escreveRegistro(modulo, descricao, registro, std::vector<int>(registro.size(), -1), linha, {}, arquivo,
+                        status);
+
     std::vector<int> indices;
     for (const CampoRegistro &campo : descricao.campos)
         indices.push_back(usaColuna(campo.formato) && !campo.coluna.isEmpty() ? linha.indice(campo.coluna) : -1);
@@ -86,9 +119,7 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
                           verificacao.solucao);
             status = u"0"_s;
         }
-        for (std::size_t i = 0; i < descricao.campos.size(); ++i)
-            arquivo.campo(textoCampo(descricao.campos[i], indices[i], linha, modulo), descricao.campos[i].largura);
-        arquivo.fimLinha();
+        escreveRegistro(modulo, descricao, descricao.campos, indices, linha, descricao.chave, arquivo, status);
         modulo.ProgressoArquivo(u"INCREMENTA"_s);
     } while (consulta.fetch());
     modulo.ProgressoArquivo(u"FINAL"_s);

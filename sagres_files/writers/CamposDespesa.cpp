@@ -35,19 +35,35 @@ CampoRegistro Numero(const QString &coluna, int largura)
     return {largura, FormatoCampo::Numero, coluna};
 }
 
+CampoRegistro UnidadeOrcamentaria()
+{
+    return CampoRegistro(5, FormatoCampo::Numero, QStringLiteral("UNIDADE")).cortado();
+}
+
 QString TextoEmpenho(const QString &numero, Modulo modulo)
 {
     return NumeroTamanhoFixo(TDM_GeraArquivoTXT::FormatarNumeroEmpenho(numero, modulo.Valores.formatoEmpenho), 7);
 }
 
-CampoRegistro Empenho(const QString &coluna)
+QString SolucaoEmpenho()
 {
-    return {7, [coluna](Linha l, Modulo m) { return TextoEmpenho(l.texto(coluna), m); }};
+    return QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS");
+}
+
+CampoRegistro Empenho(const QString &coluna, const QString &nome)
+{
+    return CampoRegistro(7, [coluna](Linha l, Modulo m) { return TextoEmpenho(l.texto(coluna), m); })
+        .chamado(nome, coluna == QStringLiteral("NEMPG") ? SolucaoEmpenho() : QString());
+}
+
+QString ChaveEmpenho(Linha l, Modulo)
+{
+    return QStringLiteral("EMPENHO: ") + l.texto(QStringLiteral("NEMPG"));
 }
 
 CampoRegistro Valor(const QString &coluna, int largura)
 {
-    return {largura, FormatoCampo::Valor, coluna};
+    return CampoRegistro(largura, FormatoCampo::Valor, coluna).chamado(QStringLiteral("VALOR"));
 }
 
 QString TextoValorSemSinal(const text::Decimal &valor, int largura)
@@ -57,7 +73,9 @@ QString TextoValorSemSinal(const text::Decimal &valor, int largura)
 
 CampoRegistro ValorSemSinal(const QString &coluna, int largura)
 {
-    return {largura, [coluna, largura](Linha l, Modulo) { return TextoValorSemSinal(l.decimal(coluna), largura); }};
+    return CampoRegistro(largura,
+                         [coluna, largura](Linha l, Modulo) { return TextoValorSemSinal(l.decimal(coluna), largura); })
+        .chamado(QStringLiteral("VALOR"));
 }
 
 CampoRegistro Data(const QString &coluna)
@@ -89,15 +107,15 @@ std::vector<CampoRegistro> RegistroAnulacao(CampoRegistro ano, const QString &co
 {
     return {UnidadeGestora(),
             std::move(ano),
-            Numero(QStringLiteral("UNIDADE"), 5),
-            Numero(QStringLiteral("NUMEST"), 7),
+            UnidadeOrcamentaria(),
+            Numero(QStringLiteral("NUMEST"), 7).chamado(QStringLiteral("NÚMERO DO EMPENHO ANULADO"), SolucaoEmpenho()),
             Empenho(),
             Data(colunaData),
             ValorSemSinal(QStringLiteral("VADEM")),
-            {120, [](Linha l, Modulo) {
-                 const QString historico = TextoLimpo(l.texto(QStringLiteral("PRODU"))).left(120);
-                 return historico.isEmpty() ? QStringLiteral("NAO INFORMADO") : historico;
-             }},
+            CampoRegistro(120, [](Linha l, Modulo) {
+                const QString historico = TextoLimpo(l.texto(QStringLiteral("PRODU"))).left(120);
+                return historico.isEmpty() ? QStringLiteral("NAO INFORMADO") : historico;
+            }).cortado(),
             {1, [](Linha l, Modulo) {
                  return DataValida(l.data(QStringLiteral("DTLIQ"))) ? QStringLiteral("S") : QStringLiteral("N");
              }},
@@ -120,11 +138,6 @@ QString SolucaoSubelemento()
 CampoRegistro Formatado(int largura, const QString &coluna, QString (*formata)(const QString &, int))
 {
     return {largura, [=](Linha l, Modulo) { return formata(l.texto(coluna), largura); }};
-}
-
-QString NumeroCortado(const QString &texto, int largura)
-{
-    return ZerosEsquerdaCorta(largura, NumeroTamanhoFixo(texto, largura));
 }
 
 QString TextoADireita(const QString &texto, int largura)

@@ -6,8 +6,8 @@
 #include <vector>
 
 // Fields shared by the expense files (commitments, liquidations, payments,
-// retentions), each cut or padded to its width by the skeleton, and the checks
-// they share.
+// retentions), each padded to its width by the skeleton (a number too long
+// for it rejects the row, a text is cut), and the checks they share.
 namespace campos {
 
 /// The managing-unit code of the row's entity (column "EMPRESA").
@@ -18,8 +18,18 @@ CampoRegistro Exercicio();
 CampoRegistro Ano(const QString &coluna);
 /// A number or code, zero-padded on the left.
 CampoRegistro Numero(const QString &coluna, int largura);
-/// A commitment number in the run's format, then zero-padded to 7.
-CampoRegistro Empenho(const QString &coluna = QStringLiteral("NEMPG"));
+/// The budget unit (column UNIDADE, the register's unit code): the court's
+/// code is its first five characters (0202001 is sent as 02020), so it is
+/// the one code cut to its width.
+CampoRegistro UnidadeOrcamentaria();
+/// A commitment number in the run's format, then zero-padded to 7; `nome`
+/// names the field in the error log.
+CampoRegistro Empenho(const QString &coluna = QStringLiteral("NEMPG"),
+                      const QString &nome = QStringLiteral("NÚMERO DO EMPENHO"));
+/// Where a commitment is corrected.
+QString SolucaoEmpenho();
+/// The key the expense files' error log names a row by: "EMPENHO: " + NEMPG.
+QString ChaveEmpenho(const LinhaConsulta &linha, TDM_GeraArquivoTXT &modulo);
 /// An amount with its sign kept.
 CampoRegistro Valor(const QString &coluna, int largura = 16);
 /// An amount written without sign.
@@ -33,7 +43,8 @@ CampoRegistro Terminador();
 /// (`colunaData`), VADEM without sign, PRODU cut to 120, "S" or "N" as DTLIQ
 /// is a date or not, terminator.
 std::vector<CampoRegistro> RegistroAnulacao(CampoRegistro ano, const QString &colunaData);
-/// A field made by `formata` from the text of the column.
+/// A field made by `formata` from the text of the column (a number or code
+/// unless marked as text).
 CampoRegistro Formatado(int largura, const QString &coluna, QString (*formata)(const QString &, int));
 
 /// Rejects a row whose budget unit is missing from the register: the query's
@@ -45,8 +56,6 @@ VerificacaoLinha UnidadeInexistente();
 /// sub-element: where the sub-element is related.
 QString SolucaoSubelemento();
 
-/// The court's "first characters kept, zeros on the left" form of a number.
-QString NumeroCortado(const QString &texto, int largura);
 /// A cleaned text aligned to the right of its field (blanks before it).
 QString TextoADireita(const QString &texto, int largura);
 

@@ -3,23 +3,44 @@
 #include "core/helpers/Formatadores.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString nomeBancario(const QString &coluna)
+{
+    if (coluna == u"CONTA"_s)
+        return u"NÚMERO DA CONTA BANCÁRIA"_s;
+    if (coluna == u"AGENCIA"_s)
+        return u"AGÊNCIA"_s;
+    if (coluna == u"BANCO"_s)
+        return u"BANCO"_s;
+    return QString();
+}
+
+} // namespace
+
 CampoRegistro CampoDigitos(int largura, const QString &coluna)
 {
-    return {largura, [largura, coluna](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
-                return ZerosEsquerda(ApenasDigitos(l.texto(coluna)), largura);
-            }};
+    CampoRegistro campo(largura, [largura, coluna](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
+        return ZerosEsquerda(ApenasDigitos(l.texto(coluna)), largura);
+    });
+    if (nomeBancario(coluna).isEmpty())
+        return std::move(campo).chamado(coluna);
+    return CampoBancario(std::move(campo), coluna);
 }
 
-bool DigitosCabem(const QString &texto, int largura)
+QString SolucaoContaBancaria()
 {
-    return ApenasDigitos(texto).size() <= largura;
+    return u"INFORME NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO"_s;
 }
 
-VerificacaoLinha VerificaDigitosCabem(const QString &coluna, int largura, VerificacaoLinha::Chave id,
-                                      const QString &erro, const QString &solucao)
+CampoRegistro CampoBancario(CampoRegistro campo, const QString &coluna)
 {
-    return {[coluna, largura](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
-                return !DigitosCabem(l.texto(coluna), largura);
-            },
-            std::move(id), erro, solucao};
+    return std::move(campo).chamado(nomeBancario(coluna), SolucaoContaBancaria());
+}
+
+CampoRegistro CampoCheque(CampoRegistro campo, const QString &solucao)
+{
+    return std::move(campo).chamado(u"NÚMERO DO CHEQUE"_s, solucao);
 }

@@ -6,15 +6,18 @@
 
 // Numeric fields of the bank and register files hold digits only: letters,
 // dots and blanks are dropped, and a value with more digits than its field is
-// never cut (the row is rejected instead, see DigitosCabem).
+// never cut (the skeleton rejects the row instead).
 
-/// The column's digits, zero-padded on the left to `largura` (never cut).
+/// The column's digits, zero-padded on the left to `largura` (never cut);
+/// the bank account's fields (CONTA, AGENCIA, BANCO) named as CampoBancario.
 CampoRegistro CampoDigitos(int largura, const QString &coluna);
 
-/// True when the digits of `texto` fit in `largura`.
-bool DigitosCabem(const QString &texto, int largura);
+/// Where a bank account's number, agency and bank are corrected.
+QString SolucaoContaBancaria();
 
-/// A check that rejects the row when the digits of `coluna` do not fit in
-/// `largura`; `erro` names the field.
-VerificacaoLinha VerificaDigitosCabem(const QString &coluna, int largura, VerificacaoLinha::Chave id,
-                                      const QString &erro, const QString &solucao);
+/// A field of the bank account named by its column (CONTA, AGENCIA or
+/// BANCO) for the error log, corrected in the account register.
+CampoRegistro CampoBancario(CampoRegistro campo, const QString &coluna);
+
+/// A cheque number field, corrected where `solucao` says.
+CampoRegistro CampoCheque(CampoRegistro campo, const QString &solucao);

@@ -159,10 +159,11 @@ DescricaoEscritor EscritorDiarioFinanceiro()
                      return l.texto(u"ESTORNO"_s) == u"S"_s ? u"2"_s : u"1"_s;
                  }},
                 {1, FormatoCampo::ComoEsta, u"TIPO"_s, {}},
-                {larguraHistorico, FormatoCampo::Calculado, {},
-                 [historicos](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
-                     return historico(*historicos, l.inteiro(u"SEQ_SAGRES"_s));
-                 }},
+                CampoRegistro(larguraHistorico, FormatoCampo::Calculado, {},
+                              [historicos](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
+                                  return historico(*historicos, l.inteiro(u"SEQ_SAGRES"_s));
+                              })
+                    .cortado(),
                 {6, FormatoCampo::Terminador, {}, {}}};
     return d;
 }

@@ -243,9 +243,11 @@ QString superavit(Linha l)
 /// the field has no value: a numeric field is never left blank.
 CampoRegistro documento(int largura, const QString &coluna)
 {
-    return {largura, FormatoCampo::Calculado, {}, [largura, coluna](Linha l, Modulo) {
-                return l.vazio(u"ANO_DOC"_s) || l.vazio(coluna) ? QString(largura, u'0') : l.texto(coluna);
-            }};
+    return CampoRegistro(largura, FormatoCampo::Calculado, {},
+                         [largura, coluna](Linha l, Modulo) {
+                             return l.vazio(u"ANO_DOC"_s) || l.vazio(coluna) ? QString(largura, u'0') : l.texto(coluna);
+                         })
+        .chamado(coluna);
 }
 
 QString idConta(Linha l, Modulo)
@@ -328,22 +330,23 @@ DescricaoEscritor EscritorLancamentoContabil(bool design)
                               },
                               [](Linha l, Modulo) { return u"SEQ. SAGRES: "_s + l.texto(u"SEQ_SAGRES"_s); },
                               u"DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO"_s, solucaoLancamento});
-    // A code longer than its field would reach the court cut, as another code.
-    d.verificacoes.push_back(
-        {[consultas](Linha l, Modulo m) {
-             return !rejeicao::Rejeitada(l) && contaCorrente(l, m, *consultas).size() > larguraContaCorrente;
-         },
-         [](Linha l, Modulo m) { return u"SEQ. SAGRES: "_s + l.texto(u"SEQ_SAGRES"_s) + u" "_s + idConta(l, m); },
-         u"CÓDIGO DA CONTA CORRENTE COM MAIS DE 30 CARACTERES"_s, solucaoLancamento});
+    // A value longer than its field (a current-account code of more than 30
+    // characters) is rejected by the skeleton under the entry and its account.
+    d.chave = [](Linha l, Modulo m) { return u"SEQ. SAGRES: "_s + l.texto(u"SEQ_SAGRES"_s) + u" "_s + idConta(l, m); };
+    d.solucaoExcesso = solucaoLancamento;
     d.campos = {
         {6, FormatoCampo::Calculado, {}, UnidadeGestoraDiario},
         {8, FormatoCampo::Numero, u"SEQ_SAGRES"_s, {}},
         {9, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return NumeroComZeros(l.texto(u"BALCO"_s), 9); }},
         {1, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return l.decimal(u"VALOR"_s).isNegative() ? u"1"_s : u"2"_s; }},
-        {16, FormatoCampo::Calculado, {},
-         [](Linha l, Modulo) { return NumeroSinalTamanhoFixo(FormataDecimal(l.decimal(u"VALOR"_s).abs(), 2), 16); }},
-        {larguraContaCorrente, FormatoCampo::Calculado, {},
-         [consultas](Linha l, Modulo m) { return contaCorrente(l, m, *consultas); }},
+        CampoRegistro(16, FormatoCampo::Calculado, {},
+                      [](Linha l, Modulo) {
+                          return NumeroSinalTamanhoFixo(FormataDecimal(l.decimal(u"VALOR"_s).abs(), 2), 16);
+                      })
+            .chamado(u"VALOR"_s),
+        CampoRegistro(larguraContaCorrente, FormatoCampo::Calculado, {},
+                      [consultas](Linha l, Modulo m) { return contaCorrente(l, m, *consultas); })
+            .chamado(u"CÓDIGO DA CONTA CORRENTE"_s),
         {2, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return NumeroComZeros(digitosTipo(l), 2); }},
         {1, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return superavit(l); }},
         documento(4, u"ANO_DOC"_s),

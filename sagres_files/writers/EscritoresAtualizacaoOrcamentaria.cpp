@@ -162,7 +162,7 @@ DescricaoEscritor EscritorAtualizacaoOrcamentaria()
     };
     d.campos = {campos::UnidadeGestora(),
                 campos::Exercicio(),
-                campos::Numero(u"UNIDADE"_s, 5),
+                campos::UnidadeOrcamentaria(),
                 campos::Numero(u"FUNCAO"_s, 2),
                 campos::Numero(u"SUBFUNCAO"_s, 3),
                 campos::Numero(u"PROGRAMA"_s, 4),

@@ -15,7 +15,7 @@ namespace {
 using Linha = const LinhaConsulta &;
 using Modulo = TDM_GeraArquivoTXT &;
 
-const QString solucaoConta = u"INFORME NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO"_s;
+const QString solucaoConta = SolucaoContaBancaria();
 
 /// The court's account type of a detail's court account code.
 QString TipoConta(const QString &coluna)
@@ -117,7 +117,7 @@ std::vector<CampoRegistro> CamposConta()
 std::vector<CampoRegistro> CamposSaldo(const QString &coluna)
 {
     std::vector<CampoRegistro> campos = CamposConta();
-    campos.insert(campos.end(), {{16, FormatoCampo::Valor, coluna},
+    campos.insert(campos.end(), {CampoRegistro(16, FormatoCampo::Valor, coluna).chamado(u"SALDO"_s),
                                  {1, FormatoCampo::ComoEsta, u"TIPOCONTA"_s},
                                  {6, FormatoCampo::Terminador}});
     return campos;
@@ -129,6 +129,8 @@ void ChecaConta(DescricaoEscritor &d, const QString &tipo, bool comTipos = true)
 {
     d.seq = 7;
     d.tipo = tipo;
+    d.chave = Conta;
+    d.solucaoExcesso = solucaoConta;
     d.verificacoes = {NumerosSemDigitos()};
     if (comTipos)
         d.verificacoes.push_back(TiposDivergentes());
@@ -142,6 +144,8 @@ DescricaoEscritor EscritorCadastroContaBancaria()
     d.caixa = 4;
     d.seq = 7;
     d.tipo = u"CADASTRO DE CONTA BANCARIA"_s;
+    d.chave = Conta;
+    d.solucaoExcesso = solucaoConta;
     d.consulta = [](Modulo m) {
         return ConsultaSQL(u"SELECT B.CONTA, B.BANCO, B.AGENCIA, B.RECUR, B.EMPRESA, B.CONTAC, B.DATA_ENCERRA, B.BALCO, "_s
                            + TiposDoCadastro()
@@ -193,10 +197,14 @@ DescricaoEscritor EscritorRelacionamentoCCorrenteFontePagadora()
             .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
             .texto(u" ORDER BY 1, 2, 5"_s);
     };
-    d.registrosIniciais = [](Modulo m) {
-        return QStringList{m.CodigoUnidadeGestora(0).leftJustified(6, u' ', true) + u"0000000000000"_s + u"00"_s
-                           + u"000000"_s + u"000"_s + u"1"_s + m.Valores.terminador};
-    };
+    // The leading record: the run's managing unit with zeros in the account.
+    d.registrosIniciais = {{{6, FormatoCampo::UnidadeGestora},
+                            {13, FormatoCampo::Fixo, u"0000000000000"_s},
+                            {2, FormatoCampo::Fixo, u"00"_s},
+                            {6, FormatoCampo::Fixo, u"000000"_s},
+                            {3, FormatoCampo::Fixo, u"000"_s},
+                            {1, FormatoCampo::Fixo, u"1"_s},
+                            {6, FormatoCampo::Terminador}}};
     d.campos = CamposConta();
     d.campos.insert(d.campos.end(), {{4, FormatoCampo::ComoEsta, u"FONTE"_s},
                                      {1, FormatoCampo::ComoEsta, u"TIPOCONTA"_s},
@@ -226,36 +234,38 @@ DescricaoEscritor EscritorConciliacaoBancaria()
             .junta(ContasRegistradas(m.Valores))
             .texto(u" ORDER BY 1, 2, 5, 3 DESC"_s);
     };
-    d.verificacoes.push_back(VerificaDigitosCabem(u"CHEQN"_s, 6, Conta, u"NUMERO DO CHEQUE INVALIDO"_s,
-                                                  u"INFORME NO MODULO CONTAS MENU CONCILIACAO BANCARIA"_s));
     // The running number restarts with every file written.
     auto numero = std::make_shared<int>(0);
     d.preparacao = [numero](Modulo) { *numero = 0; };
     d.campos = CamposConta();
-    d.campos[1] = {13, [](Linha l, Modulo) {
-                       return ContaCaixa(l) ? u"0000000000000"_s
-                                            : ZerosEsquerda(ApenasDigitos(l.texto(u"CONTA"_s)), 13);
-                   }};
+    d.campos[1] = CampoBancario({13,
+                                 [](Linha l, Modulo) {
+                                     return ContaCaixa(l) ? u"0000000000000"_s
+                                                          : ZerosEsquerda(ApenasDigitos(l.texto(u"CONTA"_s)), 13);
+                                 }},
+                                u"CONTA"_s);
     d.campos.insert(
         d.campos.end(),
         {{8, [numero](Linha, Modulo) { return NumeroTamanhoFixo(QString::number(++*numero), 8); }},
          {1, FormatoCampo::ComoEsta, u"GRUPO"_s},
-         {150,
-          [](Linha l, Modulo) {
-              const QString nome = LimpaTexto(l.texto(u"NOME"_s));
-              return nome.trimmed().isEmpty() ? u"SEM DESCRICAO"_s : nome;
-          }},
+         CampoRegistro(150,
+                       [](Linha l, Modulo) {
+                           const QString nome = LimpaTexto(l.texto(u"NOME"_s));
+                           return nome.trimmed().isEmpty() ? u"SEM DESCRICAO"_s : nome;
+                       })
+             .cortado(),
          {8,
           [](Linha l, Modulo m) {
               const QDate data = l.data(u"DTLAN"_s);
               return DataDDMMAAAA(DataValida(data) ? data : m.Valores.dataFinal());
           }},
-         CampoDigitos(6, u"CHEQN"_s),
+         CampoCheque(CampoDigitos(6, u"CHEQN"_s), u"INFORME NO MODULO CONTAS MENU CONCILIACAO BANCARIA"_s),
          {11, FormatoCampo::Fixo, u"00000000000"_s},
-         {16,
-          [](Linha l, Modulo) {
-              return Valor(l.decimal(l.texto(u"GRUPO"_s) == u"1"_s ? u"SALDO"_s : u"VALOR"_s));
-          }},
+         CampoRegistro(16,
+                       [](Linha l, Modulo) {
+                           return Valor(l.decimal(l.texto(u"GRUPO"_s) == u"1"_s ? u"SALDO"_s : u"VALOR"_s));
+                       })
+             .chamado(u"VALOR"_s),
          {1, FormatoCampo::ComoEsta, u"TIPOCONTA"_s},
          {6, FormatoCampo::Terminador}});
     return d;

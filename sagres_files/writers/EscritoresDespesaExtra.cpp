@@ -6,7 +6,6 @@
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDespesa.h"
-#include "sagres_files/writers/CamposDigitos.h"
 #include "sagres_files/writers/RegistrosExtraOrcamentarios.h"
 
 #include <memory>
@@ -95,8 +94,6 @@ std::vector<VerificacaoLinha> verificacoesDespesaExtra(const std::shared_ptr<Con
         {[](Linha l, Modulo) { return l.vazio(u"CODAUDESP"_s); }, coluna(u"FICHA"_s),
          u"ENTIDADE DA FICHA EXTRA ORCAMENTARIA NAO CADASTRADA"_s,
          u"INFORME NA FICHA EXTRA ORÇAMENTÁRIA UMA ENTIDADE CADASTRADA"_s},
-        VerificaDigitosCabem(u"NUMDESPESA"_s, 7, despesa, u"NUMERO DA DESPESA EXTRA COM MAIS DE 7 DIGITOS"_s,
-                             u"O EMPENHO E A LIQUIDAÇÃO DA DESPESA EXTRA NÃO CABEM NO CAMPO DO TRIBUNAL"_s),
         {[](Linha l, Modulo) { return l.vazio(u"CREDOR"_s); }, despesa,
          u"CPF/CNPJ DO CREDOR INVALIDO"_s, u"INFORME NO EMPENHO DA DESPESA EXTRA UM CREDOR COM CPF OU CNPJ"_s},
         {[](Linha l, Modulo) { return l.vazio(u"CONTA_PARTE"_s); },
@@ -138,6 +135,8 @@ DescricaoEscritor EscritorDespesaExtra()
     d.consulta = [](Modulo m) { return consultaDespesaExtra(m.Valores); };
     d.ignora = [](Linha l, Modulo) { return l.texto(u"EXP_TCE"_s) != u"S"_s; };
     d.verificacoes = verificacoesDespesaExtra(tabela);
+    d.chave = coluna(u"NUMDESPESA"_s);
+    d.solucaoExcesso = u"CORRIJA NO MODULO CONTAS O EMPENHO, A LIQUIDAÇÃO OU O PAGAMENTO DA DESPESA EXTRA"_s;
     d.campos = extra::CamposLancamento({u"NUMDESPESA"_s, u"DTLCTO"_s, u"VALOR"_s, u"HISTORICO"_s});
     return d;
 }
@@ -168,9 +167,9 @@ DescricaoEscritor EscritorEstornoDespesaExtra()
          u"PAGAMENTO DA DESPESA EXTRA ESTORNADA NAO ENCONTRADO"_s, solucao},
         {[](Linha l, Modulo) { return l.vazio(u"EXTRA"_s); }, estorno,
          u"CONTA EXTRA ORCAMENTARIA DA FICHA NAO ENCONTRADA"_s, solucaoRelacionamento},
-        VerificaDigitosCabem(u"NUMDESPESA"_s, 7, estorno, u"NUMERO DA DESPESA EXTRA COM MAIS DE 7 DIGITOS"_s, solucao),
-        VerificaDigitosCabem(u"NUMESTORNO"_s, 7, estorno, u"NUMERO DO ESTORNO COM MAIS DE 7 DIGITOS"_s, solucao),
     };
+    d.chave = estorno;
+    d.solucaoExcesso = u"CORRIJA NO MODULO CONTAS O ESTORNO DA DESPESA EXTRA"_s;
     d.campos = extra::CamposEstorno({6, FormatoCampo::UnidadeGestora, u"EMPRESA"_s},
                                     {u"NUMDESPESA"_s, u"DTLCTO"_s, u"VALLCTO"_s, u"MOTIVOESTORNO"_s});
     return d;

@@ -36,7 +36,7 @@ ConsultaSQL filtrosEmpenho(Modulo m, const QString &ordem)
         .texto(ordem);
 }
 
-const QString solucaoEmpenho = u"INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS"_s;
+const QString solucaoEmpenho = SolucaoEmpenho();
 
 QString idEmpenho(Linha l, Modulo)
 {
@@ -120,6 +120,8 @@ DescricaoEscritor EscritorEmpenhos()
     DescricaoEscritor d;
     d.caixa = 11;
     d.seq = 15;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = solucaoEmpenho;
     d.tipo = u"EMPENHOS"_s;
     d.preparacao = [tabelas](Modulo) { *tabelas = TabelasEmpenho::Le(); };
     d.consulta = [](Modulo m) {
@@ -137,7 +139,7 @@ DescricaoEscritor EscritorEmpenhos()
     };
     d.campos = {UnidadeGestora(),
                 Ano(u"DATAE"_s),
-                Numero(u"UNIDADE"_s, 5),
+                UnidadeOrcamentaria(),
                 Numero(u"FUNCAO"_s, 2),
                 Numero(u"SUBFUNCAO"_s, 3),
                 Numero(u"PROGRAMA"_s, 4),
@@ -154,13 +156,14 @@ DescricaoEscritor EscritorEmpenhos()
                 {1, [](Linha l, Modulo) { return DerivadosEmpenho::TipoEmpenho(l.texto(u"TPEM"_s)); }},
                 Data(u"DATAE"_s),
                 Valor(u"VADEM"_s),
-                {255, [](Linha l, Modulo) { return DerivadosEmpenho::Historico(l.texto(u"PRODU"_s), 0); }},
-                {255, [](Linha l, Modulo) { return DerivadosEmpenho::Historico(l.texto(u"PRODU"_s), 1); }},
-                {14, [](Linha l, Modulo) { return DerivadosEmpenho::DocumentoCredor(l); }},
+                CampoRegistro(255, [](Linha l, Modulo) { return DerivadosEmpenho::Historico(l.texto(u"PRODU"_s), 0); }).cortado(),
+                CampoRegistro(255, [](Linha l, Modulo) { return DerivadosEmpenho::Historico(l.texto(u"PRODU"_s), 1); }).cortado(),
+                CampoRegistro(14, [](Linha l, Modulo) { return DerivadosEmpenho::DocumentoCredor(l); })
+                    .chamado(u"CPF/CNPJ DO CREDOR"_s, u"INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"_s),
                 {1, derivado([](const DerivadosEmpenho &d) { return d.tipoObjeto; })},
                 {8, derivado([](const DerivadosEmpenho &d) { return d.obra; })},
                 {4, FormatoCampo::ComoEsta, u"VINCODIGO_TCE"_s},
-                Numero(u"ORDENADOR"_s, 11),
+                Numero(u"ORDENADOR"_s, 11).chamado(u"CPF DO ORDENADOR"_s, u"INFORME NESSE MODULO, MENU CADASTROS, >CADASTRO DE ORDENADORES DE DESPESAS (POR UNIDADE ORÇAMENTÁRIA)"_s),
                 Terminador()};
     return d;
 }
@@ -170,6 +173,8 @@ DescricaoEscritor EscritorEstornos()
     DescricaoEscritor d;
     d.caixa = 12;
     d.seq = 15;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = solucaoEmpenho;
     d.tipo = u"ESTORNO EMPENHO"_s;
     d.consulta = [](Modulo m) {
         ConsultaSQL c(
@@ -191,6 +196,8 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoObra()
     DescricaoEscritor d;
     d.caixa = 35;
     d.seq = 15;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = solucaoEmpenho;
     d.tipo = u"EMPENHOS OBRA"_s;
     d.consulta = [](Modulo m) {
         return ConsultaSQL(u" SELECT    T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, COALESCE(NULLIF(TRIM(O.NUMEROTCE), ''), O.NUMERO) AS \"OBRA\", T.CODAUDESP AS UNIDADE, B.EXTRA "_s
@@ -204,7 +211,7 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoObra()
                      u"NÚMERO DA OBRA NÃO INFORMADO OU COM MAIS DE OITO DÍGITOS"_s),
         checaExtra()};
     d.campos = {UnidadeGestora(),
-                Numero(u"UNIDADE"_s, 5),
+                UnidadeOrcamentaria(),
                 Empenho(),
                 UnidadeGestora(),
                 {8, [](Linha l, Modulo) { return DerivadosEmpenho::NumeroObra(l.texto(u"OBRA"_s)); }},
@@ -217,6 +224,8 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoLicitacao()
     DescricaoEscritor d;
     d.caixa = 36;
     d.seq = 15;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = solucaoEmpenho;
     d.tipo = u"EMPENHO LICITAÇÃO"_s;
     d.consulta = [](Modulo m) {
         return ConsultaSQL(
@@ -230,7 +239,7 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoLicitacao()
         return {largura, [coluna, largura](Linha l, Modulo) { return NumeroComZeros(l.texto(coluna), largura); }};
     };
     d.verificacoes = {checaExtra()};
-    d.campos = {UnidadeGestora(),       Numero(u"UNIDADE"_s, 5), Empenho(),  UnidadeGestora(),
+    d.campos = {UnidadeGestora(),       UnidadeOrcamentaria(), Empenho(),  UnidadeGestora(),
                 comZeros(u"LICITACAO"_s, 9), comZeros(u"TIPOLICI"_s, 2), Terminador()};
     return d;
 }

@@ -61,6 +61,14 @@ QString grupoFolha(Linha l)
     return natureza(l).folha() ? NumeroTamanhoFixo(l.texto(u"TCMCE_TIPOFOLHA"_s), 10) : u"0000000000"_s;
 }
 
+CampoRegistro campoGrupoFolha()
+{
+    return CampoRegistro(10, [](Linha l, Modulo) { return grupoFolha(l); })
+        .chamado(u"AGRUPAMENTO DA FOLHA DE PAGAMENTO"_s);
+}
+
+const QString solucaoLiquidacao = u"INFORME NO MODULO CONTAS MENU \"DESPESA\", 2-LIQUIDAÇÃO"_s;
+
 QString empenhoFicha(Linha l)
 {
     return l.texto(u"NEMPG"_s) + u'/' + l.texto(u"FICHA"_s);
@@ -69,7 +77,7 @@ QString empenhoFicha(Linha l)
 VerificacaoLinha checaLiquidacao(VerificacaoLinha::Condicao falha, VerificacaoLinha::Chave texto)
 {
     VerificacaoLinha v{std::move(falha), [](Linha l, Modulo) { return l.texto(u"NEMPG"_s); }, QString(),
-                       u"INFORME NO MODULO CONTAS MENU \"DESPESA\", 2-LIQUIDAÇÃO"_s};
+                       solucaoLiquidacao};
     v.textoErro = std::move(texto);
     return v;
 }
@@ -143,19 +151,21 @@ std::vector<CampoRegistro> camposLiquidacao(bool comFolha)
     std::vector<CampoRegistro> c = {
         UnidadeGestora(),
         Exercicio(),
-        Numero(u"UNIDADE"_s, 5),
+        UnidadeOrcamentaria(),
         Empenho(),
         Numero(u"NUMSUB"_s, 7),
         Data(u"DATAE"_s),
         Numero(u"TIPONOTA"_s, 2),
         {44, FormatoCampo::ComoEsta, u"CHAVENFE"_s},
-        {15, [](Linha l, Modulo) { const QString d = digitosNota(l); return d.isEmpty() ? d : NumeroTamanhoFixo(d, 15); }},
-        {12, [](Linha l, Modulo) { return digitosNota(l).isEmpty() ? QString() : l.texto(u"SERIE"_s); }},
+        CampoRegistro(15, [](Linha l, Modulo) { const QString d = digitosNota(l); return d.isEmpty() ? d : NumeroTamanhoFixo(d, 15); })
+            .chamado(u"NÚMERO DA NOTA FISCAL"_s),
+        CampoRegistro(12, [](Linha l, Modulo) { return digitosNota(l).isEmpty() ? QString() : l.texto(u"SERIE"_s); })
+            .cortado(),
         {8, [](Linha l, Modulo) { return digitosNota(l).isEmpty() ? QString() : DataDDMMAAAA(l.data(u"DTLAN"_s)); }},
-        Valor(u"VALOR"_s),
+        Valor(u"VALOR"_s).chamado(u"VALOR DA NOTA FISCAL"_s),
         Valor(u"VADEM"_s)};
     if (comFolha)
-        c.push_back({10, [](Linha l, Modulo) { return grupoFolha(l); }});
+        c.push_back(campoGrupoFolha());
     c.push_back(Terminador());
     return c;
 }
@@ -177,6 +187,8 @@ DescricaoEscritor liquidacao(int caixa, bool restos)
     d.caixa = caixa;
     d.seq = 16;
     d.tipo = u"LIQUIDACAO"_s;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = solucaoLiquidacao;
     d.consulta = [restos](Modulo m) { return consultaLiquidacao(m, restos, false); };
     d.verificacoes = verificacoesLiquidacao();
     d.verificacoes.push_back(variasNotas());
@@ -202,7 +214,7 @@ DescricaoEscritor EscritorEstornoLiquidacaoRestos()
     d.consulta = [](Modulo m) { return consultaLiquidacao(m, true, true); };
     // The reversal's record carries no invoice: several are no fault here.
     d.verificacoes = verificacoesLiquidacao();
-    d.campos = {UnidadeGestora(),      Exercicio(),      Numero(u"UNIDADE"_s, 5), Empenho(),
+    d.campos = {UnidadeGestora(),      Exercicio(),      UnidadeOrcamentaria(), Empenho(),
                 Numero(u"NUMSUB"_s, 7), Data(u"DATAE"_s), Texto(u"MOTIVO"_s, 120), Valor(u"VADEM"_s),
                 Terminador()};
     return d;
@@ -214,6 +226,8 @@ DescricaoEscritor EscritorEstornoLiquidacao()
     d.caixa = 14;
     d.seq = 16;
     d.tipo = u"ESTORNO LIQUIDACAO"_s;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = solucaoLiquidacao;
     d.consulta = [](Modulo m) {
         // No second VIEWLIQ join: it repeated the reversal's amount in the sum
         // once for every later reversal of the same liquidation.
@@ -226,7 +240,7 @@ DescricaoEscritor EscritorEstornoLiquidacao()
             .texto(u" GROUP BY 1,2,3,4,5,6,7,8,10"_s);
     };
     d.verificacoes = {UnidadeInexistente()};
-    d.campos = {UnidadeGestora(),       Exercicio(),          Numero(u"UNIDADE"_s, 5), Empenho(),
+    d.campos = {UnidadeGestora(),       Exercicio(),          UnidadeOrcamentaria(), Empenho(),
                 Numero(u"NUMSUBA"_s, 7), Numero(u"NUMSUB"_s, 7), Data(u"DTLIQ"_s),       Texto(u"PRODU"_s, 120),
                 ValorSemSinal(u"VALOR"_s), Terminador()};
     return d;
@@ -236,6 +250,9 @@ DescricaoEscritor EscritorRelacionamentoLiquidacaoFolha()
 {
     DescricaoEscritor d;
     d.caixa = 41;
+    d.seq = 16;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = solucaoLiquidacao;
     d.consulta = [](Modulo m) {
         return ConsultaSQL(
                    u" SELECT DISTINCT A.NUMSUB, A.TCMCE_TIPOFOLHA, B.NEMPG, C.COD_TCE, D.EMPRESA, E.CODLO AS UNIDADE,   C.COD_TCE AS CATEC  FROM VIEWLIQ A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN TABCATEC C ON C.CATEC = B.CATEC  INNER JOIN DESDIS D ON D.FICHA = B.FICHA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) E ON E.CODLO = D.CODLO  WHERE (A.TCMCE_TIPOFOLHA IS NOT NULL) "_s)
@@ -244,8 +261,8 @@ DescricaoEscritor EscritorRelacionamentoLiquidacaoFolha()
                    u"   AND (A.VADEM > 0) "_s)
             .junta(FiltroEmpresa(m.Valores, u"D.EMPRESA"_s));
     };
-    d.campos = {UnidadeGestora(), Numero(u"UNIDADE"_s, 5), Empenho(), Numero(u"NUMSUB"_s, 7),
-                {10, [](Linha l, Modulo) { return grupoFolha(l); }}, Terminador()};
+    d.campos = {UnidadeGestora(), UnidadeOrcamentaria(), Empenho(), Numero(u"NUMSUB"_s, 7),
+                campoGrupoFolha(), Terminador()};
     return d;
 }
 
@@ -253,6 +270,7 @@ DescricaoEscritor EscritorCodigoAgrupamentoFolha()
 {
     DescricaoEscritor d;
     d.caixa = 34;
+    d.seq = 16;
     d.consulta = [](Modulo m) {
         // Restricted to the run's entities: another managing unit's groups
         // would otherwise be sent under this one's file.
@@ -261,6 +279,6 @@ DescricaoEscritor EscritorCodigoAgrupamentoFolha()
             .junta(FiltroPeriodo(m.Valores, u"F.DATACAD"_s, u" where "_s))
             .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s));
     };
-    d.campos = {Numero(u"CODAUDESP"_s, 6), Numero(u"CODIGO"_s, 10), Texto(u"DESCRICAO"_s, 80), Terminador()};
+    d.campos = {Numero(u"CODAUDESP"_s, 6), Numero(u"CODIGO"_s, 10).chamado(u"AGRUPAMENTO DA FOLHA DE PAGAMENTO"_s), Texto(u"DESCRICAO"_s, 80), Terminador()};
     return d;
 }

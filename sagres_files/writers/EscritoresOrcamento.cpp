@@ -4,6 +4,7 @@
 #include "platform/data/FieldText.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/FiltrosExecucao.h"
+#include "sagres_files/writers/CamposDespesa.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 
@@ -84,7 +85,7 @@ DescricaoEscritor EscritorUnidadeOrcamentaria()
               solucaoSecretario),
         vazia(u"TIPO"_s, u"TIPO DA NATUREZA JURÍDICA DA UNIDADE ORCAMENTARIA INVALIDO"_s, solucaoSecretario),
     };
-    d.campos = {{6, FormatoCampo::UnidadeGestora, {}, {}},        {5, FormatoCampo::Numero, u"UNIDADE"_s, {}},
+    d.campos = {{6, FormatoCampo::UnidadeGestora, {}, {}},        campos::UnidadeOrcamentaria(),
                 {50, FormatoCampo::Texto, u"NOME"_s, {}},      {60, FormatoCampo::Texto, u"SAGRES_NOME"_s, {}},
                 {11, FormatoCampo::Numero, u"SAGRES_CPF"_s, {}}, {1, FormatoCampo::ComoEsta, u"SAGRES_ATO"_s, {}},
                 {1, FormatoCampo::ComoEsta, u"TIPO"_s, {}},    {6, FormatoCampo::Terminador, {}, {}}};
@@ -112,11 +113,13 @@ DescricaoEscritor EscritorProgramas()
     // The name is cut to 69 so that the 70th character is always a blank.
     d.campos = {{6, FormatoCampo::UnidadeGestora, {}, {}},
                 {4, FormatoCampo::Numero, u"PROGRAMA"_s, {}},
-                {70, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return textoSemQuebras(l.texto(u"NOME"_s), 69); }},
-                {150, FormatoCampo::Calculado, {},
-                 [](Linha l, Modulo) {
-                     return textoSemQuebras(l.vazio(u"OBJETIVOS"_s) ? u"NADA INFORMADO"_s : l.texto(u"OBJETIVOS"_s), 150);
-                 }},
+                CampoRegistro(70, [](Linha l, Modulo) { return textoSemQuebras(l.texto(u"NOME"_s), 69); }).cortado(),
+                CampoRegistro(150,
+                              [](Linha l, Modulo) {
+                                  return textoSemQuebras(
+                                      l.vazio(u"OBJETIVOS"_s) ? u"NADA INFORMADO"_s : l.texto(u"OBJETIVOS"_s), 150);
+                              })
+                    .cortado(),
                 {2, FormatoCampo::Numero, u"OBJ_MILENIO"_s, {}},
                 {6, FormatoCampo::Terminador, {}, {}}};
     return d;
@@ -187,7 +190,7 @@ DescricaoEscritor EscritorDotacao()
                        u"INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s}};
     d.campos = {{6, FormatoCampo::UnidadeGestora, {}, {}},
                 {4, FormatoCampo::Calculado, {}, [](Linha, Modulo m) { return m.Valores.exercicio; }},
-                {5, FormatoCampo::Numero, u"UNIDADE"_s, {}},
+                campos::UnidadeOrcamentaria(),
                 {2, FormatoCampo::Numero, u"FUNCAO"_s, {}},
                 {3, FormatoCampo::Numero, u"SUBFUNCAO"_s, {}},
                 {4, FormatoCampo::Numero, u"PROGRAMA"_s, {}},

@@ -6,6 +6,7 @@
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDespesa.h"
+#include "sagres_files/writers/CamposDigitos.h"
 #include "sagres_files/writers/LinhasRejeitadas.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -46,6 +47,8 @@ QString valorComDesconto()
            + semCheque + u"' END AS "_s + rejeicao::coluna + u" "_s;
 }
 
+const QString solucaoPagamento = u"CORRIJA NO MODULO CONTAS A ORDEM DE PAGAMENTO E O RATEIO DO PAGAMENTO"_s;
+
 /// The resource source of a payment: "9999" when the link has no court code
 /// (the row is then rejected).
 CampoRegistro fontePagamento()
@@ -73,18 +76,21 @@ std::vector<CampoRegistro> camposPagamento(CampoRegistro ano, CampoRegistro liqu
 {
     return {UnidadeGestora(),
             std::move(ano),
-            Numero(u"UNIDADE"_s, 5),
+            UnidadeOrcamentaria(),
             Empenho(),
             std::move(liquidacao),
             Data(u"DTLAN"_s),
             Valor(u"VALOR"_s),
-            std::move(conta),
-            {6, [](Linha l, Modulo) { return NumeroTamanhoFixo(l.texto(u"AGENCIA"_s).trimmed(), 6); }},
-            {3, [](Linha l, Modulo) { return NumeroTamanhoFixo(l.texto(u"BANCO"_s).trimmed(), 3); }},
-            {6, [cheque](Linha l, Modulo) {
-                 const QString numero = l.texto(cheque).trimmed();
-                 return numero.isEmpty() ? u"000000"_s : NumeroTamanhoFixo(numero, 6);
-             }},
+            CampoBancario(std::move(conta), u"CONTA"_s),
+            CampoBancario({6, [](Linha l, Modulo) { return NumeroTamanhoFixo(l.texto(u"AGENCIA"_s).trimmed(), 6); }},
+                          u"AGENCIA"_s),
+            CampoBancario({3, [](Linha l, Modulo) { return NumeroTamanhoFixo(l.texto(u"BANCO"_s).trimmed(), 3); }},
+                          u"BANCO"_s),
+            CampoCheque({6, [cheque](Linha l, Modulo) {
+                             const QString numero = l.texto(cheque).trimmed();
+                             return numero.isEmpty() ? u"000000"_s : NumeroTamanhoFixo(numero, 6);
+                         }},
+                        solucaoPagamento),
             Fixo(u"00000000000"_s),
             Fixo(u"000"_s),
             Fixo(u"000000"_s),
@@ -101,6 +107,8 @@ DescricaoEscritor EscritorPagamentos()
     DescricaoEscritor d;
     d.caixa = 15;
     d.seq = 17;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = solucaoPagamento;
     d.tipo = u"PAGAMENTOS"_s;
     d.consulta = [](Modulo m) {
         // One record per liquidation, day, account and cheque, summed over
@@ -147,6 +155,8 @@ DescricaoEscritor EscritorEstornoPagamento()
     DescricaoEscritor d;
     d.caixa = 16;
     d.seq = 17;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = solucaoPagamento;
     d.tipo = u"ESTORNO PAGAMENTO"_s;
     d.consulta = [](Modulo m) {
         // The creditor and the account's source are not read: left joins, so
@@ -160,7 +170,7 @@ DescricaoEscritor EscritorEstornoPagamento()
             .texto(u" GROUP BY C.EMPRESA, B.DATAE, T.CODLO, C.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB), A.DTLAN, W.PRODU"_s);
     };
     d.verificacoes = {UnidadeInexistente()};
-    d.campos = {UnidadeGestora(),        Ano(u"DTEMP"_s),          Numero(u"UNIDADE"_s, 5), Empenho(),
+    d.campos = {UnidadeGestora(),        Ano(u"DTEMP"_s),          UnidadeOrcamentaria(), Empenho(),
                 Numero(u"NUMSUB"_s, 7),  Data(u"DTLAN"_s),         Texto(u"PRODU"_s, 120),  Fixo(u"S"_s),
                 ValorSemSinal(u"VALOR"_s), Terminador()};
     return d;
@@ -193,6 +203,8 @@ DescricaoEscritor EscritorPagamentosRestos()
     DescricaoEscritor d;
     d.caixa = 24;
     d.seq = 17;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = solucaoPagamento;
     d.tipo = u"PAGAMENTOS RESTOS"_s;
     d.consulta = [](Modulo m) {
         // The order's first cheque is read with the row (bound to it by the
@@ -213,6 +225,8 @@ DescricaoEscritor EscritorEstornoPagamentoRestos()
     DescricaoEscritor d;
     d.caixa = 25;
     d.seq = 17;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = solucaoPagamento;
     d.tipo = u"ESTORNO PAGAMENTO RESTOS"_s;
     d.consulta = [](Modulo m) {
         return ConsultaSQL(
@@ -225,10 +239,10 @@ DescricaoEscritor EscritorEstornoPagamentoRestos()
     d.verificacoes = {UnidadeInexistente()};
     d.campos = {UnidadeGestora(),
                 Exercicio(),
-                Numero(u"UNIDADE"_s, 5),
+                UnidadeOrcamentaria(),
                 Empenho(),
                 Numero(u"ID"_s, 7),
-                {7, [](Linha l, Modulo) { return ZerosEsquerdaCorta(7, NumeroTamanhoFixo(l.texto(u"ORDPGSEQ"_s), 7)); }},
+                Numero(u"ORDPGSEQ"_s, 7).chamado(u"SEQUÊNCIA DA ORDEM DE PAGAMENTO"_s),
                 Data(u"DTLAN"_s),
                 Texto(u"PRODU"_s, 120),
                 Fixo(u"S"_s),

@@ -62,13 +62,17 @@ DescricaoEscritor EscritorFornecedores()
         {[](Linha l, Modulo) { return TipoFornecedor(l.texto(u"INSMF"_s)).isEmpty(); }, codif,
          u"TIPO DO FORNECEDOR INVALIDO"_s, solucao},
     };
+    d.chave = codif;
+    d.solucaoExcesso = solucao;
     d.campos = {{6, [](Linha, Modulo m) { return m.CodigoUnidadeGestora(EmpresaUnica(m.Valores)); }},
-                {14,
-                 [](Linha l, Modulo) {
-                     const QString insmf = LimpaTexto(l.texto(u"INSMF"_s));
-                     const QString documento = insmf.trimmed().isEmpty() ? LimpaTexto(l.texto(u"CODIF"_s)) : insmf;
-                     return ZerosEsquerda(ApenasDigitos(documento), 14);
-                 }},
+                CampoRegistro(14,
+                              [](Linha l, Modulo) {
+                                  const QString insmf = LimpaTexto(l.texto(u"INSMF"_s));
+                                  const QString documento =
+                                      insmf.trimmed().isEmpty() ? LimpaTexto(l.texto(u"CODIF"_s)) : insmf;
+                                  return ZerosEsquerda(ApenasDigitos(documento), 14);
+                              })
+                    .chamado(u"CPF/CNPJ DO FORNECEDOR"_s),
                 {80, FormatoCampo::Texto, u"NOME"_s},
                 {1, [](Linha l, Modulo) { return TipoFornecedor(l.texto(u"INSMF"_s)); }},
                 {6, FormatoCampo::Terminador}};

@@ -8,7 +8,6 @@
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDespesa.h"
-#include "sagres_files/writers/CamposDigitos.h"
 #include "sagres_files/writers/RegistrosExtraOrcamentarios.h"
 
 #include <memory>
@@ -167,7 +166,8 @@ DescricaoEscritor EscritorReceitaOrcamentaria()
                  }},
                 Formatado(4, u"VINCODIGO_TCE"_s, digitos),
                 {1, FormatoCampo::ComoEsta, u"TIPORECEITA"_s},
-                {16, [](Linha l, Modulo) { return NumeroTamanhoFixo(FormataDecimal(quantia(l, u"VAREC"_s), 2), 16); }},
+                CampoRegistro(16, [](Linha l, Modulo) { return NumeroTamanhoFixo(FormataDecimal(quantia(l, u"VAREC"_s), 2), 16); })
+                    .chamado(u"VALOR"_s),
                 {6, [](Linha, Modulo m) { return m.Valores.mesAnoPeriodo; }},
                 terminador()};
     return d;
@@ -176,6 +176,7 @@ DescricaoEscritor EscritorReceitaOrcamentaria()
 namespace {
 
 const QString tipoRelacionamento = u"RELACIONAMENTO RECEITA EXTRA"_s;
+const QString solucaoExtra = u"CORRIJA NO MODULO CONTAS O LANÇAMENTO DA RECEITA EXTRA"_s;
 
 /// The first exported extra-budget allocation without its court account.
 std::optional<fb::Value> fichaSemContaTCE(Modulo m)
@@ -201,13 +202,6 @@ VerificacaoLinha contaFichaAusente(VerificacaoLinha::Chave id)
     return {[](Linha l, Modulo) { return l.valor(u"BALCO"_s).isNull(); }, std::move(id),
             u"CONTA CONTABIL DA FICHA DA RECEITA EXTRA NAO INFORMADA"_s,
             u"INFORME NA FICHA DA RECEITA EXTRA A SUA CONTA CONTÁBIL"_s};
-}
-
-/// Rejects an entry number the court's 7 digits cannot carry (never cut).
-VerificacaoLinha numeroCabe(const QString &coluna, VerificacaoLinha::Chave id, const QString &erro)
-{
-    return VerificaDigitosCabem(coluna, 7, std::move(id), erro,
-                                u"O NÚMERO DO LANÇAMENTO DA RECEITA EXTRA NÃO CABE NO CAMPO DO TRIBUNAL"_s);
 }
 
 bool semCodigoTCE(Linha l)
@@ -242,7 +236,6 @@ std::vector<VerificacaoLinha> verificacoesReceitaExtra(const std::shared_ptr<Con
         // written rejected rather than dropped by the join.
         contaExtraAusente(idFicha),
         contaFichaAusente(idFicha),
-        numeroCabe(u"NUMRECEITA"_s, lancamento, u"NUMERO DA RECEITA EXTRA COM MAIS DE 7 DIGITOS"_s),
         {[](Linha l, Modulo) { return l.vazio(u"CONTRIBUINTE"_s); }, lancamento,
          u"CPF/CNPJ DO CONTRIBUINTE INVALIDO"_s, u"INFORME O CONTRIBUINTE NO LANÇAMENTO DA RECEITA EXTRA"_s},
         {[](Linha l, Modulo) { return l.vazio(u"BANCO"_s); }, lancamento, u"CONTA BANCARIA INVALIDA"_s,
@@ -286,6 +279,8 @@ DescricaoEscritor EscritorReceitaExtra()
     };
     d.ignora = [](Linha l, Modulo) { return l.texto(u"EXP_TCE"_s) != u"S"_s; };
     d.verificacoes = verificacoesReceitaExtra(tabela);
+    d.chave = [](Linha l, Modulo) { return l.texto(u"NUMRECEITA"_s); };
+    d.solucaoExcesso = solucaoExtra;
     d.campos = extra::CamposLancamento({u"NUMRECEITA"_s, u"DTLANCTO"_s, u"VAREC"_s, u"HISTORICO"_s});
     return d;
 }
@@ -314,9 +309,9 @@ DescricaoEscritor EscritorEstornoReceitaExtra()
     d.verificacoes = {{[](Linha l, Modulo) { return l.vazio(u"NUMRECEITA"_s); }, estorno,
                        u"RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s, solucaoEstorno},
                       contaExtraAusente(estorno),
-                      contaFichaAusente(estorno),
-                      numeroCabe(u"NUMRECEITA"_s, estorno, u"NUMERO DA RECEITA EXTRA COM MAIS DE 7 DIGITOS"_s),
-                      numeroCabe(u"NUMESTORNO"_s, estorno, u"NUMERO DO ESTORNO COM MAIS DE 7 DIGITOS"_s)};
+                      contaFichaAusente(estorno)};
+    d.chave = estorno;
+    d.solucaoExcesso = solucaoExtra;
     d.campos = extra::CamposEstorno(unidadeGestora(), {u"NUMRECEITA"_s, u"DTLANCTO"_s, u"VAREC"_s, u"HISTORICO"_s});
     return d;
 }

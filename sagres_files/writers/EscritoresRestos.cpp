@@ -41,6 +41,8 @@ DescricaoEscritor EscritorCancelamentoRestos()
     d.caixa = 23;
     d.seq = 17;
     d.tipo = u"CANCELAMENTO RESTOS"_s;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = solucaoEmpenho;
     // The cancelled commitment is read by its key and the unit by a single
     // look-up: a unit code two budget units share must not write the
     // cancellation twice.
@@ -254,20 +256,20 @@ ConsultaSQL consultaRestosInscritos(Modulo m)
         .texto(u" ORDER BY 1, 2, A.NEMPG, Z.PKEMP"_s);
 }
 
-/// A field of the court's numbers: the code cleaned and zero-padded, cut to
-/// the width.
+/// A field of the court's numbers: the code cleaned and zero-padded.
 CampoRegistro numero(const QString &coluna, int largura)
 {
-    return Formatado(largura, coluna, NumeroCortado);
+    return Formatado(largura, coluna, NumeroTamanhoFixo).chamado(coluna);
 }
 /// A name aligned to the right of its field.
 CampoRegistro nome(const QString &coluna, int largura)
 {
-    return Formatado(largura, coluna, TextoADireita);
+    return Formatado(largura, coluna, TextoADireita).cortado();
 }
 CampoRegistro valor(const QString &coluna)
 {
-    return {16, [coluna](Linha l, Modulo) { return ZerosEsquerdaCorta(16, TextoValorSemSinal(l.decimal(coluna), 16)); }};
+    return CampoRegistro(16, [coluna](Linha l, Modulo) { return TextoValorSemSinal(l.decimal(coluna), 16); })
+        .chamado(u"VALOR "_s + coluna);
 }
 
 } // namespace
@@ -279,6 +281,8 @@ DescricaoEscritor EscritorRestosInscritos()
     d.caixa = 42;
     d.seq = 17;
     d.tipo = u"RESTOS INSCRITOS"_s;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = solucaoEmpenho;
     d.preparacao = [tabelas](Modulo) {
         *tabelas = {TabelaTribunal::Le(tabelas_tce::SubElemento), TabelaTribunal::Le(tabelas_tce::FonteRecurso)};
     };
@@ -287,7 +291,7 @@ DescricaoEscritor EscritorRestosInscritos()
     d.campos = {UnidadeGestora(),
                 nome(u"NOME_UNID_GESTORA"_s, 250),
                 Ano(u"DATAE"_s),
-                numero(u"UNIDADE"_s, 5),
+                numero(u"UNIDADE"_s, 5).cortado(),
                 nome(u"NOME_UNID_ORCAMENTARIA"_s, 250),
                 numero(u"FUNCAO"_s, 2),
                 nome(u"NOME_FUNCAO"_s, 100),
@@ -306,15 +310,18 @@ DescricaoEscritor EscritorRestosInscritos()
                 nome(u"NOME_MODALIDADE"_s, 100),
                 numero(u"ELEMENTO"_s, 2),
                 nome(u"NOME_ELEMENTO"_s, 100),
-                {2, [tabelas](Linha l, Modulo) { return NumeroCortado(Subelemento::De(l, *tabelas).codigo, 2); }},
+                CampoRegistro(2, [tabelas](Linha l, Modulo) { return NumeroTamanhoFixo(Subelemento::De(l, *tabelas).codigo, 2); })
+                    .chamado(u"SUBELEMENTO"_s, SolucaoSubelemento()),
                 nome(u"NOME_SUBELEMENTO"_s, 100),
-                numero(u"NEMPG"_s, 7),
+                numero(u"NEMPG"_s, 7).chamado(u"NÚMERO DO EMPENHO"_s),
                 {8, [](Linha l, Modulo) { return ZerosEsquerdaCorta(8, DataDDMMAAAA(l.data(u"DATAE"_s))); }},
-                {14, [](Linha l, Modulo) { return NumeroCortado(LimpaTexto(documentoCredor(l)), 14); }},
+                CampoRegistro(14, [](Linha l, Modulo) { return NumeroTamanhoFixo(LimpaTexto(documentoCredor(l)), 14); })
+                    .chamado(u"CPF/CNPJ DO CREDOR"_s,
+                             u"INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES > 3. FORNECEDORES > FORNECEDORES"_s),
                 nome(u"NOME_CREDOR"_s, 150),
-                {4, [](Linha l, Modulo) { return ZerosEsquerdaCorta(4, fonteRecurso(l)); }},
+                CampoRegistro(4, [](Linha l, Modulo) { return fonteRecurso(l); }).chamado(u"FONTE DE RECURSO"_s),
                 nome(u"NOME_FONTE_REC"_s, 150),
-                {1000, [](Linha l, Modulo) { return historico(l); }},
+                CampoRegistro(1000, [](Linha l, Modulo) { return historico(l); }).cortado(),
                 valor(u"INSCRITO"_s),
                 valor(u"PROCESSADO"_s),
                 valor(u"NPROCESSADO"_s),

@@ -40,6 +40,8 @@ DescricaoEscritor retencao(int caixa, const QString &tipo)
     d.caixa = caixa;
     d.seq = 18;
     d.tipo = tipo;
+    d.chave = ChaveEmpenho;
+    d.solucaoExcesso = u"CORRIJA NO MODULO CONTAS O EMPENHO OU A RETENÇÃO (RECEITA) LANÇADA NO SEU PAGAMENTO"_s;
     d.verificacoes = {UnidadeInexistente()};
     return d;
 }
@@ -70,7 +72,7 @@ DescricaoEscritor EscritorRetencao()
 {
     DescricaoEscritor d = retencao(17, u"RETENCAO"_s);
     d.consulta = [](Modulo m) { return consultaRetencao(m, false); };
-    d.campos = {UnidadeGestora(), Exercicio(), Numero(u"UNIDADE"_s, 5), Empenho(), liquidacaoOuUm(u"NUMSUB"_s),
+    d.campos = {UnidadeGestora(), Exercicio(), UnidadeOrcamentaria(), Empenho(), liquidacaoOuUm(u"NUMSUB"_s),
                 ValorSemSinal(u"VAREC"_s), {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s}, Terminador()};
     return d;
 }
@@ -81,11 +83,11 @@ DescricaoEscritor EscritorEstornoRetencao()
     d.consulta = [](Modulo m) { return consultaRetencao(m, true); };
     d.campos = {UnidadeGestora(),
                 Exercicio(),
-                Numero(u"UNIDADE"_s, 5),
+                UnidadeOrcamentaria(),
                 Empenho(),
                 liquidacaoOuUm(u"NUMSUBA"_s),
                 {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s},
-                Empenho(u"NUMRETENCAO"_s),
+                Empenho(u"NUMRETENCAO"_s, u"NÚMERO DA RETENÇÃO"_s),
                 ValorSemSinal(u"VAREC"_s),
                 Terminador()};
     return d;
@@ -107,7 +109,7 @@ DescricaoEscritor EscritorRetencaoRestos()
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
             .texto(u"   AND (C.BALCO LIKE  '3211%') AND A.VAREC > 0 "_s);
     };
-    d.campos = {UnidadeGestora(), Ano(u"DATAE"_s), Numero(u"UNIDADE"_s, 5), Empenho(), Numero(u"ID"_s, 7),
+    d.campos = {UnidadeGestora(), Ano(u"DATAE"_s), UnidadeOrcamentaria(), Empenho(), Numero(u"ID"_s, 7),
                 ValorSemSinal(u"VAREC"_s), {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s}, Terminador()};
     return d;
 }
@@ -145,13 +147,14 @@ DescricaoEscritor EscritorEstornoRetencaoRestos()
     };
     d.campos = {UnidadeGestora(),
                 Ano(u"DATAE"_s),
-                Numero(u"UNIDADE"_s, 5),
+                UnidadeOrcamentaria(),
                 Empenho(),
                 Numero(u"TIPO_RET"_s, 7),
                 {1, [](Linha l, Modulo) { return tipoCodigoReceita(l.texto(u"CODRE"_s)); }},
-                Empenho(u"NLANC"_s),
+                Empenho(u"NLANC"_s, u"NÚMERO DA RETENÇÃO"_s),
                 {8, [](Linha l, Modulo) { return ZerosEsquerdaCorta(8, DataDDMMAAAA(l.data(u"DTESTORNO"_s))); }},
-                {120, [](Linha l, Modulo) { return EspacosEsquerda(120, LimpaTexto(l.texto(u"HISTORICO"_s))); }},
+                CampoRegistro(120, [](Linha l, Modulo) { return EspacosEsquerda(120, LimpaTexto(l.texto(u"HISTORICO"_s))); })
+                    .cortado(),
                 ValorSemSinal(u"VAREC"_s),
                 Terminador()};
     return d;

@@ -80,8 +80,16 @@ DescricaoEscritor escritorTransferencia(const LadoTransferencia &lado)
          u"INFORME O CÓDIGO SAGRES DA ENTIDADE NO MENU RELACIONAMENTO SAGRES, RELACIONAMENTO DAS ENTIDADES "
          u"CONTÁBEIS (KOVA - SAGRES)"_s},
     };
+    // A row sums the period's transfers of one other entity and kind.
+    d.chave = [coluna = lado.colunaEntidade](Linha l, Modulo) {
+        return u"TRANSFERENCIA: "_s + l.texto(coluna) + u'/' + l.texto(u"TIPO"_s);
+    };
+    d.solucaoExcesso = u"CORRIJA NO MODULO CONTAS AS TRANSFERÊNCIAS ENTRE ENTIDADES DO PERÍODO"_s;
     d.campos = {{6, FormatoCampo::UnidadeGestora},
-                campos::Numero(lado.colunaEntidade, 6),
+                campos::Numero(lado.colunaEntidade, 6)
+                    .chamado(u"CÓDIGO SAGRES DA ENTIDADE"_s,
+                             u"INFORME O CÓDIGO SAGRES DA ENTIDADE NO MENU RELACIONAMENTO SAGRES, RELACIONAMENTO DAS "
+                             u"ENTIDADES CONTÁBEIS (KOVA - SAGRES)"_s),
                 {1, FormatoCampo::ComoEsta, u"TIPO"_s},
                 {1, [](Linha l, Modulo) { return l.decimal(u"VALOR"_s) > text::Decimal() ? u"1"_s : u"2"_s; }},
                 campos::Valor(u"VALOR"_s),

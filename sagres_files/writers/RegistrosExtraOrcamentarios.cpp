@@ -6,6 +6,7 @@
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDespesa.h"
+#include "sagres_files/writers/CamposDigitos.h"
 
 #include <optional>
 
@@ -15,20 +16,15 @@ namespace extra {
 
 namespace {
 
-using campos::NumeroCortado;
 using campos::TextoADireita;
 using campos::Formatado;
 
 using Linha = const LinhaConsulta &;
 using Modulo = TDM_GeraArquivoTXT &;
 
-QString digitosCortados(const QString &texto, int largura)
+QString digitos(const QString &texto, int largura)
 {
-    return ZerosEsquerdaCorta(largura, SoNumeros(texto));
-}
-QString numeroADireita(const QString &texto, int largura)
-{
-    return EspacosEsquerda(largura, NumeroTamanhoFixo(texto, largura));
+    return ZerosEsquerda(SoNumeros(texto), largura);
 }
 QString comZeros(const QString &texto, int largura)
 {
@@ -42,41 +38,43 @@ CampoRegistro dataCortada(int largura, const QString &coluna)
 
 } // namespace
 
-CampoRegistro ValorComSinal(int largura, const QString &coluna, bool cortado)
+CampoRegistro ValorComSinal(int largura, const QString &coluna)
 {
-    return {largura, [=](Linha l, Modulo) {
-                const text::Decimal valor = l.vazio(coluna) ? text::Decimal() : l.valor(coluna).toDecimal();
-                const QString v = NumeroSinalTamanhoFixo(FormataDecimal(valor, 2), largura);
-                return cortado ? ZerosEsquerdaCorta(largura, v) : v;
-            }};
+    return CampoRegistro(largura,
+                         [=](Linha l, Modulo) {
+                             const text::Decimal valor = l.vazio(coluna) ? text::Decimal() : l.valor(coluna).toDecimal();
+                             return NumeroSinalTamanhoFixo(FormataDecimal(valor, 2), largura);
+                         })
+        .chamado(u"VALOR"_s);
 }
 
 std::vector<CampoRegistro> CamposLancamento(const ColunasExtra &colunas)
 {
     return {{6, FormatoCampo::Numero, u"CODAUDESP"_s},
-            Formatado(7, colunas.numero, NumeroCortado),
+            Formatado(7, colunas.numero, NumeroTamanhoFixo).chamado(u"NÚMERO DO LANÇAMENTO"_s),
             Formatado(9, u"BALCO_TCE"_s, comZeros),
             dataCortada(8, colunas.data),
-            Formatado(14, u"CPF_CNPJ_CONT"_s, digitosCortados),
-            Formatado(4, u"FONTE"_s, NumeroCortado),
-            {13, [](Linha l, Modulo) { return NumeroCortado(LimpaTexto(l.texto(u"CONTA"_s)), 13); }},
-            Formatado(6, u"AGENCIA"_s, NumeroCortado),
-            Formatado(3, u"BANCO"_s, NumeroCortado),
+            Formatado(14, u"CPF_CNPJ_CONT"_s, digitos).chamado(u"CPF/CNPJ"_s),
+            Formatado(4, u"FONTE"_s, NumeroTamanhoFixo).chamado(u"FONTE DE RECURSO"_s),
+            CampoBancario({13, [](Linha l, Modulo) { return NumeroTamanhoFixo(LimpaTexto(l.texto(u"CONTA"_s)), 13); }},
+                          u"CONTA"_s),
+            CampoBancario(Formatado(6, u"AGENCIA"_s, NumeroTamanhoFixo), u"AGENCIA"_s),
+            CampoBancario(Formatado(3, u"BANCO"_s, NumeroTamanhoFixo), u"BANCO"_s),
             {1, FormatoCampo::Numero, u"TIPOCONTA"_s},
-            ValorComSinal(16, colunas.valor, true),
-            Formatado(500, colunas.historico, TextoADireita),
-            Formatado(8, u"COD_TCE"_s, numeroADireita),
+            ValorComSinal(16, colunas.valor),
+            Formatado(500, colunas.historico, TextoADireita).cortado(),
+            Formatado(8, u"COD_TCE"_s, NumeroTamanhoFixo).chamado(u"CÓDIGO DO TCE"_s),
             {6, FormatoCampo::Terminador}};
 }
 
 std::vector<CampoRegistro> CamposEstorno(CampoRegistro unidade, const ColunasExtra &colunas)
 {
     return {std::move(unidade),
-            Formatado(7, colunas.numero, NumeroCortado),
-            Formatado(7, u"NUMESTORNO"_s, NumeroCortado),
+            Formatado(7, colunas.numero, NumeroTamanhoFixo).chamado(u"NÚMERO DO LANÇAMENTO"_s),
+            Formatado(7, u"NUMESTORNO"_s, NumeroTamanhoFixo).chamado(u"NÚMERO DO ESTORNO"_s),
             dataCortada(8, colunas.data),
-            ValorComSinal(16, colunas.valor, true),
-            Formatado(255, colunas.historico, TextoADireita),
+            ValorComSinal(16, colunas.valor),
+            Formatado(255, colunas.historico, TextoADireita).cortado(),
             {6, FormatoCampo::Terminador}};
 }
 

@@ -10,12 +10,13 @@ struct ValoresExecucao;
 
 // The extra-budget files of revenue and expense share their two layouts: the
 // entry (601 characters) and its reversal (305 characters). Numbers there are
-// "zeros on the left, first characters kept", free texts sit on the right.
+// zeros on the left (one too long for its field rejects the row, never cut),
+// free texts sit on the right.
 
 namespace extra {
 
-/// An amount with its sign (2 decimals), zeros on the left when `cortado`.
-CampoRegistro ValorComSinal(int largura, const QString &coluna, bool cortado = false);
+/// An amount with its sign (2 decimals), zeros on the left.
+CampoRegistro ValorComSinal(int largura, const QString &coluna);
 
 /// The column names one file gives the shared fields.
 struct ColunasExtra {

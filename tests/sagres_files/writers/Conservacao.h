@@ -15,6 +15,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
+
 namespace testsupport {
 
 /// Keeps each file of a run as the writer closed it, before the run deletes
@@ -97,13 +99,36 @@ protected:
         EXPECT_TRUE(v.has_value()) << "not an amount at " << inicio << ": " << linha.toStdString();
         return v.value_or(text::Decimal());
     }
-    /// The sum of an amount field over a file's records.
+    /// The sum of an amount field over a file's records. A blank amount is
+    /// that of a row rejected for an amount longer than its field: the caller
+    /// adds it from the source, by the error log's ID (idsValorLongo).
     static text::Decimal somaCampo(const QStringList &linhas, int inicio, int largura)
     {
         text::Decimal soma;
-        for (const QString &l : linhas)
-            soma += valorCampo(l, inicio, largura);
+        for (const QString &l : linhas) {
+            if (!l.mid(inicio, largura).trimmed().isEmpty())
+                soma += valorCampo(l, inicio, largura);
+        }
         return soma;
+    }
+    /// How many records carry a blank amount (rows rejected for a longer one).
+    static int valoresEmBranco(const QStringList &linhas, int inicio, int largura)
+    {
+        return int(std::count_if(linhas.cbegin(), linhas.cend(), [&](const QString &l) {
+            return l.mid(inicio, largura).trimmed().isEmpty();
+        }));
+    }
+    /// The IDs under which the error log of one TIPO rejects a row for an
+    /// amount longer than its field.
+    QStringList idsValorLongo(const QString &tipo)
+    {
+        QStringList ids;
+        for (const QString &e : erros()) {
+            const QStringList partes = e.split(u'|');
+            if (partes.value(0) == tipo && partes.value(2).contains(QStringLiteral(" EXCEDE O TAMANHO DO CAMPO VALOR")))
+                ids << partes.value(1);
+        }
+        return ids;
     }
     /// Fails for each key (the record's text at the given places) that more
     /// than one record carries: a source row written twice.

@@ -8,6 +8,8 @@
 #include "sagres_files/writers/EscritoresPagamento.h"
 #include "sagres_files/writers/EscritoresRetencao.h"
 
+#include <tuple>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace testsupport;
 
@@ -173,9 +175,10 @@ TEST_F(ConservacaoDespesa, aShareWithheldOnADayWithoutChequeIsRejectedRatherThan
     rodaMarco(entidades[0]);
     const QStringList dia = doEmpenho(u"Pagamentos.txt"_s, 125, u"0000900"_s, u"25032019"_s);
     ASSERT_EQ(dia.size(), 1);
-    // The only record of liquidation 900/1 without cheque: the one the log rejects.
+    // The only record of liquidation 900/1 without cheque: the one the log
+    // rejects; "DESCONTO" does not fit the cheque field, which goes blank.
     EXPECT_EQ(dia[0].mid(22, 7) + dia[0].mid(37, 16) + dia[0].mid(75, 6),
-              u"0000001"_s u"0000000000050,00"_s u"DESCON"_s);
+              u"0000001"_s u"0000000000050,00"_s u"      "_s);
     EXPECT_TRUE(erros().contains(u"PAGAMENTOS|DESCONTO: 900/1|VALOR RETIDO (DESCONTO) SEM CHEQUE DE PAGAMENTO DA LIQUIDAÇÃO NO MESMO DIA"_s))
         << erros().join(u'\n').toStdString();
 }
@@ -233,6 +236,35 @@ TEST_F(ConservacaoDespesa, aLiquidationWithoutCourtSubElementIsRejectedBesideIts
         << e.join(u'\n').toStdString();
     EXPECT_TRUE(e.contains(u"LIQUIDACAO|SUBELEMENTO: 902/7|SUB ELEMENTO DO TCE NÃO INFORMADO PARA O EMPENHO/FICHA - [902/7]|"
                            u"INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"_s));
+}
+
+// --- the longest values: rejected, never cut ------------------------------------------
+
+TEST_F(ConservacaoDespesa, theLongestCommitmentAndChequeAreRejectedNotCutAndTheirAmountsKept)
+{
+    rodaMarco(entidades[0]);
+    const QString excede = u" EXCEDE O TAMANHO DO CAMPO "_s;
+    for (const auto &[arquivo, largura, tipo] :
+         {std::tuple{u"Liquidacao.txt"_s, 166, u"LIQUIDACAO"_s}, std::tuple{u"Pagamentos.txt"_s, 125, u"PAGAMENTOS"_s}}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        // The commitment's record keeps its amount and a blank number, never 1234567.
+        const QStringList longo = doEmpenho(arquivo, largura, u"       "_s);
+        ASSERT_EQ(longo.size(), 1) << gerados(arquivo).join(u'\n').toStdString();
+        EXPECT_EQ(longo[0].mid(tipo == u"LIQUIDACAO"_s ? 134 : 37, 16), u"0000000001000,00"_s);
+        EXPECT_TRUE(doEmpenho(arquivo, largura, u"1234567"_s).isEmpty());
+        EXPECT_TRUE(erros().contains(tipo + u"|EMPENHO: 12345678|VALOR 12345678"_s + excede
+                                     + u"NÚMERO DO EMPENHO (7 CARACTERES)"_s))
+            << erros().join(u'\n').toStdString();
+    }
+    // The cheque of seven digits is not sent as 123456.
+    const QStringList pago = doEmpenho(u"Pagamentos.txt"_s, 125, u"0000993"_s);
+    ASSERT_EQ(pago.size(), 1);
+    EXPECT_EQ(pago[0].mid(75, 6), u"      "_s);
+    EXPECT_EQ(pago[0].mid(37, 16), u"0000000000500,00"_s);
+    EXPECT_TRUE(errosComSolucao().contains(u"PAGAMENTOS|EMPENHO: 993|VALOR 1234567"_s + excede
+                                           + u"NÚMERO DO CHEQUE (6 CARACTERES)|CORRIJA NO MODULO CONTAS A ORDEM DE "
+                                             u"PAGAMENTO E O RATEIO DO PAGAMENTO"_s))
+        << errosComSolucao().join(u'\n').toStdString();
 }
 
 } // namespace

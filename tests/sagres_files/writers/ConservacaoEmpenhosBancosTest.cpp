@@ -46,6 +46,9 @@ struct Caso {
     std::vector<std::pair<int, int>> chave; ///< what tells one source row's record
     QString fonte;                          ///< the plain sum, the entity bound
     std::vector<Marca> rejeitadas[2];       ///< awkward rows rejected, per entity
+    /// The amount of the row an error-log ID names, for the rows rejected
+    /// for an amount longer than its field (their record's amount is blank).
+    QString fonteDoId = {};
 };
 
 std::vector<Caso> casos()
@@ -62,9 +65,17 @@ std::vector<Caso> casos()
         {"Empenhos", EscritorEmpenhos, u"Empenhos.txt"_s, 69, {{0, 6}, {53, 7}},
          u"SELECT SUM(A.VADEM) "_s + empenhos + u" AND A.VADEM > 0"_s,
          // 702's creditor is not registered: it is rejected under the creditor.
-         {{{u"700"_s, {{53, u"0000700"_s}}}}, {{u"CREDOR: 799"_s, {{53, u"0000702"_s}, {595, u"00000000000799"_s}}}}}},
+         // The longest values: the commitment number is not cut to 1234567
+         // nor the amount to 12345678901234,5; both fields go blank.
+         {{{u"700"_s, {{53, u"0000700"_s}}},
+           {u"EMPENHO: 12345678"_s, {{53, u"       "_s}, {69, u"0000000001000,00"_s}}},
+           {u"EMPENHO: 991"_s, {{53, u"0000991"_s}, {69, QString(16, u' ')}}}},
+          {{u"CREDOR: 799"_s, {{53, u"0000702"_s}, {595, u"00000000000799"_s}}}}},
+         u"SELECT SUM(A.VADEM) FROM DESPES A WHERE 'EMPENHO: ' || A.NEMPG = ?"_s},
         {"Estornos", EscritorEstornos, u"Estornos.txt"_s, 37, {{0, 6}, {22, 7}},
-         u"SELECT SUM(-A.VADEM) "_s + empenhos + u" AND A.VADEM < 0"_s, {{{u"701"_s, {{22, u"0000701"_s}}}}, {}}},
+         u"SELECT SUM(-A.VADEM) "_s + empenhos + u" AND A.VADEM < 0"_s,
+         {{{u"701"_s, {{22, u"0000701"_s}}}, {u"EMPENHO: 992"_s, {{22, u"0000992"_s}, {37, QString(16, u' ')}}}}, {}},
+         u"SELECT SUM(-A.VADEM) FROM DESPES A WHERE 'EMPENHO: ' || A.NEMPG = ?"_s},
         {"SaldoInicial", EscritorSaldoInicial, u"SaldoInicial.txt"_s, 28, conta,
          u"SELECT SUM(W.SALDOINICIAL) FROM DESCON_DETALHE W WHERE W.DATA_ENCERRA IS NULL AND W.CONTA IN "
          u"(SELECT B.CONTA"_s + contas + u")"_s,
@@ -88,7 +99,11 @@ TEST_F(ConservacaoEmpenhosBancos, everyAmountOfMarchIsWrittenOrRejectedOnce)
             rodaEntidade(3, QString::fromLatin1(entidades[e].first), QString::fromLatin1(entidades[e].second),
                          {c.escritor});
             const QStringList todos = gerados(c.arquivo);
-            const text::Decimal escritos = somaCampo(todos, c.inicioValor, 16);
+            text::Decimal escritos = somaCampo(todos, c.inicioValor, 16);
+            const QStringList longos = idsValorLongo(c.escritor().tipo);
+            EXPECT_EQ(longos.size(), valoresEmBranco(todos, c.inicioValor, 16));
+            for (const QString &id : longos)
+                escritos += somaFonte(c.fonteDoId, {fb::Value(id)});
             const text::Decimal fonte = somaFonte(c.fonte, {fb::Value(std::int64_t(entidades[e].first[0] - '0'))});
             EXPECT_TRUE(escritos == fonte) << "written, rejected or not, " << escritos.toString().toStdString()
                                            << ", source rows " << fonte.toString().toStdString();

@@ -47,9 +47,10 @@ const Layout estornoReceitaExtra{u"EstornoReceitaExtra.txt"_s, {{13, 7}}, {{13, 
 // One record per liquidation, payment day and bank account.
 const Layout despesaExtra{u"DespesaExtra.txt"_s, {{6, 7}}, {{6, 7}, {22, 8}, {48, 13}}, 71};
 const Layout estornoDespesaExtra{u"EstornoDespesaExtra.txt"_s, {{13, 7}}, {{13, 7}}, 28};
-// One record per other entity and kind; the key is the entity's court code.
-const Layout transfRecebida{u"TransfRecebida.txt"_s, {{6, 6}}, {{6, 6}, {12, 1}}, 14};
-const Layout transfConcedida{u"TransfConcedida.txt"_s, {{6, 6}}, {{6, 6}, {12, 1}}, 14};
+// One record per other entity and kind; the key is the entity's court code
+// and the kind.
+const Layout transfRecebida{u"TransfRecebida.txt"_s, {{6, 7}}, {{6, 6}, {12, 1}}, 14};
+const Layout transfConcedida{u"TransfConcedida.txt"_s, {{6, 7}}, {{6, 6}, {12, 1}}, 14};
 
 // The period's dates and the entity are bound as the first three values of
 // every source query below.
@@ -73,7 +74,10 @@ protected:
         while (consulta.fetch()) {
             LinhaFonte l;
             const QString chave = consulta.value(0).toString();
-            l.chave = campos::NumeroCortado(chave, larguraChave);
+            // A key longer than its field is rejected, its field left blank.
+            l.chave = NumeroTamanhoFixo(chave, larguraChave);
+            if (l.chave.size() > larguraChave)
+                l.chave = QString(larguraChave, u' ');
             for (int coluna : {1, 2}) {
                 if (!consulta.value(coluna).isNull())
                     l.ids << consulta.value(coluna).toString().trimmed();
@@ -92,10 +96,13 @@ protected:
         const QStringList registros = gerados(layout.arquivo);
         semChaveRepetida(registros, layout.unica, layout.arquivo.toLatin1().constData());
         const QStringList rejeitados = idsRejeitados(tipo);
-        text::Decimal soma, rejeitada;
+        const QStringList longos = idsValorLongo(tipo);
+        text::Decimal soma, rejeitada, longa;
         QSet<QString> chavesRejeitadas;
         for (const LinhaFonte &l : linhas) {
             soma += l.valor;
+            if (std::any_of(l.ids.begin(), l.ids.end(), [&](const QString &id) { return longos.contains(id); }))
+                longa += l.valor;
             const bool rejeitadaPeloLog =
                 std::any_of(l.ids.begin(), l.ids.end(), [&](const QString &id) { return rejeitados.contains(id); });
             if (rejeitadaPeloLog) {
@@ -110,7 +117,9 @@ protected:
         }
         EXPECT_EQ((escrita + rejeitada).toString().toStdString(), soma.toString().toStdString())
             << "rejected " << rejeitada.toString().toStdString();
-        EXPECT_EQ(somaCampo(registros, layout.valor, 16).toString().toStdString(), soma.toString().toStdString())
+        // A record whose amount is longer than its field carries it blank.
+        EXPECT_EQ((somaCampo(registros, layout.valor, 16) + longa).toString().toStdString(),
+                  soma.toString().toStdString())
             << "every source row has its one record, rejected or not";
     }
 
@@ -300,26 +309,33 @@ TEST_F(ConservacaoReceita, extraBudgetExpenseAndItsReversalsSendEveryPaymentOnce
 
 TEST_F(ConservacaoReceita, transfersReceivedAndGrantedSendEveryTransferOnce)
 {
-    // The key is the other entity's court code; a transfer whose other entity
-    // has none is rejected under that entity's number.
+    // The key is the other entity's court code and the kind; a transfer
+    // whose other entity has none is rejected under that entity's number, a
+    // kind whose sum is too long for its field under the code and the kind.
+    const auto sql = [](const QString &outra, const QString &tipo, const QString &valor, const QString &lado) {
+        return u"SELECT COALESCE(X.CODAUDESP, 0) || "_s + tipo + u", 'ENTIDADE ' || T."_s + outra + u", "
+               u"'TRANSFERENCIA: ' || X.CODAUDESP || '/' || "_s + tipo + u", "_s + valor
+               + u" FROM TRANSFENTIDADE T LEFT JOIN TABEMPRESA X ON X.EMPRESA = T."_s + outra
+               + u" LEFT JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO WHERE T.DTLAN"_s + periodo + u"AND T."_s
+               + lado + u" = ? AND T.ENTIDADEORIGEM <> T.ENTIDADEDESTINO"_s;
+    };
     const struct {
         Escritor escritor;
         const Layout &layout;
         QString sql;
     } lados[] = {
         {EscritorTransfRecebida, transfRecebida,
-         u"SELECT COALESCE(O.CODAUDESP, 0), 'ENTIDADE ' || T.ENTIDADEORIGEM, NULL, T.VALOR FROM TRANSFENTIDADE T "
-         "LEFT JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM WHERE T.DTLAN"_s
-             + periodo + u"AND T.ENTIDADEDESTINO = ? AND T.ENTIDADEORIGEM <> T.ENTIDADEDESTINO"_s},
+         sql(u"ENTIDADEORIGEM"_s, u"CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END"_s,
+             u"T.VALOR"_s, u"ENTIDADEDESTINO"_s)},
         {EscritorTransfConcedida, transfConcedida,
-         u"SELECT COALESCE(D.CODAUDESP, 0), 'ENTIDADE ' || T.ENTIDADEDESTINO, NULL, ABS(T.VALOR) FROM TRANSFENTIDADE T "
-         "LEFT JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO WHERE T.DTLAN"_s
-             + periodo + u"AND T.ENTIDADEORIGEM = ? AND T.ENTIDADEORIGEM <> T.ENTIDADEDESTINO"_s},
+         sql(u"ENTIDADEDESTINO"_s,
+             u"CASE WHEN D.TIPO = 2 AND T.VALOR > 0 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END"_s,
+             u"ABS(T.VALOR)"_s, u"ENTIDADEORIGEM"_s)},
     };
     for (const Entidade &e : entidades) {
         for (const auto &lado : lados) {
             roda(e, {lado.escritor});
-            confere(lado.layout, fonte(lado.sql, e.empresa, 6), tipoTransferencias, e.empresa);
+            confere(lado.layout, fonte(lado.sql, e.empresa, 7), tipoTransferencias, e.empresa);
         }
     }
 }
@@ -350,12 +366,16 @@ TEST_F(ConservacaoReceita, aRevenueReversalNamesTheEntryOfItsOwnAllocationAndNon
 TEST_F(ConservacaoReceita, revenueEntryNumbersOverSevenDigitsAreRejectedNotCut)
 {
     roda(entidades[0], {EscritorReceitaExtra});
-    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900800|NUMERO DA RECEITA EXTRA COM MAIS DE 7 DIGITOS"_s));
+    const QString excede = u"EXCEDE O TAMANHO DO CAMPO "_s;
+    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900800|VALOR 89900800 "_s + excede
+                                 + u"NÚMERO DO LANÇAMENTO (7 CARACTERES)"_s));
     roda(entidades[0], {EscritorEstornoReceitaExtra});
-    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900801|NUMERO DA RECEITA EXTRA COM MAIS DE 7 DIGITOS"_s));
+    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900801|VALOR 89900800 "_s + excede
+                                 + u"NÚMERO DO LANÇAMENTO (7 CARACTERES)"_s));
     inst.executa(u"UPDATE RECEIT SET NLANC = 899 WHERE NLANC = 89900800"_s);
     roda(entidades[0], {EscritorEstornoReceitaExtra});
-    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900801|NUMERO DO ESTORNO COM MAIS DE 7 DIGITOS"_s));
+    EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|89900801|VALOR 89900801 "_s + excede
+                                 + u"NÚMERO DO ESTORNO (7 CARACTERES)"_s));
 }
 
 TEST_F(ConservacaoReceita, anExtraBudgetPaymentTakesTheBankAccountOfItsOwnDay)

@@ -198,7 +198,9 @@ TEST_F(ContasBancarias, aChequeNumberLongerThanItsFieldIsRejected)
     inst.executa(u"INSERT INTO CONCILIACAO (ID, CONTA, GRUPO, DTLAN, NOME, CHEQN, DEBIT, CREDI) "
                  "VALUES (51, '12345-6', 2, '20.03.2019', 'CHEQUE', 'CH 9876543', 300.00, 0)"_s);
     roda(3);
-    EXPECT_TRUE(ErrosRegistrados(*inst.modulo).contains(u"CONCILIACAO BANCARIA|12345-6|NUMERO DO CHEQUE INVALIDO"_s));
+    EXPECT_TRUE(ErrosRegistrados(*inst.modulo)
+                    .contains(u"CONCILIACAO BANCARIA|12345-6|VALOR 9876543 EXCEDE O TAMANHO DO CAMPO NÚMERO DO CHEQUE "
+                              u"(6 CARACTERES)"_s));
 }
 
 TEST_F(ContasBancarias, openingBalancesSumTheDetailsAndTheCashOfEachEntity)

@@ -236,7 +236,8 @@ const Caso casos[] = {
      },
      [](Execucao &e) -> Esperado {
          return {{lancamentoContabil + u"SEQ. SAGRES: "_s + QString::number(e.numero(1))
-                  + u" CONTA: 999600000|CÓDIGO DA CONTA CORRENTE COM MAIS DE 30 CARACTERES"_s},
+                  + u" CONTA: 999600000|VALOR 0201004122000120013390390101001 EXCEDE O TAMANHO DO CAMPO CÓDIGO DA "
+                    u"CONTA CORRENTE (30 CARACTERES)"_s},
                  {}};
      }},
     {"DocumentWithoutUnitOrNumberGivesZeros",

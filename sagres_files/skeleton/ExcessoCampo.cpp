@@ -1,0 +1,49 @@
+#include "sagres_files/skeleton/ExcessoCampo.h"
+
+#include "sagres_files/skeleton/DescricaoEscritor.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace excesso {
+
+bool Excede(const CampoRegistro &campo, const QString &texto)
+{
+    if (campo.excesso != Excesso::Rejeita || texto.size() <= campo.largura)
+        return false;
+    qsizetype fim = texto.size();
+    while (fim > campo.largura && texto[fim - 1] == u' ')
+        --fim;
+    return fim > campo.largura;
+}
+
+QString NomeCampo(const CampoRegistro &campo, int posicao)
+{
+    if (!campo.nome.isEmpty())
+        return campo.nome;
+    if (campo.formato == FormatoCampo::UnidadeGestora)
+        return u"CÓDIGO SAGRES DA UNIDADE GESTORA"_s;
+    if (!campo.coluna.isEmpty() && campo.formato != FormatoCampo::Fixo)
+        return campo.coluna;
+    return u"Nº "_s + QString::number(posicao);
+}
+
+QString Erro(const QString &valor, const QString &nomeCampo, int largura)
+{
+    return u"VALOR "_s + valor.trimmed() + u" EXCEDE O TAMANHO DO CAMPO "_s + nomeCampo + u" ("_s
+           + QString::number(largura) + u" CARACTERES)"_s;
+}
+
+QString Solucao(const CampoRegistro &campo, const DescricaoEscritor &descricao)
+{
+    if (!campo.solucao.isEmpty())
+        return campo.solucao;
+    if (campo.formato == FormatoCampo::UnidadeGestora)
+        return u"INFORME O CÓDIGO SAGRES DA ENTIDADE NESSE MÓDULO, NO MENU RELACIONAMENTO SAGRES, "
+               u"RELACIONAMENTO DAS ENTIDADES CONTÁBEIS (KOVA - SAGRES)"_s;
+    if (!descricao.solucaoExcesso.isEmpty())
+        return descricao.solucaoExcesso;
+    return u"CORRIJA O VALOR NO MODULO CONTAS, NO CADASTRO OU LANÇAMENTO DE ORIGEM DO REGISTRO DE "_s
+           + descricao.tipo;
+}
+
+} // namespace excesso

@@ -63,6 +63,14 @@ protected:
         rodaEntidade(marco, QString::number(e.empresa), e.unidade, escritores);
     }
 
+    /// A number field as the record carries it: zero-padded, or left blank
+    /// when the value is longer than the field (the row is then rejected).
+    static QString campoNumero(const QString &valor, int largura)
+    {
+        const QString campo = NumeroTamanhoFixo(valor, largura);
+        return campo.size() > largura ? QString(largura, u' ') : campo;
+    }
+
     /// The source rows of `sql`, whose columns are the key (formatted here as
     /// the record's number field), up to two IDs and the amount.
     std::vector<LinhaFonte> fonte(const QString &sql, int empresa, int larguraChave)
@@ -74,10 +82,7 @@ protected:
         while (consulta.fetch()) {
             LinhaFonte l;
             const QString chave = consulta.value(0).toString();
-            // A key longer than its field is rejected, its field left blank.
-            l.chave = NumeroTamanhoFixo(chave, larguraChave);
-            if (l.chave.size() > larguraChave)
-                l.chave = QString(larguraChave, u' ');
+            l.chave = campoNumero(chave, larguraChave);
             for (int coluna : {1, 2}) {
                 if (!consulta.value(coluna).isNull())
                     l.ids << consulta.value(coluna).toString().trimmed();
@@ -267,8 +272,8 @@ TEST_F(ConservacaoReceita, extraBudgetExpenseSendsEachBankAccountItsOwnShare)
         while (consulta.fetch()) {
             const QString numero = consulta.value(0).toString();
             const QDate dia = consulta.value(1).toDate();
-            const QString k = campos::NumeroCortado(numero, 7) + dia.toString(u"ddMMyyyy"_s)
-                              + campos::NumeroCortado(LimpaTexto(consulta.value(2).toString()), 13);
+            const QString k = campoNumero(numero, 7) + dia.toString(u"ddMMyyyy"_s)
+                              + campoNumero(LimpaTexto(consulta.value(2).toString()), 13);
             if (!consulta.value(3).toDecimal().isZero())
                 fonte[k] += consulta.value(3).toDecimal();
             if (consulta.value(2).isNull())

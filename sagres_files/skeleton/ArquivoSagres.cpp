@@ -105,5 +105,7 @@ void ArquivoSagres::descarrega()
     } catch (const io::IoError &erro) {
         throw erroArquivo(erro);
     }
-    m_buffer.clear();
+    // Emptied, not cleared: clear() gives the block back, and a file of wide
+    // records then spent half its time growing the buffer again.
+    m_buffer.resize(0);
 }

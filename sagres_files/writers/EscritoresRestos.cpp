@@ -10,6 +10,7 @@
 #include "sagres_files/writers/TabelaTribunal.h"
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace campos;
@@ -261,10 +262,20 @@ CampoRegistro numero(const QString &coluna, int largura)
 {
     return Formatado(largura, coluna, NumeroTamanhoFixo).chamado(coluna);
 }
-/// A name aligned to the right of its field.
+/// A name aligned to the right of its field. Names repeat from row to row
+/// (one unit, programme or source for many commitments) and their fields are
+/// wide: the last name's text is kept and written again while it repeats.
 CampoRegistro nome(const QString &coluna, int largura)
 {
-    return Formatado(largura, coluna, TextoADireita).cortado();
+    auto ultimo = std::make_shared<std::pair<QString, QString>>();
+    return CampoRegistro{largura, [coluna, largura, ultimo](Linha l, Modulo) {
+                             const QString texto = l.texto(coluna);
+                             // A name never formatted has no text yet: an empty one is still padded.
+                             if (ultimo->second.isNull() || texto != ultimo->first)
+                                 *ultimo = {texto, TextoADireita(texto, largura)};
+                             return ultimo->second;
+                         }}
+        .cortado();
 }
 CampoRegistro valor(const QString &coluna)
 {

@@ -57,12 +57,14 @@ Decimal Valor(const fb::Value &v) { return v.isNull() ? Decimal() : v.toDecimal(
 
 Decimal Verificacao::total(const ConsultaSQL &sql)
 {
+    m.VerificarInterrupcao();
     const std::optional<fb::Value> v = fb::Statement::queryScalar(m.Conexao(), m.TransacaoAtiva(), sql.sql(), sql.valores());
     return v ? Valor(*v) : Decimal();
 }
 
 std::vector<std::vector<fb::Value>> Verificacao::linhas(const ConsultaSQL &sql)
 {
+    m.VerificarInterrupcao();
     fb::Statement consulta(m.Conexao(), m.TransacaoAtiva(), sql.sql());
     consulta.setParameters(sql.valores());
     consulta.execute();
@@ -228,6 +230,9 @@ bool VerificarConsistencia(TDM_GeraArquivoTXT &modulo, const EntradasVerificacao
             v.v006();
         }
     } catch (const std::exception &erro) {
+        // A signal that stopped the checks (or cancelled their query) ends the
+        // run, without a word.
+        modulo.VerificarInterrupcao();
         const QString texto = QString::fromUtf8(erro.what());
         Mensagem(u"Erro: "_s + texto + u"\r\rOperação Cancelada!"_s);
         modulo.ComandoMemo(u"ADICIONAR"_s, modulo.Verifica.Memo1, u"Erro: "_s + texto);

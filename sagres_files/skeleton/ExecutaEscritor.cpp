@@ -49,6 +49,8 @@ bool usaColuna(FormatoCampo formato)
 void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao, ArquivoSagres &arquivo, QString &status)
 {
     const ConsultaSQL sql = descricao.consulta(modulo);
+    // A signal that came after the last check does not wait for this query.
+    modulo.VerificarInterrupcao();
     fb::Statement consulta(modulo.Conexao(), modulo.TransacaoAtiva(), sql.sql());
     consulta.setParameters(sql.valores());
     consulta.execute();

@@ -74,7 +74,9 @@ void abreCanal()
 /// What the main thread cannot do while the engine holds it: a statement
 /// under way is cancelled (it fails, and the run ends as interrupted); an
 /// attach cannot be, so one that has not returned in a moment (a server that
-/// does not answer) ends the program at once.
+/// does not answer) ends the program at once. The cancel is repeated for a
+/// moment: a statement being prepared when the signal came starts after the
+/// first pass, and the run only stops asking for work at its next check.
 void reageAoSinal()
 {
     using namespace std::chrono_literals;
@@ -82,7 +84,10 @@ void reageAoSinal()
         std::this_thread::sleep_for(50ms);
     if (fb::cancellation::attachUnderWay())
         terminaJa();
-    fb::cancellation::cancelRunningOperations();
+    for (int i = 0; i < 30 && sinalRecebido.load() != 0; ++i) {
+        fb::cancellation::cancelRunningOperations();
+        std::this_thread::sleep_for(50ms);
+    }
 }
 
 /// The watcher thread. While the signals are held back it takes them from

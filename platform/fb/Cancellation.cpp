@@ -23,6 +23,7 @@ struct Running {
 std::mutex lock;
 std::vector<Running> running;
 std::atomic<int> attaches{0};
+thread_local int cancellableScopes = 0;
 
 } // namespace
 
@@ -44,8 +45,21 @@ bool attachUnderWay() noexcept
     return attaches.load() > 0;
 }
 
-RunningOperation::RunningOperation(Firebird::IAttachment *attachment) : m_attachment(attachment)
+Cancellable::Cancellable() noexcept
 {
+    ++cancellableScopes;
+}
+
+Cancellable::~Cancellable()
+{
+    --cancellableScopes;
+}
+
+RunningOperation::RunningOperation(Firebird::IAttachment *attachment)
+    : m_attachment(cancellableScopes > 0 ? attachment : nullptr)
+{
+    if (!m_attachment)
+        return;
     const std::lock_guard guard(lock);
     const auto found = std::find_if(running.begin(), running.end(),
                                     [this](const Running &r) { return r.attachment == m_attachment; });
@@ -57,6 +71,8 @@ RunningOperation::RunningOperation(Firebird::IAttachment *attachment) : m_attach
 
 RunningOperation::~RunningOperation()
 {
+    if (!m_attachment)
+        return;
     const std::lock_guard guard(lock);
     const auto found = std::find_if(running.begin(), running.end(),
                                     [this](const Running &r) { return r.attachment == m_attachment; });

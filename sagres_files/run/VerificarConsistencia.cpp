@@ -3,6 +3,7 @@
 #include "core/helpers/Formatadores.h"
 #include "core/helpers/Mensagem.h"
 #include "platform/data/FieldText.h"
+#include "platform/fb/Cancellation.h"
 #include "platform/fb/Statement.h"
 #include "platform/text/BrazilianFormat.h"
 #include "core/db/ConsultaSQL.h"
@@ -220,6 +221,8 @@ bool VerificarConsistencia(TDM_GeraArquivoTXT &modulo, const EntradasVerificacao
     modulo.ComandoMemo(u"LIMPAR"_s, modulo.Verifica.Memo1);
     Verificacao v(modulo, entradas);
     try {
+        // Reads only: a termination signal may cancel them.
+        const fb::cancellation::Cancellable cancelavel;
         if (!entradas.diario) {
             v.v001();
             v.v002();

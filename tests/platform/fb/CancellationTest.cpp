@@ -51,6 +51,7 @@ TEST(Cancellation, aLongQueryIsCancelledFromAnotherThread)
     QElapsedTimer relogio;
     relogio.start();
     try {
+        const fb::cancellation::Cancellable cancelavel;
         const Cancelador cancelador;
         fb::Statement consulta(conexao, nullptr, consultaSemFim);
         consulta.execute();
@@ -70,10 +71,25 @@ TEST(Cancellation, aCancelThatCameAsTheOperationEndedLeavesTheConnectionWorking)
     fb::Connection conexao = banco.connect();
     {
         // The engine has nothing running when the cancel reaches it.
+        const fb::cancellation::Cancellable cancelavel;
         const fb::cancellation::RunningOperation operacao(conexao.attachment());
         fb::cancellation::cancelRunningOperations();
     }
     EXPECT_EQ(fb::Statement::queryScalar(conexao, nullptr, QStringLiteral("SELECT 1 FROM RDB$DATABASE"))->toInt64(), 1);
+}
+
+// Outside a cancellable scope a statement runs to its end: here one that
+// takes a moment, cancelled all along.
+TEST(Cancellation, outsideACancellableScopeAStatementRunsToItsEnd)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    const Cancelador cancelador;
+    EXPECT_EQ(fb::Statement::queryScalar(conexao, nullptr,
+                                         QStringLiteral("EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN N = 0; WHILE (N < "
+                                                        "3000000) DO N = N + 1; SUSPEND; END"))
+                  ->toInt64(),
+              3000000);
 }
 
 TEST(Cancellation, withNothingRunningACancelTouchesNoConnection)

@@ -4,8 +4,9 @@
 
 /// The module's own INI file "TCEPBPARAM.INI" in the product's data folder:
 /// the last output folder and managing unit, the text editor, the divider of
-/// the error pane, and the database login when it is not the product's. An absent key reads as empty; every write saves the file
-/// at once (ini::IniError when it cannot be written).
+/// the error pane, the database login when it is not the product's and the
+/// database server's connect time-out. An absent key reads as empty; every
+/// write saves the file at once (ini::IniError when it cannot be written).
 class ParametrosTCEPB {
 public:
     /// The file's path: the data folder (path code "D") and the file's name
@@ -26,4 +27,5 @@ public:
     static inline const QString BANCO = QStringLiteral("BANCO");
     static inline const QString USUARIO = QStringLiteral("USUARIO");
     static inline const QString SENHA = QStringLiteral("SENHA");
+    static inline const QString TEMPO_CONEXAO = QStringLiteral("TEMPO_CONEXAO");
 };

@@ -69,6 +69,10 @@ EnderecoBanco EnderecoBanco::de(const QString &banco)
 
 QString MotivoFalhaConexao(const fb::Exception &erro)
 {
+    if (erro.timedOutAfter() > 0)
+        return u"O servidor não respondeu à conexão em %1 segundos (tempo limite de conexão): verifique se o "
+               u"servidor está ligado, se o serviço do Firebird responde nessa porta e se a rede está normal"_s
+            .arg(erro.timedOutAfter());
     if (erro.hasCode(isc_network_error))
         return motivoRede(erro);
     if (erro.hasCode(isc_login))

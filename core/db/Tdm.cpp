@@ -1,6 +1,7 @@
 #include "core/db/Tdm.h"
 
 #include "core/config/CredenciaisBanco.h"
+#include "core/config/TempoConexaoBanco.h"
 #include "core/errors/Aplicacao.h"
 #include "core/errors/CodigosSaida.h"
 #include "core/config/CaminhoSistema.h"
@@ -129,7 +130,8 @@ void Tdm::ConexaoBeforeConnect()
     // The INI's client-library name (key DLL) names a Windows library; here
     // the Firebird client the program is linked with is the one used.
     Conexao.Params.setDatabase(localizaArquivo(CaminhoSistema(QStringLiteral("B")), arquivo))
-        .setCredentials(CredenciaisBanco());
+        .setCredentials(CredenciaisBanco())
+        .setConnectTimeout(TempoConexaoBanco());
     if (const auto falha = FalhaBaseDados(arquivo, QStringLiteral("D"))) {
         erroNaBase(TextoBaseIndisponivel(Conexao.Params.database(), *falha,
                                          QStringLiteral(u"Base de Dados do sistema não encontrada !!! O Sistema "
@@ -144,7 +146,8 @@ void Tdm::ConexaoPCASPBeforeConnect()
     // up beside the executable, it cannot be missing once the program runs.
     ConexaoPCASP.Params.setDatabase(localizaArquivo(CaminhoSistema(QStringLiteral("TB")), bancoPCASP))
         .setCharSet(QStringLiteral("WIN1252"))
-        .setCredentials(CredenciaisBanco());
+        .setCredentials(CredenciaisBanco())
+        .setConnectTimeout(TempoConexaoBanco());
     const auto falha = FalhaBaseDados(bancoPCASP, QStringLiteral("TD"));
     if (!falha)
         return;

@@ -1,6 +1,7 @@
 #include "core/db/TestaBaseDados.h"
 
 #include "core/config/CredenciaisBanco.h"
+#include "core/config/TempoConexaoBanco.h"
 #include "core/config/CaminhoSistema.h"
 #include "core/config/Configuracao.h"
 #include "platform/fb/Connection.h"
@@ -27,7 +28,11 @@ std::optional<fb::Exception> FalhaBaseDados(const QString &arquivo, const QStrin
 {
     const QString banco = caminhoBanco(arquivo, codigo, separador);
     try {
-        fb::Connection conexao(fb::ConnectionOptions().setDatabase(banco).setCharSet(QStringLiteral("NONE")).setCredentials(CredenciaisBanco()));
+        fb::Connection conexao(fb::ConnectionOptions()
+                                   .setDatabase(banco)
+                                   .setCharSet(QStringLiteral("NONE"))
+                                   .setCredentials(CredenciaisBanco())
+                                   .setConnectTimeout(TempoConexaoBanco()));
         conexao.close();
         return std::nullopt;
     } catch (const fb::Exception &erro) {

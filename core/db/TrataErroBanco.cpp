@@ -1,6 +1,7 @@
 #include "core/db/TrataErroBanco.h"
 
 #include "core/config/CredenciaisBanco.h"
+#include "core/config/TempoConexaoBanco.h"
 #include "core/errors/Aplicacao.h"
 #include "core/errors/CodigosSaida.h"
 #include "core/config/CaminhoSistema.h"
@@ -30,7 +31,8 @@ fb::Connection conexaoPrivada()
         + QStringLiteral(".FDB");
     return fb::Connection(fb::ConnectionOptions()
                               .setDatabase(localizaArquivo(CaminhoSistema(QStringLiteral("B")), arquivo))
-                              .setCredentials(CredenciaisBanco()));
+                              .setCredentials(CredenciaisBanco())
+                              .setConnectTimeout(TempoConexaoBanco()));
 }
 
 /// The trimmed text of the first column named `coluna` of the first row.

@@ -1,27 +1,47 @@
 #include "core/errors/SinaisTermino.h"
 
+#include "core/errors/CodigosSaida.h"
+#include "platform/fb/Cancellation.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
+#include <mutex>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/signalfd.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 std::atomic<int> sinalRecebido{0};
-int canal[2] = {-1, -1};
+/// Whether the program's handler has the signals (InstalaSinaisTermino ran).
+std::atomic<bool> instalado{false};
+int canal[2] = {-1, -1}; ///< wakes the event loop
+int aviso[2] = {-1, -1}; ///< wakes the watcher thread
 std::function<void()> acaoTermino;
 
+sigset_t sinaisTermino();
+
+void acorda(int fd)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t escrito = ::write(fd, &byte, 1);
+}
+
 /// Only what a signal handler may do: store the number and wake the event
-/// loop through the pipe.
+/// loop and the watcher through their pipes.
 void aoSinal(int sinal)
 {
     sinalRecebido.store(sinal);
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t escrito = ::write(canal[1], &byte, 1);
+    acorda(canal[1]);
+    acorda(aviso[1]);
 }
 
 void abreCanal()
@@ -41,6 +61,82 @@ void abreCanal()
     });
 }
 
+/// Ends the process now, with the interrupted run's code: for a moment the
+/// program cannot leave on its own (signals still held back, an attach that
+/// does not return), when nothing of its work is half done.
+[[noreturn]] void terminaJa()
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(CodigoSaida::Interrompida);
+}
+
+/// What the main thread cannot do while the engine holds it: a statement
+/// under way is cancelled (it fails, and the run ends as interrupted); an
+/// attach cannot be, so one that has not returned in a moment (a server that
+/// does not answer) ends the program at once. The cancel is repeated for a
+/// moment: a statement being prepared when the signal came starts after the
+/// first pass, and the run only stops asking for work at its next check.
+void reageAoSinal()
+{
+    using namespace std::chrono_literals;
+    for (int i = 0; i < 6 && fb::cancellation::attachUnderWay(); ++i)
+        std::this_thread::sleep_for(50ms);
+    if (fb::cancellation::attachUnderWay())
+        terminaJa();
+    for (int i = 0; i < 30 && sinalRecebido.load() != 0; ++i) {
+        fb::cancellation::cancelRunningOperations();
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+/// The watcher thread. While the signals are held back it takes them from
+/// `sinais` (a signalfd; neither the engine's handler nor any other thread
+/// sees them) and ends the program: the installation is still being opened,
+/// or a start-up message waits for a click, and nothing is written yet. Once
+/// the handler has them, the handler wakes it through `aviso`. It touches
+/// nothing of the program's but the signal's number, the two pipes and the
+/// engine's cancel: the program's own code stays single-threaded.
+void vigia(int sinais)
+{
+    const sigset_t termino = sinaisTermino();
+    ::pthread_sigmask(SIG_BLOCK, &termino, nullptr);
+    pollfd fds[2] = {{sinais, POLLIN, 0}, {aviso[0], POLLIN, 0}};
+    for (;;) {
+        if (::poll(fds, 2, -1) <= 0)
+            continue;
+        if (fds[0].revents & POLLIN) {
+            signalfd_siginfo info{};
+            if (::read(sinais, &info, sizeof info) == ssize_t(sizeof info)) {
+                sinalRecebido.store(int(info.ssi_signo));
+                if (!instalado.load())
+                    terminaJa();
+                acorda(canal[1]);
+                reageAoSinal();
+            }
+        }
+        if (fds[1].revents & POLLIN) {
+            char bytes[16];
+            while (::read(aviso[0], bytes, sizeof bytes) > 0) {
+            }
+            reageAoSinal();
+        }
+    }
+}
+
+/// Starts the watcher once, for the process's life.
+void iniciaVigia()
+{
+    static std::once_flag uma;
+    std::call_once(uma, [] {
+        const sigset_t sinais = sinaisTermino();
+        const int fd = ::signalfd(-1, &sinais, SFD_CLOEXEC);
+        if (fd < 0 || ::pipe2(aviso, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        std::thread(vigia, fd).detach();
+    });
+}
+
 sigset_t sinaisTermino()
 {
     sigset_t sinais;
@@ -56,18 +152,21 @@ void RetemSinaisTermino()
 {
     const sigset_t sinais = sinaisTermino();
     ::pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
+    iniciaVigia();
 }
 
 void InstalaSinaisTermino(std::function<void()> aoTermino)
 {
     acaoTermino = std::move(aoTermino);
     abreCanal();
+    iniciaVigia();
     struct sigaction acao {};
     acao.sa_handler = &aoSinal;
     sigemptyset(&acao.sa_mask);
     acao.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &acao, nullptr);
     ::sigaction(SIGINT, &acao, nullptr);
+    instalado.store(true);
     // Only now: a signal held back arrives at this handler, never the engine's.
     const sigset_t sinais = sinaisTermino();
     ::pthread_sigmask(SIG_UNBLOCK, &sinais, nullptr);

@@ -7,16 +7,21 @@
 /// attachment and then shuts its connections, so the installation's opening
 /// would fail blaming the database. Called first thing in main, before any
 /// thread starts: every thread started later (Qt's, the engine's) keeps them
-/// blocked for good, and a signal that arrives meanwhile waits for the
-/// program's own handler.
+/// blocked for good. A watcher thread takes a signal that arrives meanwhile
+/// and ends the process at once with CodigoSaida::Interrompida: nothing is
+/// written before the handler is installed, and a server that never answers
+/// or a start-up message nobody reads would otherwise keep the program.
 void RetemSinaisTermino();
 
 /// SIGTERM and SIGINT as a normal close, taken back from the embedded engine
-/// once it is loaded (see RetemSinaisTermino; a signal held back until now
-/// arrives here): the signal sets a flag the long loops test (a running
-/// generation stops as by "Cancelar", dropping its partial file) and
-/// `aoTermino` runs in the event loop to close the program. Installing
-/// again replaces `aoTermino`; an empty one only sets the flag.
+/// once it is loaded (see RetemSinaisTermino): the signal sets a flag the
+/// long loops test (a running generation stops as by "Cancelar", dropping its
+/// partial file), the statement the engine is running is cancelled from the
+/// watcher thread (it fails with isc_cancelled, so a long query does not hold
+/// the close back), and `aoTermino` runs in the event loop to close the
+/// program. An attach that does not return within a moment cannot be
+/// cancelled: the watcher then ends the process as above. Installing again
+/// replaces `aoTermino`; an empty one only sets the flag.
 void InstalaSinaisTermino(std::function<void()> aoTermino = {});
 
 /// Whether a termination signal arrived since the handler was installed.

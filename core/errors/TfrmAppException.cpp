@@ -1,5 +1,7 @@
 #include "core/errors/TfrmAppException.h"
 
+#include "core/errors/SinaisTermino.h"
+
 #include "platform/data/DatabaseError.h"
 #include "platform/fb/Exception.h"
 #include "platform/text/Conversion.h"
@@ -62,6 +64,18 @@ void InstalaTratamentoExcecao()
     QObject::connect(frmAppException, &QObject::destroyed, [] { frmAppException = nullptr; });
 }
 
+namespace {
+
+/// A statement the engine cancelled because SIGTERM or SIGINT is ending the
+/// program: its error is the interruption itself, and nobody is left to read
+/// a box about it.
+bool canceladaPorSinal(const fb::Exception &erro)
+{
+    return erro.hasCode(isc_cancelled) && TerminoSinalizado();
+}
+
+} // namespace
+
 ErroClassificado ClassificaExcecao(std::exception_ptr erro)
 {
     // The Firebird layer stands where the original's database driver stood,
@@ -73,7 +87,7 @@ ErroClassificado ClassificaExcecao(std::exception_ptr erro)
     } catch (const data::DatabaseError &e) {
         return {ClasseErro::BancoDados, e.message()};
     } catch (const fb::Exception &e) {
-        return {ClasseErro::Outra, e.message()};
+        return {ClasseErro::Outra, e.message(), 0, canceladaPorSinal(e)};
     } catch (const std::invalid_argument &e) {
         return {ClasseErro::Conversao, QString::fromUtf8(e.what())};
     } catch (const std::exception &e) {

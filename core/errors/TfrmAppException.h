@@ -39,7 +39,9 @@ struct ErroClassificado {
     ClasseErro classe = ClasseErro::Outra;
     QString mensagem;
     long codigo = 0;
-    bool silencioso = false; ///< the silent abort a handler throws to refuse an operation
+    /// The silent abort a handler throws to refuse an operation, or a
+    /// statement cancelled because a termination signal is ending the program.
+    bool silencioso = false;
 };
 
 /// Tells apart the exceptions the handler knows: the dataset layer's errors,

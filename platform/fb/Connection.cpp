@@ -1,11 +1,13 @@
 #include "platform/fb/Connection.h"
 
+#include "platform/fb/Cancellation.h"
 #include "platform/fb/Client.h"
 #include "platform/fb/Exception.h"
 #include "platform/fb/Status.h"
 
 #include <QFile>
 
+#include <chrono>
 #include <clocale>
 #include <cstring>
 #include <langinfo.h>
@@ -65,6 +67,7 @@ public:
         add(isc_dpb_sql_dialect, options.dialect());
         if (options.forcedWrites())
             add(isc_dpb_force_write, *options.forcedWrites() ? 1 : 0);
+        add(isc_dpb_connect_timeout, options.connectTimeout());
     }
     ~Dpb() { m_builder->dispose(); }
     Dpb(const Dpb &) = delete;
@@ -95,15 +98,39 @@ QString describe(const char *action, const ConnectionOptions &options)
         .arg(QLatin1String(action), options.database(), options.user());
 }
 
+// Attaches or creates (`call` is the provider's method). A server that took the connection
+// and never answered is given up after the connect time-out, and the client
+// then reports a plain rejection: a failure that came no sooner than the
+// time-out is told as one.
+using ProviderCall = Firebird::IAttachment *(Firebird::IProvider::*)(Firebird::CheckStatusWrapper *, const char *,
+                                                                     unsigned, const unsigned char *);
+
+Firebird::IAttachment *attachOrCreate(const ConnectionOptions &options, Dpb &dpb, const char *action,
+                                      ProviderCall call)
+{
+    Status status;
+    const QByteArray path = QFile::encodeName(options.database());
+    const cancellation::AttachUnderWay underWay;
+    const auto start = std::chrono::steady_clock::now();
+    Firebird::IAttachment *attachment =
+        (Client::provider()->*call)(status.get(), path.constData(), dpb.length(), dpb.buffer());
+    try {
+        status.check(describe(action, options));
+    } catch (const Exception &error) {
+        const bool network = error.hasCode(isc_connect_reject) || error.hasCode(isc_network_error);
+        if (network && std::chrono::steady_clock::now() - start >= std::chrono::seconds(options.connectTimeout()))
+            throw error.withTimeout(options.connectTimeout());
+        throw;
+    }
+    return attachment;
+}
+
 } // namespace
 
 Connection::Connection(const ConnectionOptions &options) : m_options(options)
 {
     Dpb dpb(options);
-    Status status;
-    const QByteArray path = QFile::encodeName(options.database());
-    m_attachment = Client::provider()->attachDatabase(status.get(), path.constData(), dpb.length(), dpb.buffer());
-    status.check(describe("attach", options));
+    m_attachment = attachOrCreate(options, dpb, "attach", &Firebird::IProvider::attachDatabase<Firebird::CheckStatusWrapper>);
 }
 
 Connection::Connection(const ConnectionOptions &options, Firebird::IAttachment *attachment)
@@ -116,12 +143,8 @@ Connection Connection::create(const ConnectionOptions &options, int pageSize)
     Dpb dpb(options);
     dpb.add(isc_dpb_page_size, pageSize);
     dpb.addString(isc_dpb_set_db_charset, options.charSet());
-    Status status;
-    const QByteArray path = QFile::encodeName(options.database());
-    Firebird::IAttachment *attachment =
-        Client::provider()->createDatabase(status.get(), path.constData(), dpb.length(), dpb.buffer());
-    status.check(describe("create", options));
-    return Connection(options, attachment);
+    return Connection(options, attachOrCreate(options, dpb, "create",
+                                              &Firebird::IProvider::createDatabase<Firebird::CheckStatusWrapper>));
 }
 
 Connection::Connection(Connection &&other) noexcept

@@ -58,6 +58,12 @@ ConnectionOptions &ConnectionOptions::setForcedWrites(bool on)
     return *this;
 }
 
+ConnectionOptions &ConnectionOptions::setConnectTimeout(int seconds)
+{
+    m_connectTimeout = seconds > 0 ? seconds : defaultConnectTimeout;
+    return *this;
+}
+
 bool ConnectionOptions::isRemote() const
 {
     if (m_database.contains(QLatin1String("://")))

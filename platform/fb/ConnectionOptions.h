@@ -29,6 +29,10 @@ public:
     /// on or off, which only its owner may do. Left unset, the database keeps
     /// its setting. Off suits throwaway databases: no sync per page write.
     ConnectionOptions &setForcedWrites(bool on);
+    /// Seconds a server has to answer the connection before the attach gives
+    /// up (the client's own default is three minutes, a long time to look at
+    /// a frozen screen). Plain files of this machine do not use it.
+    ConnectionOptions &setConnectTimeout(int seconds);
 
     const QString &database() const { return m_database; }
     const QString &user() const { return m_user; }
@@ -37,6 +41,10 @@ public:
     int dialect() const { return m_dialect; }
     const QString &role() const { return m_role; }
     std::optional<bool> forcedWrites() const { return m_forcedWrites; }
+    int connectTimeout() const { return m_connectTimeout; }
+
+    /// The connect time-out of new options, in seconds.
+    static constexpr int defaultConnectTimeout = 30;
 
     /// Whether database() names a server ("host:path", "host/port:path"),
     /// telling a Windows drive letter ("C:\x") apart from a host name.
@@ -50,6 +58,7 @@ private:
     int m_dialect = 3;
     QString m_role;
     std::optional<bool> m_forcedWrites;
+    int m_connectTimeout = defaultConnectTimeout;
 };
 
 } // namespace fb

@@ -90,7 +90,16 @@ Exception Exception::fromStatus(const ISC_STATUS *status, const QString &context
 
 Exception Exception::withContext(const QString &context) const
 {
-    return Exception(m_message, m_copy, context);
+    Exception copy(m_message, m_copy, context);
+    copy.m_timedOutAfter = m_timedOutAfter;
+    return copy;
+}
+
+Exception Exception::withTimeout(int seconds) const
+{
+    Exception copy(*this);
+    copy.m_timedOutAfter = seconds;
+    return copy;
 }
 
 bool Exception::hasCode(ISC_STATUS code) const

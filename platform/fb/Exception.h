@@ -48,6 +48,12 @@ public:
     /// Whether the status vector carries `code` anywhere (not only first).
     bool hasCode(ISC_STATUS code) const;
 
+    /// The same error, known to be a server that did not answer within
+    /// `seconds` (the client reports it as a rejected connection).
+    Exception withTimeout(int seconds) const;
+    /// The connect time-out that ran out, in seconds; 0 for any other error.
+    int timedOutAfter() const { return m_timedOutAfter; }
+
 private:
     Exception(const QString &message, std::shared_ptr<const detail::StatusCopy> copy, const QString &context);
 
@@ -58,6 +64,7 @@ private:
     ISC_STATUS m_gdsCode = 0;
     int m_sqlCode = 0;
     QString m_sqlState;
+    int m_timedOutAfter = 0;
 };
 
 } // namespace fb

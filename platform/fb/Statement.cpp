@@ -1,5 +1,6 @@
 #include "platform/fb/Statement.h"
 
+#include "platform/fb/Cancellation.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
 #include "platform/fb/InputMessage.h"
@@ -194,11 +195,17 @@ void Statement::Impl::execute()
         Firebird::ITransaction *tx = transaction();
         Firebird::IMessageMetadata *in = input->bind(attachment, tx);
         if (hasCursor) {
-            cursor = statement->openCursor(status.get(), tx, in, input->buffer(), output->metadata(), 0);
+            {
+                const cancellation::RunningOperation running(attachment);
+                cursor = statement->openCursor(status.get(), tx, in, input->buffer(), output->metadata(), 0);
+            }
             status.check(context("execute"));
             return;
         }
-        statement->execute(status.get(), tx, in, input->buffer(), output->metadata(), output->buffer());
+        {
+            const cancellation::RunningOperation running(attachment);
+            statement->execute(status.get(), tx, in, input->buffer(), output->metadata(), output->buffer());
+        }
         status.check(context("execute"));
         affected = int(statement->getAffectedRecords(status.get()));
         status.check(context("execute"));
@@ -224,7 +231,11 @@ bool Statement::Impl::fetch()
     if (!cursor)
         return false;
     try {
-        const int result = cursor->fetchNext(status.get(), output->buffer());
+        int result = 0;
+        {
+            const cancellation::RunningOperation running(attachment);
+            result = cursor->fetchNext(status.get(), output->buffer());
+        }
         status.check(context("fetch"));
         if (result == Firebird::IStatus::RESULT_NO_DATA) {
             closeCursor();

@@ -63,12 +63,18 @@ void TDM_GeraArquivoTXT::_Gerar()
             m_resultado = ResultadoExecucao::Recusada;
         }
     } catch (...) {
-        // The closing steps restore the screen; the error itself goes on.
+        // The closing steps restore the screen; the error itself goes on,
+        // unless a termination signal stopped the run: a check's or a
+        // writer's query the engine cancelled for it, or the stop at a check
+        // between two steps. Nothing was marked, the partial file is gone.
         try {
             passosFinais();
         } catch (...) {
         }
-        throw;
+        if (!interrupcaoPedida())
+            throw;
+        m_resultado = ResultadoExecucao::Interrompida;
+        return;
     }
     passosFinais();
 }
@@ -223,7 +229,15 @@ void TDM_GeraArquivoTXT::verificaConsistencia()
     _Create(u"AGUARDE"_s);
     _Create(u"VERIFICA"_s);
     const EntradasVerificacao entradas = EntradasDaExecucao(*this);
-    const bool relatou = VerificarConsistencia(*this, entradas);
+    bool relatou = false;
+    try {
+        relatou = VerificarConsistencia(*this, entradas);
+    } catch (...) {
+        // Stopped by a signal: neither window stays behind.
+        _Create(u"LIBERA_A"_s);
+        _Create(u"LIBERA_V"_s);
+        throw;
+    }
     _Create(u"LIBERA_A"_s);
     if (relatou)
         Tela.janela->mostraVerifica();

@@ -3,6 +3,7 @@
 #include "core/helpers/Formatadores.h"
 #include "core/helpers/Mensagem.h"
 #include "platform/data/FieldText.h"
+#include "platform/fb/Cancellation.h"
 #include "platform/fb/Statement.h"
 #include "platform/text/BrazilianFormat.h"
 #include "core/db/ConsultaSQL.h"
@@ -57,12 +58,14 @@ Decimal Valor(const fb::Value &v) { return v.isNull() ? Decimal() : v.toDecimal(
 
 Decimal Verificacao::total(const ConsultaSQL &sql)
 {
+    m.VerificarInterrupcao();
     const std::optional<fb::Value> v = fb::Statement::queryScalar(m.Conexao(), m.TransacaoAtiva(), sql.sql(), sql.valores());
     return v ? Valor(*v) : Decimal();
 }
 
 std::vector<std::vector<fb::Value>> Verificacao::linhas(const ConsultaSQL &sql)
 {
+    m.VerificarInterrupcao();
     fb::Statement consulta(m.Conexao(), m.TransacaoAtiva(), sql.sql());
     consulta.setParameters(sql.valores());
     consulta.execute();
@@ -218,6 +221,8 @@ bool VerificarConsistencia(TDM_GeraArquivoTXT &modulo, const EntradasVerificacao
     modulo.ComandoMemo(u"LIMPAR"_s, modulo.Verifica.Memo1);
     Verificacao v(modulo, entradas);
     try {
+        // Reads only: a termination signal may cancel them.
+        const fb::cancellation::Cancellable cancelavel;
         if (!entradas.diario) {
             v.v001();
             v.v002();
@@ -228,6 +233,9 @@ bool VerificarConsistencia(TDM_GeraArquivoTXT &modulo, const EntradasVerificacao
             v.v006();
         }
     } catch (const std::exception &erro) {
+        // A signal that stopped the checks (or cancelled their query) ends the
+        // run, without a word.
+        modulo.VerificarInterrupcao();
         const QString texto = QString::fromUtf8(erro.what());
         Mensagem(u"Erro: "_s + texto + u"\r\rOperação Cancelada!"_s);
         modulo.ComandoMemo(u"ADICIONAR"_s, modulo.Verifica.Memo1, u"Erro: "_s + texto);

@@ -2,6 +2,7 @@
 
 #include "core/helpers/Formatadores.h"
 #include "core/helpers/Mensagem.h"
+#include "platform/fb/Cancellation.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/ErroArquivo.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
@@ -83,6 +84,10 @@ void escreveRegistro(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
 void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao, ArquivoSagres &arquivo, QString &status)
 {
     const ConsultaSQL sql = descricao.consulta(modulo);
+    // A signal that came after the last check does not wait for this query,
+    // nor for its rows: the engine may cancel them.
+    modulo.VerificarInterrupcao();
+    const fb::cancellation::Cancellable cancelavel;
     fb::Statement consulta(modulo.Conexao(), modulo.TransacaoAtiva(), sql.sql());
     consulta.setParameters(sql.valores());
     consulta.execute();

@@ -118,6 +118,55 @@ TEST(ProgramaProcesso, umaCopiaIniciandoSobreviveAOutraQueFecha)
     EXPECT_EQ(iniciando.exitCode(), CodigoSaida::Interrompida) << iniciando.readAll().toStdString();
 }
 
+/// Whether the process holds SIGTERM back and has used no processor time for
+/// a while: its start-up has ended in a message box that waits for a click.
+bool esperaClique(qint64 pid)
+{
+    const auto leitura = [pid](const char *arquivo) {
+        QFile f(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(arquivo)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto tempo = [&leitura] {
+        // utime and stime, fields 14 and 15, counted after the command's ")".
+        const QList<QByteArray> campos = leitura("stat").split(')').last().split(' ');
+        return campos.size() > 13 ? campos[12].toLongLong() + campos[13].toLongLong() : -1;
+    };
+    for (const QByteArray &linha : leitura("status").split('\n'))
+        if (linha.startsWith("SigBlk:") && !(linha.mid(7).trimmed().toULongLong(nullptr, 16) & (1ULL << (SIGTERM - 1))))
+            return false;
+    const qint64 antes = tempo();
+    QThread::msleep(700);
+    return antes >= 0 && tempo() == antes;
+}
+
+// The year's database is missing: the program shows its message and waits
+// for the OK. A `kill` does not wait for it.
+TEST(ProgramaProcesso, umSinalComAMensagemDeInicioNaTelaEncerraOPrograma)
+{
+    testsupport::InstalacaoComBancos instalacao{{.base = false}};
+    const testsupport::ProgramaCopiado programa(QStringLiteral(PRAVOLT_PROGRAMA), instalacao.pastaBin());
+    ASSERT_TRUE(programa.copiado());
+    QProcess processo;
+    programa.inicia(processo);
+    QElapsedTimer relogio;
+    relogio.start();
+    while (processo.state() == QProcess::Running && !esperaClique(processo.processId()) && relogio.elapsed() < 60000)
+        QThread::msleep(100);
+    ASSERT_EQ(processo.state(), QProcess::Running) << processo.readAll().toStdString();
+
+    relogio.restart();
+    ::kill(pid_t(processo.processId()), SIGTERM);
+    if (!processo.waitForFinished(10000)) {
+        ADD_FAILURE() << "the message box kept the program";
+        processo.kill();
+        processo.waitForFinished(5000);
+        return;
+    }
+    EXPECT_LT(relogio.elapsed(), 3000);
+    EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(processo.exitCode(), CodigoSaida::Interrompida) << processo.readAll().toStdString();
+}
+
 TEST(ProgramaProcesso, excecaoNumTratadorDeEventoChegaAoTratadorDaAplicacao)
 {
     QProcess guarda;

@@ -2,6 +2,8 @@
 // first and is followed by what the program tried (the file; on a server the
 // server, the port and the engine's reason, in Portuguese), never the password.
 #include "core/config/CredenciaisBanco.h"
+#include "core/config/ParametrosTCEPB.h"
+#include "core/config/TempoConexaoBanco.h"
 #include "core/db/FalhaConexao.h"
 #include "core/db/Tdm.h"
 #include "core/errors/Aplicacao.h"
@@ -11,6 +13,7 @@
 #include "tests/support/FirebirdServer.h"
 #include "tests/support/ScriptedInteraction.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -92,9 +95,7 @@ protected:
     /// database in `caminho` (a folder ending with "/").
     QString mensagemCom(const QString &servidor, const QString &caminho)
     {
-        instalacao.escreveIni("Ano=2019\r\nServidor=" + servidor.toUtf8() + "\r\nSO_Servidor=LINUX\r\n"
-                              + "Caminho_Base_Dados=" + caminho.toUtf8() + "\r\nDiretorio_Servidor="
-                              + instalacao.pasta(u"KOVA_8/"_s).toUtf8() + "\r\n");
+        escreveIni(servidor, caminho);
         interacao.messages.clear();
         {
             Tdm modulo;
@@ -102,6 +103,12 @@ protected:
         }
         EXPECT_TRUE(TerminoPedido());
         return interacao.messages.empty() ? QString() : interacao.messages[0].text;
+    }
+    void escreveIni(const QString &servidor, const QString &caminho)
+    {
+        instalacao.escreveIni("Ano=2019\r\nServidor=" + servidor.toUtf8() + "\r\nSO_Servidor=LINUX\r\n"
+                              + "Caminho_Base_Dados=" + caminho.toUtf8() + "\r\nDiretorio_Servidor="
+                              + instalacao.pasta(u"KOVA_8/"_s).toUtf8() + "\r\n");
     }
     static QString esperada(const QString &servidor, const QString &porta, const QString &arquivo, const QString &motivo)
     {
@@ -126,6 +133,26 @@ TEST_F(BaseNoServidor, aRefusedConnectionNamesTheServerThePortAndTheReason)
               esperada(u"127.0.0.1"_s, QString::number(porta), u"/srv/kova/ARQ2019/KOVA2019.FDB"_s,
                        u"O servidor recusou ou não respondeu à conexão: verifique se o serviço do Firebird está "
                        u"ativo no servidor, nessa porta"_s));
+}
+
+// A server that takes the connection and never answers: the attach gives up
+// after the configured time-out, not the client's three minutes, and says so.
+TEST_F(BaseNoServidor, aServerThatNeverAnswersIsGivenUpAfterTheConnectTimeOut)
+{
+    QTcpServer mudo;
+    ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost, 0));
+    const QString servidor = u"127.0.0.1/"_s + QString::number(mudo.serverPort());
+    escreveIni(servidor, u"/srv/kova/"_s);
+    ParametrosTCEPB::grava(ParametrosTCEPB::BANCO, ParametrosTCEPB::TEMPO_CONEXAO, u"1"_s);
+    EXPECT_EQ(TempoConexaoBanco(), 1);
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_EQ(mensagemCom(servidor, u"/srv/kova/"_s),
+              esperada(u"127.0.0.1"_s, QString::number(mudo.serverPort()), u"/srv/kova/ARQ2019/KOVA2019.FDB"_s,
+                       u"O servidor não respondeu à conexão em 1 segundos (tempo limite de conexão): verifique se "
+                       u"o servidor está ligado, se o serviço do Firebird responde nessa porta e se a rede está "
+                       u"normal"_s));
+    EXPECT_LT(relogio.elapsed(), 30000) << "waited for the client's own time-out";
 }
 
 TEST_F(BaseNoServidor, anUnknownServerIsSaidToBeNotFound)

@@ -1,0 +1,124 @@
+// SIGTERM while the engine runs one of the run's queries: the consistency
+// checks of a large month, or a writer's query whose first row is long in
+// coming. The statement is cancelled, the run ends as interrupted within a
+// second or so, nothing is marked and no file is left.
+#include "tests/sagres_files/support/EscritorTeste.h"
+#include "tests/sagres_files/support/InstalacaoGeracao.h"
+
+#include "core/errors/SinaisTermino.h"
+#include "tools/datagen/DataGenerator.h"
+#include "tools/datagen/KovaGenerators.h"
+
+#include <QDir>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+using testsupport::InstalacaoGeracao;
+using Relogio = std::chrono::steady_clock;
+
+namespace {
+
+/// Sends SIGTERM to this process `atraso` after it is armed, from a thread of
+/// its own, as `kill` would; remembers when.
+class SinalAtrasado {
+public:
+    ~SinalAtrasado()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    void arma(std::chrono::milliseconds atraso)
+    {
+        if (m_thread.joinable())
+            return;
+        m_thread = std::thread([this, atraso] {
+            std::this_thread::sleep_for(atraso);
+            m_enviado.store(Relogio::now().time_since_epoch().count());
+            ::kill(::getpid(), SIGTERM);
+        });
+    }
+    /// Milliseconds from the signal to now.
+    long long desde() const
+    {
+        const Relogio::time_point enviado{Relogio::duration(m_enviado.load())};
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - enviado).count();
+    }
+
+private:
+    std::thread m_thread;
+    std::atomic<Relogio::rep> m_enviado{0};
+};
+
+/// The run's outcome after the signal: interrupted, silent, unmarked, no file.
+void esperaInterrompida(InstalacaoGeracao &inst, const fb::Value &travaAntes)
+{
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Interrompida);
+    EXPECT_TRUE(inst.interacao.messages.empty()) << inst.interacao.lastText().toStdString();
+    EXPECT_EQ(QDir(inst.saida()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).isNull(), travaAntes.isNull())
+        << "an interrupted period is not locked";
+}
+
+/// The demo installation open, the program's handler taking the signals
+/// from the engine (which took them at its first attach).
+class InterrupcaoConsulta : public ::testing::Test {
+protected:
+    void SetUp() override { InstalaSinaisTermino(); }
+    void TearDown() override { EsqueceTerminoSinalizado(); }
+
+    InstalacaoGeracao inst;
+};
+
+// May of a municipality large enough for the checks to take seconds (each
+// scans the month's journal); the signal comes while they run.
+TEST_F(InterrupcaoConsulta, aSignalDuringTheChecksOfALargeMonthEndsTheRunWithinASecond)
+{
+    datagen::GenerationSettings ajustes;
+    ajustes.month = 5;
+    ajustes.rows = {{u"journal-lines"_s, 150000}, {u"commitments"_s, 30000}, {u"revenue-entries"_s, 15000}};
+    datagen::DataGenerator(dm->Conexao.Conexao()).run(datagen::kovaGenerators(), ajustes);
+    const fb::Value travaAntes = inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s);
+    inst.escolheMes(5);
+    inst.preenche({0, 11, 30});
+    SinalAtrasado sinal;
+    inst.tela->janela.aoMostrarAguarde = [&sinal](const QString &) { sinal.arma(std::chrono::milliseconds(300)); };
+
+    inst.modulo->_Gerar();
+
+    EXPECT_LT(sinal.desde(), 2000) << "the checks' query was not cancelled";
+    EXPECT_EQ(inst.tela->lststatus.linhas(), 0) << "the signal came after the checks: make the month larger";
+    esperaInterrompida(inst, travaAntes);
+}
+
+// A writer whose query needs minutes before its first row.
+TEST_F(InterrupcaoConsulta, aSignalWhileAWritersQueryRunsEndsTheRunWithinASecond)
+{
+    const fb::Value travaAntes = inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s);
+    DescricaoEscritor d = testsupport::EscritorTeste(2);
+    d.consulta = [](TDM_GeraArquivoTXT &) {
+        return ConsultaSQL(u"WITH RECURSIVE R AS (SELECT 1 AS I FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM R "
+                           u"WHERE I < 1000) SELECT 'L' AS T, COUNT(*) AS N FROM R A CROSS JOIN R B CROSS JOIN R C"_s);
+    };
+    d.verificacoes.clear();
+    d.campos = {{10, FormatoCampo::Texto, u"T"_s}, {12, FormatoCampo::Numero, u"N"_s}, {6, FormatoCampo::Terminador}};
+    inst.escolheMes(3);
+    inst.preenche({2});
+    SinalAtrasado sinal;
+    inst.modulo->Escritores[2] = [d, &sinal](TDM_GeraArquivoTXT &m) {
+        sinal.arma(std::chrono::milliseconds(500));
+        ExecutaEscritor(m, d);
+    };
+
+    inst.modulo->_Gerar();
+
+    EXPECT_LT(sinal.desde(), 2000) << "the writer's query was not cancelled";
+    EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), u"falhou"_s);
+    esperaInterrompida(inst, travaAntes);
+}
+
+} // namespace

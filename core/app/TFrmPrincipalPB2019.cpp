@@ -497,10 +497,6 @@ void TFrmPrincipalPB2019::Inicia()
 
 void TFrmPrincipalPB2019::FechaPorSinal()
 {
-    // A screen the user chose to stay in (a register whose changes would be
-    // lost) ends the request: asking again would not let the user work.
-    if (!fechaTelasAbertas())
-        return;
     // A screen whose run is under way refuses to close; the signal stops
     // that run within a few hundred rows, so the close is tried again.
     if (!close()) {
@@ -539,8 +535,10 @@ void TFrmPrincipalPB2019::closeEvent(QCloseEvent *event)
 {
     // The screens open over the window close first, each as its own close
     // would (a register with changes not saved asks whether to drop them);
-    // the window stays while one of them stays.
-    if (!fechaTelasAbertas()) {
+    // the window stays while one of them stays. A termination signal asks
+    // nobody: it must end the program within a second, as the system's
+    // shutdown expects.
+    if (!TerminoSinalizado() && !fechaTelasAbertas()) {
         event->ignore();
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "core/app/FabricaTelas.h"
 #include "core/app/TFrmPrincipalPB2019.h"
+#include "core/errors/Aplicacao.h"
+#include "core/errors/SinaisTermino.h"
 #include "core/forms/TFrmFundo.h"
 #include "platform/data/DataSet.h"
 #include "tests/support/ScriptedInteraction.h"
@@ -12,6 +14,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -167,6 +171,42 @@ TEST(PerguntaAntesDeDescartar, closingTheMainWindowAsksTheOpenRegisterFirst)
         EXPECT_EQ(janela.isVisible(), !caso.fechada);
         EXPECT_EQ(interacao.messages.size(), caso.resposta ? 1u : 0u);
     }
+}
+
+// A termination signal (the session ending, a kill) must end the program
+// within a second: nobody may be left to answer the question.
+TEST(PerguntaAntesDeDescartar, aTerminationSignalClosesTheMainWindowWithoutAsking)
+{
+    testsupport::ScriptedInteraction interacao;
+    Cadastro *registro = nullptr;
+    FabricaTelas fabrica;
+    fabrica.Registra(u"TFrmTipoFolha"_qs, [&registro](QWidget *principal) {
+        registro = new Cadastro(principal);
+        return registro;
+    });
+    DependenciasPrincipal dependencias;
+    dependencias.fabrica = &fabrica;
+    dependencias.aoDestruir = [] {};
+    dependencias.criaModulos = [] {};
+    TFrmPrincipalPB2019 janela(std::move(dependencias));
+    janela.show(); // takes the termination signals
+    interacao.onDialog = [&](QDialog &dialogo) {
+        if (qobject_cast<TFrmFundo *>(&dialogo))
+            return dialogo.exec();
+        dialogo.show();
+        registro->altera();
+        std::raise(SIGTERM);
+        QTest::qWaitFor([&] { return !janela.isVisible(); }, 5000);
+        if (dialogo.isVisible())
+            dialogo.reject();
+        return dialogo.result();
+    };
+    janela.Executa(u"SpeedButton3"_qs);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_TRUE(interacao.messages.empty());
+    EsqueceTerminoSinalizado();
+    EsqueceTerminoPedido();
+    InstalaSinaisTermino();
 }
 
 TEST(PerguntaAntesDeDescartar, aRowStillBeingEditedCountsAsPending)

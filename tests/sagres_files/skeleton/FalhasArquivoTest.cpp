@@ -168,8 +168,9 @@ TEST_P(ArquivoAnterior, staysUntilTheNewFileIsWholeAndNeverStandsForAPeriodWitho
     }
     const std::optional<QByteArray> &fica = GetParam().fica;
     EXPECT_EQ(arquivosEm(inst.saida()), fica ? QStringList{arquivoAcao} : QStringList());
-    if (fica)
+    if (fica) {
         EXPECT_EQ(conteudo(inst.saida() + arquivoAcao), *fica);
+    }
 }
 
 const QByteArray registroNovo = "NOVO      NOVO      0007000000\r\n";

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -131,45 +132,67 @@ TEST(PerguntaAntesDeDescartar, theScreensOwnWayBackDropsTheChangesWithoutAsking)
     EXPECT_EQ(t.dialogo.result(), int(QDialog::Rejected));
 }
 
+/// The main window with the payroll-group register opened over it by its
+/// command; the seam answers for the user.
+struct PrincipalComRegistro {
+    PrincipalComRegistro() : janela(dependencias())
+    {
+        janela.show(); // also takes the termination signals
+    }
+    DependenciasPrincipal dependencias()
+    {
+        fabrica.Registra(u"TFrmTipoFolha"_qs, [this](QWidget *principal) {
+            registro = new Cadastro(principal);
+            return registro;
+        });
+        DependenciasPrincipal d;
+        d.fabrica = &fabrica;
+        d.aoDestruir = [] {};
+        d.criaModulos = [] {};
+        return d;
+    }
+    /// Opens the register, runs `enquantoAberto` while it is shown, then
+    /// leaves it by "&Voltar" if it is still open.
+    void abreRegistro(const std::function<void()> &enquantoAberto)
+    {
+        interacao.onDialog = [&](QDialog &dialogo) {
+            if (qobject_cast<TFrmFundo *>(&dialogo))
+                return dialogo.exec();
+            dialogo.show();
+            enquantoAberto();
+            if (dialogo.isVisible())
+                dialogo.reject();
+            return dialogo.result();
+        };
+        janela.Executa(u"SpeedButton3"_qs);
+    }
+
+    testsupport::ScriptedInteraction interacao;
+    FabricaTelas fabrica;
+    Cadastro *registro = nullptr;
+    TFrmPrincipalPB2019 janela;
+};
+
 // The main window closing while a register is open over it closes the
 // register first, as its own close would: No keeps both open.
 TEST(PerguntaAntesDeDescartar, closingTheMainWindowAsksTheOpenRegisterFirst)
 {
     for (const Caso &caso : casosPergunta) {
-        testsupport::ScriptedInteraction interacao;
-        Cadastro *registro = nullptr;
-        FabricaTelas fabrica;
-        fabrica.Registra(u"TFrmTipoFolha"_qs, [&registro](QWidget *principal) {
-            registro = new Cadastro(principal);
-            return registro;
-        });
-        DependenciasPrincipal dependencias;
-        dependencias.fabrica = &fabrica;
-        dependencias.aoDestruir = [] {};
-        dependencias.criaModulos = [] {};
-        TFrmPrincipalPB2019 janela(std::move(dependencias));
-        janela.show();
+        PrincipalComRegistro p;
         bool principalFechou = false;
         bool registroAberto = false;
-        interacao.onDialog = [&](QDialog &dialogo) {
-            if (qobject_cast<TFrmFundo *>(&dialogo))
-                return dialogo.exec();
-            dialogo.show();
+        p.abreRegistro([&] {
             if (caso.altera)
-                registro->altera();
+                p.registro->altera();
             if (caso.resposta)
-                interacao.answers.push_back(*caso.resposta);
-            principalFechou = janela.close();
-            registroAberto = dialogo.isVisible();
-            if (registroAberto)
-                dialogo.reject();
-            return dialogo.result();
-        };
-        janela.Executa(u"SpeedButton3"_qs);
+                p.interacao.answers.push_back(*caso.resposta);
+            principalFechou = p.janela.close();
+            registroAberto = p.registro->isVisible();
+        });
         EXPECT_EQ(principalFechou, caso.fechada);
         EXPECT_EQ(registroAberto, !caso.fechada);
-        EXPECT_EQ(janela.isVisible(), !caso.fechada);
-        EXPECT_EQ(interacao.messages.size(), caso.resposta ? 1u : 0u);
+        EXPECT_EQ(p.janela.isVisible(), !caso.fechada);
+        EXPECT_EQ(p.interacao.messages.size(), caso.resposta ? 1u : 0u);
     }
 }
 
@@ -177,33 +200,14 @@ TEST(PerguntaAntesDeDescartar, closingTheMainWindowAsksTheOpenRegisterFirst)
 // within a second: nobody may be left to answer the question.
 TEST(PerguntaAntesDeDescartar, aTerminationSignalClosesTheMainWindowWithoutAsking)
 {
-    testsupport::ScriptedInteraction interacao;
-    Cadastro *registro = nullptr;
-    FabricaTelas fabrica;
-    fabrica.Registra(u"TFrmTipoFolha"_qs, [&registro](QWidget *principal) {
-        registro = new Cadastro(principal);
-        return registro;
-    });
-    DependenciasPrincipal dependencias;
-    dependencias.fabrica = &fabrica;
-    dependencias.aoDestruir = [] {};
-    dependencias.criaModulos = [] {};
-    TFrmPrincipalPB2019 janela(std::move(dependencias));
-    janela.show(); // takes the termination signals
-    interacao.onDialog = [&](QDialog &dialogo) {
-        if (qobject_cast<TFrmFundo *>(&dialogo))
-            return dialogo.exec();
-        dialogo.show();
-        registro->altera();
+    PrincipalComRegistro p;
+    p.abreRegistro([&] {
+        p.registro->altera();
         std::raise(SIGTERM);
-        QTest::qWaitFor([&] { return !janela.isVisible(); }, 5000);
-        if (dialogo.isVisible())
-            dialogo.reject();
-        return dialogo.result();
-    };
-    janela.Executa(u"SpeedButton3"_qs);
-    EXPECT_FALSE(janela.isVisible());
-    EXPECT_TRUE(interacao.messages.empty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !p.janela.isVisible(); }, 5000)) << "closed within the wait";
+    });
+    EXPECT_FALSE(p.janela.isVisible());
+    EXPECT_TRUE(p.interacao.messages.empty());
     EsqueceTerminoSinalizado();
     EsqueceTerminoPedido();
     InstalaSinaisTermino();

@@ -86,9 +86,12 @@ std::vector<CampoRegistro> camposPagamento(CampoRegistro ano, CampoRegistro liqu
                           u"AGENCIA"_s),
             CampoBancario({3, [](Linha l, Modulo) { return NumeroTamanhoFixo(l.texto(u"BANCO"_s).trimmed(), 3); }},
                           u"BANCO"_s),
+            // A withheld share ("DESCONTO") has no cheque of its own: its
+            // row is rejected for that, not for a cheque number too long.
             CampoCheque({6, [cheque](Linha l, Modulo) {
                              const QString numero = l.texto(cheque).trimmed();
-                             return numero.isEmpty() ? u"000000"_s : NumeroTamanhoFixo(numero, 6);
+                             return numero.isEmpty() || numero == u"DESCONTO"_s ? u"000000"_s
+                                                                                 : NumeroTamanhoFixo(numero, 6);
                          }},
                         solucaoPagamento),
             Fixo(u"00000000000"_s),

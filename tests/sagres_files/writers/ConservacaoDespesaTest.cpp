@@ -176,11 +176,12 @@ TEST_F(ConservacaoDespesa, aShareWithheldOnADayWithoutChequeIsRejectedRatherThan
     const QStringList dia = doEmpenho(u"Pagamentos.txt"_s, 125, u"0000900"_s, u"25032019"_s);
     ASSERT_EQ(dia.size(), 1);
     // The only record of liquidation 900/1 without cheque: the one the log
-    // rejects; "DESCONTO" does not fit the cheque field, which goes blank.
+    // rejects, for that reason alone.
     EXPECT_EQ(dia[0].mid(22, 7) + dia[0].mid(37, 16) + dia[0].mid(75, 6),
-              u"0000001"_s u"0000000000050,00"_s u"      "_s);
+              u"0000001"_s u"0000000000050,00"_s u"000000"_s);
     EXPECT_TRUE(erros().contains(u"PAGAMENTOS|DESCONTO: 900/1|VALOR RETIDO (DESCONTO) SEM CHEQUE DE PAGAMENTO DA LIQUIDAÇÃO NO MESMO DIA"_s))
         << erros().join(u'\n').toStdString();
+    EXPECT_TRUE(erros().filter(u"VALOR DESCONTO"_s).isEmpty()) << "no cheque number too long" << erros().join(u'\n').toStdString();
 }
 
 TEST_F(ConservacaoDespesa, aCarriedOverSplitOfNoLiquidationIsPaidAndOneWithoutCourtSourceIsRejected)

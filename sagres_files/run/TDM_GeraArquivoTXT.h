@@ -105,7 +105,10 @@ public:
     /// Adds ("2") or completes ("0" rejected, "1" written, "3" no rows,
     /// "4" not generated, "5" failed: its writer ended with an error or was
     /// interrupted, and no file was left) the status row of a file.
-    void AtualizarStatusArquivo(const QString &nome, const QString &status);
+    /// `linhasEscritas`: the written file's lines as its writer counted them; when
+    /// not given they are counted in the file.
+    void AtualizarStatusArquivo(const QString &nome, const QString &status,
+                                std::optional<qint64> linhasEscritas = std::nullopt);
     /// Logs a rejected row once per TIPO and ID; sets the error flag.
     void RegistrarErro(int SEQ, const QString &TIPO, const QString &ID, const QString &ERRO, const QString &SOLUCAO);
     /// The 6-character managing-unit code of an entity's records.

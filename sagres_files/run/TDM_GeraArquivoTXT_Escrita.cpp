@@ -132,7 +132,8 @@ QString TDM_GeraArquivoTXT::caminhoArquivo(const QString &nome) const
     return pasta + u'/' + Valores.prefixoNome + nome;
 }
 
-void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QString &status)
+void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QString &status,
+                                                std::optional<qint64> linhasEscritas)
 {
     ListaTela *lista = Tela.lststatus;
     // The file the row stands for is the one being written: its name on
@@ -158,7 +159,7 @@ void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QStri
         lista->defineTextoLinha(m_linhaStatus, ListaTela::Linhas, status == u"4"_s ? u"não gerado"_s : u"falhou"_s);
         return;
     }
-    const int linhas = ContarLinhas(caminho);
+    const qint64 linhas = linhasEscritas ? *linhasEscritas : ContarLinhas(caminho);
     const auto completa = [&](int estado) {
         lista->defineTextoLinha(m_linhaStatus, ListaTela::Linhas, QString::number(linhas));
         lista->defineTextoLinha(m_linhaStatus, ListaTela::Data, text::BrazilianFormat::formatDate(QDate::currentDate()));

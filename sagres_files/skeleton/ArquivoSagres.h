@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 /// One SAGRES text file being written: fixed-width fields encoded as
 /// Windows-1252, lines ended by CR LF, gathered in a buffer and written to
@@ -22,7 +23,7 @@ public:
 
     /// Writes `texto` cleaned (see LimpaCampo) and cut or padded with blanks
     /// on the right to `largura`, so every record keeps its layout's length.
-    void campo(const QString &texto, int largura);
+    void campo(QStringView texto, int largura);
     /// Ends the current line with CR LF.
     void fimLinha();
     /// Writes what is left and puts the file in place under its final name.

@@ -152,6 +152,7 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
     modulo.Valores.caminhoAtual = modulo.caminhoArquivo(tipo.nomeBase);
     modulo.AtualizarStatusArquivo(nome, u"2"_s);
     QString status = u"1"_s;
+    std::optional<qint64> linhas; // the file's own count spares reading it again
 
     try {
         ArquivoSagres arquivo(modulo.Valores.caminhoAtual);
@@ -166,6 +167,7 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
         } else {
             escreveLinhas(modulo, descricao, arquivo, status);
             arquivo.fecha();
+            linhas = arquivo.linhas();
         }
         modulo.ProgressoGeral(u"INCREMENTA"_s);
     } catch (...) {
@@ -175,7 +177,7 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
         modulo.Valores.caminhoAtual.clear();
         throw;
     }
-    modulo.AtualizarStatusArquivo(nome, status);
+    modulo.AtualizarStatusArquivo(nome, status, linhas);
     modulo.Tela.janela->processaMensagens();
     modulo.Valores.caminhoAtual.clear();
     modulo.VerificarCancelamento();

@@ -101,6 +101,32 @@ TEST(StatusArquivos, aWrittenFileIsListedWithItsLinesDateSizeAndPath)
     EXPECT_EQ(inst.tela->gtodos.feitos(), 1);
 }
 
+TEST(StatusArquivos, theListedLinesAreTheFilesOwnLeadingRecordAndLineBreaksInTheDataIncluded)
+{
+    InstalacaoGeracao inst;
+    inst.escolheMes(3);
+    inst.preenche({2});
+    inst.modulo->Escritores[2] = [](TDM_GeraArquivoTXT &m) {
+        DescricaoEscritor d = testsupport::EscritorTeste(2);
+        d.consulta = [](TDM_GeraArquivoTXT &) {
+            return ConsultaSQL(u"SELECT E.EMPRESA, 'A' || ASCII_CHAR(13) || 'B' || ASCII_CHAR(10) || 'C' || "
+                               u"ASCII_CHAR(13) AS BRUTO FROM TABEMPRESA E UNION ALL "
+                               u"SELECT 1, ASCII_CHAR(10) || ASCII_CHAR(13) FROM RDB$DATABASE"_s);
+        };
+        d.verificacoes.clear();
+        d.registrosIniciais = {{{6, FormatoCampo::Fixo, u"INICIO"_s}}};
+        d.campos = {{6, FormatoCampo::ComoEsta, u"BRUTO"_s}, {6, FormatoCampo::Terminador}};
+        ExecutaEscritor(m, d);
+    };
+    inst.modulo->_Gerar();
+
+    const QString caminho = inst.saida() + u"201045032019Acao.txt"_s;
+    const int linhas = TDM_GeraArquivoTXT::ContarLinhas(caminho);
+    EXPECT_GE(linhas, 3) << "the leading record and at least two rows";
+    EXPECT_EQ(inst.tela->lststatus.estado(0), 1);
+    EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), QString::number(linhas));
+}
+
 TEST(StatusArquivos, aQueryWithoutRowsLeavesAnEmptyFileAndABareRow)
 {
     InstalacaoGeracao inst;

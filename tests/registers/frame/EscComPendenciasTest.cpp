@@ -92,9 +92,8 @@ void confereSaida(const Tela &t, const Caso &caso)
     EXPECT_EQ(t.dados.changeCount() > 0, caso.altera) << "the question itself discards nothing";
 }
 
-} // namespace
-
-TEST(PerguntaAntesDeDescartar, escWithPendingChangesAsksAndOnlyYesCloses)
+/// Leaves a register by `sai` in each case of casosPergunta.
+void saiEmCadaCaso(const std::function<void(Tela &, const Caso &)> &sai)
 {
     for (const Caso &caso : casosPergunta) {
         Tela t;
@@ -102,24 +101,23 @@ TEST(PerguntaAntesDeDescartar, escWithPendingChangesAsksAndOnlyYesCloses)
             t.altera();
         if (caso.resposta)
             t.interacao.answers.push_back(*caso.resposta);
-        QTest::keyClick(t.campo, Qt::Key_Escape);
+        sai(t, caso);
         confereSaida(t, caso);
     }
+}
+
+} // namespace
+
+TEST(PerguntaAntesDeDescartar, escWithPendingChangesAsksAndOnlyYesCloses)
+{
+    saiEmCadaCaso([](Tela &t, const Caso &) { QTest::keyClick(t.campo, Qt::Key_Escape); });
 }
 
 // The title bar's close button and the window manager's close key send the
 // window a close request; No keeps the register open with its edits.
 TEST(PerguntaAntesDeDescartar, closingTheWindowWithPendingChangesAsksAndOnlyYesCloses)
 {
-    for (const Caso &caso : casosPergunta) {
-        Tela t;
-        if (caso.altera)
-            t.altera();
-        if (caso.resposta)
-            t.interacao.answers.push_back(*caso.resposta);
-        EXPECT_EQ(t.dialogo.close(), caso.fechada);
-        confereSaida(t, caso);
-    }
+    saiEmCadaCaso([](Tela &t, const Caso &caso) { EXPECT_EQ(t.dialogo.close(), caso.fechada); });
 }
 
 TEST(PerguntaAntesDeDescartar, theScreensOwnWayBackDropsTheChangesWithoutAsking)

@@ -54,19 +54,13 @@ QString TiposDoCadastro()
     return u" "_s + tipo(u"MIN"_s) + u" AS TIPOCONTA, "_s + tipo(u"MAX"_s) + u" AS TIPOMAX "_s;
 }
 
-/// The accounts (alias B) opened by the period's end, closed or not.
-ConsultaSQL ContasDoPeriodo(const ValoresExecucao &v)
-{
-    return ConsultaSQL(u" (B.DTLAN IS NULL OR B.DTLAN <= "_s).valor(v.dataFinal()).texto(u") "_s);
-}
-
 /// The accounts (alias B) the balance files read: not closed, with an open
 /// detail, opened by the period's end, of the run's entities.
 ConsultaSQL ContasAbertas(const ValoresExecucao &v)
 {
-    return ConsultaSQL(u" (B.DATA_ENCERRA IS NULL) AND"_s)
-        .junta(ContasDoPeriodo(v))
-        .texto(u"AND EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = B.CONTA AND D.DATA_ENCERRA IS NULL) "_s)
+    return ConsultaSQL(u" (B.DATA_ENCERRA IS NULL) AND (B.DTLAN IS NULL OR B.DTLAN <= "_s)
+        .valor(v.dataFinal())
+        .texto(u") AND EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = B.CONTA AND D.DATA_ENCERRA IS NULL) "_s)
         .junta(FiltroEmpresa(v, u"B.EMPRESA"_s));
 }
 
@@ -307,8 +301,8 @@ DescricaoEscritor EscritorSaldoMensal()
         // The statement balance of each bank account, then one cash record
         // per entity with accounts in the file: the balances of all its cash
         // accounts summed (zero without cash), under the entity's own
-        // managing unit, a cash account closed in the month included: it may
-        // still hold money at the month's end.
+        // managing unit: every cash account, a closed one included, since it
+        // may still hold money at the month's end.
         return ConsultaSQL(u" SELECT B.EMPRESA, 0 AS ORDEM, B.CONTA, B.AGENCIA, B.BANCO, B.BALCO, "_s + TiposDasContas()
                            + u",    CAST(COALESCE(A.SALDO,0) AS NUMERIC(15,2)) AS VALOR  FROM CONCILIA("_s)
             .valor(fim)
@@ -318,9 +312,8 @@ DescricaoEscritor EscritorSaldoMensal()
                    u"   (SELECT CAST(COALESCE(SUM(A.SALDO),0) AS NUMERIC(15,2)) FROM CONCILIA("_s)
             .valor(fim)
             .texto(u") A  INNER JOIN DESCON B ON B.CONTA = A.CONTA "
-                   u"     WHERE (A.GRUPO = 0) AND (B.BALCO LIKE '3111%') AND B.EMPRESA = E.EMPRESA AND "_s)
-            .junta(ContasDoPeriodo(m.Valores))
-            .texto(u")  FROM (SELECT DISTINCT B.EMPRESA FROM DESCON B WHERE "_s)
+                   u"     WHERE (A.GRUPO = 0) AND (B.BALCO LIKE '3111%') AND B.EMPRESA = E.EMPRESA)  FROM "
+                   u"(SELECT DISTINCT B.EMPRESA FROM DESCON B WHERE "_s)
             .junta(ContasAbertas(m.Valores))
             .texto(u") E  ORDER BY 1, 2, 3"_s);
     };

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -43,8 +44,13 @@ Tabela montaTabela(TabelaAcentos qual)
     return tabela;
 }
 
+// Each cleaning step hands back its input when it has nothing to change:
+// most values are clean already, and a writer cleans every field of every
+// row.
 QString removeCaracteres(const QString &texto, bool (*remove)(QChar))
 {
+    if (std::none_of(texto.cbegin(), texto.cend(), remove))
+        return texto;
     QString resultado;
     resultado.reserve(texto.size());
     for (QChar c : texto)
@@ -74,12 +80,17 @@ QString SubstituiAcentos(const QString &texto, TabelaAcentos qual)
     static const Tabela completa = montaTabela(TabelaAcentos::Completa);
     static const Tabela soLetras = montaTabela(TabelaAcentos::SoLetras);
     const Tabela &tabela = qual == TabelaAcentos::Completa ? completa : soLetras;
+    const auto substituido = [&tabela](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= inicioTabela && u < inicioTabela + tabela.size() && tabela[u - inicioTabela];
+    };
+    if (std::none_of(texto.cbegin(), texto.cend(), substituido))
+        return texto;
     QString resultado;
     resultado.reserve(texto.size());
     for (QChar c : texto) {
-        const char16_t u = c.unicode();
-        if (u >= inicioTabela && u < inicioTabela + tabela.size() && tabela[u - inicioTabela])
-            resultado += *tabela[u - inicioTabela];
+        if (substituido(c))
+            resultado += *tabela[c.unicode() - inicioTabela];
         else
             resultado += c;
     }
@@ -91,8 +102,24 @@ QString TiraAcentos(const QString &texto)
     return SubstituiAcentos(texto, TabelaAcentos::Completa);
 }
 
-QString LimpaTexto(const QString &texto)
+namespace {
+
+bool trocadoNaLimpeza(QChar c)
 {
+    switch (c.unicode()) {
+    case u'\n': case u'\r': case u'\'': case u'"': case u'\\': case u'/': case u'-': case u'%': case u'²':
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Quotes, slashes and line breaks become blanks, hyphens go, "%" and "²"
+/// are spelt out.
+QString trocaCaracteres(const QString &texto)
+{
+    if (std::none_of(texto.cbegin(), texto.cend(), trocadoNaLimpeza))
+        return texto;
     QString limpo;
     limpo.reserve(texto.size() + 8);
     for (QChar c : texto) {
@@ -112,7 +139,14 @@ QString LimpaTexto(const QString &texto)
             limpo += c;
         }
     }
-    return Apara(MaiusculasAscii(TiraAcentos(limpo)));
+    return limpo;
+}
+
+} // namespace
+
+QString LimpaTexto(const QString &texto)
+{
+    return Apara(MaiusculasAscii(TiraAcentos(trocaCaracteres(texto))));
 }
 
 QString TiraQuebras(const QString &texto)

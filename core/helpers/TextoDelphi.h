@@ -25,6 +25,9 @@ inline QString Copy(const QString &s, int index, int count)
 /// Upper-cases the ASCII letters a-z only; accented letters keep their case.
 inline QString MaiusculasAscii(QString s)
 {
+    // A text with no small letter is handed back without a copy.
+    if (std::none_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; }))
+        return s;
     for (QChar &c : s) {
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - 32);

@@ -40,6 +40,11 @@ void cancelRunningOperations() noexcept
     }
 }
 
+bool inCancellableScope() noexcept
+{
+    return cancellableScopes > 0;
+}
+
 bool attachUnderWay() noexcept
 {
     return attaches.load() > 0;

@@ -21,6 +21,10 @@ namespace cancellation {
 /// but the one running the operations; never throws.
 void cancelRunningOperations() noexcept;
 
+/// Whether the calling thread is inside a Cancellable scope: work it hands
+/// to a thread of its own is made cancellable alike.
+bool inCancellableScope() noexcept;
+
 /// Whether an attach or a database creation is under way in some thread.
 bool attachUnderWay() noexcept;
 

@@ -26,6 +26,14 @@ public:
     unsigned char *buffer() { return reinterpret_cast<unsigned char *>(m_buffer.data()); }
     const std::vector<Column> &columns() const { return m_columns; }
     const std::vector<Value> &values() const { return m_values; }
+    /// Gives the decoded values to `row` and takes its values to decode the
+    /// next row into (made as many as the columns): a row handed back after
+    /// use lends its text buffers to the next one.
+    void swapValues(std::vector<Value> &row)
+    {
+        row.resize(m_values.size());
+        m_values.swap(row);
+    }
 
     /// Turns the buffer into values; BLOBs are read through the attachment
     /// and transaction the row came from.

@@ -329,6 +329,14 @@ std::vector<Value> Statement::row() const
     return d->output->values();
 }
 
+void Statement::swapRow(std::vector<Value> &row)
+{
+    if (!d->haveRow)
+        throw std::logic_error("no current row: fetch() first");
+    d->output->swapValues(row);
+    d->haveRow = false;
+}
+
 const std::vector<Column> &Statement::columns() const
 {
     return d->output->columns();

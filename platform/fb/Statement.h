@@ -52,6 +52,10 @@ public:
     /// A value of the current row, 0-based; valid until the next fetch().
     const Value &value(int column) const;
     std::vector<Value> row() const;
+    /// Moves the current row into `row` without copying it; the next fetch()
+    /// decodes into the values `row` held (a row of this statement given back
+    /// lends them its text buffers). The current row is then gone.
+    void swapRow(std::vector<Value> &row);
     const std::vector<Column> &columns() const;
     /// Whether the statement gives rows (SELECT, selectable procedure).
     bool hasResultSet() const;

@@ -3,6 +3,7 @@
 #include "core/helpers/Formatadores.h"
 #include "core/helpers/Mensagem.h"
 #include "platform/fb/Cancellation.h"
+#include "platform/fb/ReadAhead.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/ErroArquivo.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
@@ -91,14 +92,15 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
     fb::Statement consulta(modulo.Conexao(), modulo.TransacaoAtiva(), sql.sql());
     consulta.setParameters(sql.valores());
     consulta.execute();
-    if (!consulta.fetch()) {
+    fb::ReadAhead leitura(consulta);
+    if (!leitura.fetch()) {
         status = u"3"_s;
         return;
     }
     modulo.Valores.encontrouLinhas = true;
     modulo.ProgressoArquivo(u"INICIAL"_s);
 
-    const LinhaConsulta linha(consulta);
+    const LinhaConsulta linha(leitura);
     for (const std::vector<CampoRegistro> &registro : descricao.registrosIniciais)
         escreveRegistro(modulo, descricao, registro, std::vector<int>(registro.size(), -1), linha, {}, arquivo,
                         status);
@@ -126,7 +128,7 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
         }
         escreveRegistro(modulo, descricao, descricao.campos, indices, linha, descricao.chave, arquivo, status);
         modulo.ProgressoArquivo(u"INCREMENTA"_s);
-    } while (consulta.fetch());
+    } while (leitura.fetch());
     modulo.ProgressoArquivo(u"FINAL"_s);
 }
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-LinhaConsulta::LinhaConsulta(const fb::Statement &consulta) : m_consulta(consulta)
+LinhaConsulta::LinhaConsulta(const fb::ReadAhead &consulta) : m_consulta(consulta)
 {
     const auto &colunas = consulta.columns();
     for (int i = 0; i < int(colunas.size()); ++i) {
@@ -16,7 +16,11 @@ LinhaConsulta::LinhaConsulta(const fb::Statement &consulta) : m_consulta(consult
 
 int LinhaConsulta::indice(const QString &coluna) const
 {
-    const auto achado = m_indices.constFind(coluna.toUpper());
+    // Writers name their columns in capitals, as the labels are kept: the
+    // name as given is tried first, sparing a copy for every field of every row.
+    auto achado = m_indices.constFind(coluna);
+    if (achado == m_indices.constEnd())
+        achado = m_indices.constFind(coluna.toUpper());
     if (achado == m_indices.constEnd())
         throw std::invalid_argument(("Field '" + coluna + "' not found").toStdString());
     return *achado;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/fb/Statement.h"
+#include "platform/fb/ReadAhead.h"
 #include "platform/text/Decimal.h"
 
 #include <QDate>
@@ -10,10 +10,10 @@
 /// The current row of a writer's query, read by column name (the select
 /// list's labels, compared case-insensitively) or by position. Text follows
 /// the product's field text ("1234,5", "dd/mm/yyyy", CHAR blanks kept).
-/// Valid while its statement is on the row.
+/// Follows its reader from row to row.
 class LinhaConsulta {
 public:
-    explicit LinhaConsulta(const fb::Statement &consulta);
+    explicit LinhaConsulta(const fb::ReadAhead &consulta);
 
     /// The column's position; throws std::invalid_argument for a name the
     /// query does not give (a writer naming a column its query lacks).
@@ -32,6 +32,6 @@ public:
     std::int64_t inteiro(const QString &coluna) const;
 
 private:
-    const fb::Statement &m_consulta;
+    const fb::ReadAhead &m_consulta;
     QHash<QString, int> m_indices;
 };

@@ -57,9 +57,11 @@ protected:
         fb::Statement consulta(inst.modulo->Conexao(), inst.modulo->TransacaoAtiva(), sql.sql());
         consulta.setParameters(sql.valores());
         consulta.execute();
+        fb::ReadAhead leitura(consulta);
+        const LinhaConsulta linha(leitura);
         int n = 0;
-        while (consulta.fetch())
-            n += LinhaConsulta(consulta).texto(u"CONTA"_s) == conta ? 1 : 0;
+        while (leitura.fetch())
+            n += linha.texto(u"CONTA"_s) == conta ? 1 : 0;
         return n;
     }
     /// A second detail of a bank account whose court code gives another type.

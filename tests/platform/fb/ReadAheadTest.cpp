@@ -1,0 +1,166 @@
+// Reading a statement's rows on a thread of their own: the same rows in the
+// same order as fetching them in turn, errors where they happen, and a
+// reader that can be left at any row.
+#include "platform/fb/Cancellation.h"
+#include "platform/fb/Exception.h"
+#include "platform/fb/ReadAhead.h"
+#include "platform/fb/Statement.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Rows enough for many blocks, so that blocks go round and are read into
+// again; texts of changing length (a short one after a long one in the same
+// slot) and NULLs between them.
+const QString linhas = uR"(
+    EXECUTE BLOCK RETURNS (N INTEGER, TEXTO VARCHAR(300), VALOR NUMERIC(15,2), DIA DATE) AS
+    BEGIN
+      N = 0;
+      WHILE (N < 5000) DO BEGIN
+        N = N + 1;
+        TEXTO = CASE WHEN MOD(N, 7) = 0 THEN NULL ELSE LPAD('', MOD(N * 37, 300), ASCII_CHAR(65 + MOD(N, 26))) END;
+        VALOR = CASE WHEN MOD(N, 5) = 0 THEN NULL ELSE N / 100.00 END;
+        DIA = DATEADD(N DAY TO DATE '2019-01-01');
+        SUSPEND;
+      END
+    END)"_s;
+
+std::vector<std::vector<fb::Value>> lidasUmaAUma(fb::Connection &conexao, const QString &sql)
+{
+    fb::Statement consulta(conexao, nullptr, sql);
+    consulta.execute();
+    std::vector<std::vector<fb::Value>> lidas;
+    while (consulta.fetch())
+        lidas.push_back(consulta.row());
+    return lidas;
+}
+
+std::vector<fb::Value> valores(const fb::ReadAhead &leitura)
+{
+    std::vector<fb::Value> linha;
+    for (int c = 0; c < int(leitura.columns().size()); ++c)
+        linha.push_back(leitura.value(c));
+    return linha;
+}
+
+TEST(ReadAhead, givesEveryRowInOrderAsFetchingInTurnDoes)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    const auto esperadas = lidasUmaAUma(conexao, linhas);
+    ASSERT_EQ(esperadas.size(), 5000u);
+
+    fb::Statement consulta(conexao, nullptr, linhas);
+    consulta.execute();
+    fb::ReadAhead leitura(consulta);
+    EXPECT_EQ(leitura.columns().size(), 4u);
+    std::size_t n = 0;
+    QString guardado; // a value kept past its block, as a writer's cache keeps one
+    while (leitura.fetch()) {
+        ASSERT_LT(n, esperadas.size());
+        ASSERT_EQ(valores(leitura), esperadas[n]) << "row " << n + 1;
+        if (n == 3)
+            guardado = leitura.value(1).toString();
+        ++n;
+    }
+    EXPECT_EQ(n, esperadas.size());
+    EXPECT_EQ(guardado, esperadas[3][1].toString());
+    EXPECT_FALSE(leitura.fetch()) << "the end stays the end";
+}
+
+TEST(ReadAhead, aQueryWithNoRowsEndsAtOnce)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    fb::Statement consulta(conexao, nullptr, u"SELECT 1 FROM RDB$DATABASE WHERE 1 = 0"_s);
+    consulta.execute();
+    fb::ReadAhead leitura(consulta);
+    EXPECT_FALSE(leitura.fetch());
+}
+
+TEST(ReadAhead, anErrorComesAfterTheRowsBeforeIt)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    // Row 700 divides by zero: the rows before it arrive, then the error.
+    fb::Statement consulta(conexao, nullptr, uR"(
+        EXECUTE BLOCK RETURNS (N INTEGER, Q INTEGER) AS
+        BEGIN
+          N = 0;
+          WHILE (N < 1000) DO BEGIN N = N + 1; Q = 1 / (700 - N); SUSPEND; END
+        END)"_s);
+    consulta.execute();
+    fb::ReadAhead leitura(consulta);
+    int n = 0;
+    try {
+        while (leitura.fetch())
+            EXPECT_EQ(leitura.value(0).toInt64(), ++n);
+        FAIL() << "the error was lost";
+    } catch (const fb::Exception &erro) {
+        EXPECT_TRUE(erro.hasCode(isc_arith_except)) << erro.message().toStdString();
+    }
+    EXPECT_EQ(n, 699);
+}
+
+TEST(ReadAhead, aReaderLeftEarlyStopsItsThreadAndTheConnectionGoesOn)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    {
+        fb::Statement consulta(conexao, nullptr, linhas);
+        consulta.execute();
+        fb::ReadAhead leitura(consulta);
+        ASSERT_TRUE(leitura.fetch());
+        // Gone with rows still to read and the reading thread waiting for room.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(fb::Statement::queryScalar(conexao, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s)->toInt64(), 1);
+}
+
+TEST(ReadAhead, theReadingThreadIsCancelledWhenItsMakerWasCancellable)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    // One row, then minutes of engine time before the next.
+    fb::Statement consulta(conexao, nullptr, uR"(
+        EXECUTE BLOCK RETURNS (N BIGINT) AS
+        BEGIN
+          N = 0; SUSPEND;
+          WHILE (N < 2000000000) DO N = N + 1;
+          SUSPEND;
+        END)"_s);
+    const fb::cancellation::Cancellable cancelavel;
+    consulta.execute();
+    QElapsedTimer relogio;
+    relogio.start();
+    std::atomic<bool> fim{false};
+    std::thread cancelador([&fim] {
+        while (!fim.load()) {
+            fb::cancellation::cancelRunningOperations();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    try {
+        fb::ReadAhead leitura(consulta);
+        while (leitura.fetch()) {
+        }
+        ADD_FAILURE() << "the query ran to its end";
+    } catch (const fb::Exception &erro) {
+        EXPECT_TRUE(erro.hasCode(isc_cancelled)) << erro.message().toStdString();
+    }
+    fim.store(true);
+    cancelador.join();
+    EXPECT_LT(relogio.elapsed(), 20000);
+}
+
+} // namespace

@@ -92,6 +92,7 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
     fb::Statement consulta(modulo.Conexao(), modulo.TransacaoAtiva(), sql.sql());
     consulta.setParameters(sql.valores());
     consulta.execute();
+    // The engine finds the next rows while these are written.
     fb::ReadAhead leitura(consulta);
     if (!leitura.fetch()) {
         status = u"3"_s;

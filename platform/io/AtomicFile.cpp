@@ -168,6 +168,21 @@ void AtomicFile::write(const QByteArray &bytes)
         data += written;
         left -= written;
     }
+    m_written += bytes.size();
+    startWriteback();
+}
+
+void AtomicFile::startWriteback()
+{
+    // A big file's bytes start on their way to the disk while the rest is
+    // written, so that commit()'s flush waits for the last few megabytes
+    // rather than the whole file. Only a hint: where the system cannot take
+    // it (a network folder), commit() flushes everything as before.
+    constexpr off_t step = 8 * 1024 * 1024;
+    if (m_written - m_writtenBack < step)
+        return;
+    ::sync_file_range(m_fd, m_writtenBack, m_written - m_writtenBack, SYNC_FILE_RANGE_WRITE);
+    m_writtenBack = m_written;
 }
 
 void AtomicFile::commit()

@@ -57,10 +57,13 @@ public:
 private:
     void createPartial();
     void removeStaleLeftovers() const;
+    void startWriteback();
 
     QString m_path;
     QString m_partialPath;
     int m_fd = -1;
+    off_t m_written = 0;      ///< bytes written so far
+    off_t m_writtenBack = 0;  ///< bytes already handed to the disk's writeback
 };
 
 } // namespace io

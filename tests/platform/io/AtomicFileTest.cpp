@@ -59,6 +59,25 @@ TEST_F(AtomicFileTest, theFinalNameKeepsItsOldBytesUntilCommit)
     EXPECT_EQ(arquivos(), QStringList{"a.txt"});
 }
 
+TEST_F(AtomicFileTest, aFileOfManyMegabytesArrivesWholeWhileItsBytesAreWrittenBackOnTheWay)
+{
+    // Pieces of uneven size, past several of the steps at which the written
+    // bytes are handed to the disk.
+    QByteArray todos;
+    {
+        io::AtomicFile arquivo(caminho("grande.txt"));
+        for (int i = 0; i < 40; ++i) {
+            const QByteArray pedaco(700 * 1024 + i * 1000, char('a' + i % 26));
+            arquivo.write(pedaco);
+            todos += pedaco;
+        }
+        arquivo.commit();
+    }
+    EXPECT_GT(todos.size(), 24 * 1024 * 1024);
+    EXPECT_EQ(le(caminho("grande.txt")), todos);
+    EXPECT_EQ(arquivos(), QStringList{"grande.txt"});
+}
+
 TEST_F(AtomicFileTest, aWriterDestroyedWithoutCommitLeavesNothingBehind)
 {
     {

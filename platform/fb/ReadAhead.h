@@ -67,7 +67,6 @@ private:
 
     Block m_block; ///< the caller's block
     std::size_t m_row = 0;
-    bool m_started = false;
 
     std::thread m_reader; ///< last: it starts once everything above is set
 };

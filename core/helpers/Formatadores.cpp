@@ -104,40 +104,36 @@ QString TiraAcentos(const QString &texto)
 
 namespace {
 
-bool trocadoNaLimpeza(QChar c)
+/// What the cleaning puts in place of a character: quotes, slashes and line
+/// breaks become blanks, hyphens go, "%" and "²" are spelt out; nothing for
+/// a character that stays.
+std::optional<QStringView> trocaNaLimpeza(QChar c)
 {
     switch (c.unicode()) {
-    case u'\n': case u'\r': case u'\'': case u'"': case u'\\': case u'/': case u'-': case u'%': case u'²':
-        return true;
+    case u'\n': case u'\r': case u'\'': case u'"': case u'\\': case u'/':
+        return u" ";
+    case u'-':
+        return u"";
+    case u'%':
+        return u" PORCENTO ";
+    case u'²':
+        return u" QUADRADO ";
     default:
-        return false;
+        return std::nullopt;
     }
 }
 
-/// Quotes, slashes and line breaks become blanks, hyphens go, "%" and "²"
-/// are spelt out.
 QString trocaCaracteres(const QString &texto)
 {
-    if (std::none_of(texto.cbegin(), texto.cend(), trocadoNaLimpeza))
+    if (std::none_of(texto.cbegin(), texto.cend(), [](QChar c) { return trocaNaLimpeza(c).has_value(); }))
         return texto;
     QString limpo;
     limpo.reserve(texto.size() + 8);
     for (QChar c : texto) {
-        switch (c.unicode()) {
-        case u'\n': case u'\r': case u'\'': case u'"': case u'\\': case u'/':
-            limpo += QLatin1Char(' ');
-            break;
-        case u'-':
-            break;
-        case u'%':
-            limpo += QStringLiteral(" PORCENTO ");
-            break;
-        case u'²':
-            limpo += QStringLiteral(" QUADRADO ");
-            break;
-        default:
+        if (const auto troca = trocaNaLimpeza(c))
+            limpo += *troca;
+        else
             limpo += c;
-        }
     }
     return limpo;
 }

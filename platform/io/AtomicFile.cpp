@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@ namespace io {
 namespace {
 
 AtomicFile::WriteFunction writeFunction = &::write;
+AtomicFile::SyncFunction syncFunction = &::fdatasync;
 
 /// Hex digits of a partial file's token.
 constexpr int tokenLength = 16;
@@ -77,6 +80,11 @@ void removeIfStale(const QString &path)
 void AtomicFile::setWriteFunction(WriteFunction function)
 {
     writeFunction = function ? function : &::write;
+}
+
+void AtomicFile::setSyncFunction(SyncFunction function)
+{
+    syncFunction = function ? function : &::fdatasync;
 }
 
 bool AtomicFile::isPartialOf(const QString &fileName, const QString &finalName)
@@ -174,25 +182,64 @@ void AtomicFile::write(const QByteArray &bytes)
 
 void AtomicFile::startWriteback()
 {
-    // A big file's bytes start on their way to the disk while the rest is
+    // A big file's bytes go on their way to the disk while the rest is
     // written, so that commit()'s flush waits for the last few megabytes
-    // rather than the whole file. Only a hint: where the system cannot take
-    // it (a network folder), commit() flushes everything as before.
-    constexpr off_t step = 8 * 1024 * 1024;
-    if (m_written - m_writtenBack < step)
-        return;
-    ::sync_file_range(m_fd, m_writtenBack, m_written - m_writtenBack, SYNC_FILE_RANGE_WRITE);
-    m_writtenBack = m_written;
+    // rather than the whole file. The writeback only moves the bytes to the
+    // disk's own cache; emptying that cache takes a flush, whose time grows
+    // with the bytes written since the one before, so a flush runs every few
+    // steps on a thread of its own. Both are a head start: where the system
+    // cannot take them (a network folder), commit() flushes everything.
+    constexpr off_t writebackStep = 8 * 1024 * 1024;
+    constexpr off_t flushStep = 32 * 1024 * 1024;
+    if (m_written - m_writtenBack >= writebackStep) {
+        ::sync_file_range(m_fd, m_writtenBack, m_written - m_writtenBack, SYNC_FILE_RANGE_WRITE);
+        m_writtenBack = m_written;
+    }
+    if (m_written - m_flushed >= flushStep && !flushRunning())
+        startFlush();
+}
+
+bool AtomicFile::flushRunning()
+{
+    if (!m_flush.valid())
+        return false;
+    if (m_flush.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return true;
+    waitForFlush();
+    return false;
+}
+
+void AtomicFile::startFlush()
+{
+    try {
+        m_flush = std::async(std::launch::async, [fd = m_fd] { return syncFunction(fd) == 0 ? 0 : errno; });
+        m_flushed = m_written;
+    } catch (const std::system_error &) {
+        // No thread to spare: commit()'s flush does the whole work.
+    }
+}
+
+/// Waits for the flush under way, if any; returns the first error of any
+/// flush so far. A failed flush must fail the commit: the system reports a
+/// lost write to one flush only, and the closing one could then succeed.
+int AtomicFile::waitForFlush() noexcept
+{
+    if (m_flush.valid()) {
+        const int error = m_flush.get();
+        if (m_flushError == 0)
+            m_flushError = error;
+    }
+    return m_flushError;
 }
 
 void AtomicFile::commit()
 {
     // The bytes reach the disk before the name does: after a crash the final
     // name holds the old file or the whole new one.
-    if (::fsync(m_fd) != 0) {
-        const int error = errno;
+    if (const int error = waitForFlush(); error != 0 || ::fsync(m_fd) != 0) {
+        const int reason = error != 0 ? error : errno;
         discard();
-        throw IoError(QStringLiteral("gravar"), m_path, error);
+        throw IoError(QStringLiteral("gravar"), m_path, reason);
     }
     // Renamed while still locked: no other run may take it for a leftover.
     if (::rename(nativePath(m_partialPath).constData(), nativePath(m_path).constData()) != 0) {
@@ -210,6 +257,8 @@ void AtomicFile::discard() noexcept
 {
     if (m_fd < 0)
         return;
+    // The flush's thread uses the descriptor until it ends.
+    waitForFlush();
     // Removed before the lock goes with the descriptor.
     ::unlink(nativePath(m_partialPath).constData());
     ::close(m_fd);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <future>
 #include <sys/types.h>
 
 namespace io {
@@ -53,17 +54,28 @@ public:
     /// failing one in its place to play a full disk. Null restores ::write.
     using WriteFunction = ssize_t (*)(int fd, const void *data, size_t size);
     static void setWriteFunction(WriteFunction function);
+    /// The call that flushes a descriptor's bytes to the disk while the rest
+    /// is written (::fdatasync), returning 0 or -1 with errno; tests put a
+    /// failing one in its place. Null restores ::fdatasync.
+    using SyncFunction = int (*)(int fd);
+    static void setSyncFunction(SyncFunction function);
 
 private:
     void createPartial();
     void removeStaleLeftovers() const;
     void startWriteback();
+    bool flushRunning();
+    void startFlush();
+    int waitForFlush() noexcept;
 
     QString m_path;
     QString m_partialPath;
     int m_fd = -1;
     off_t m_written = 0;      ///< bytes written so far
     off_t m_writtenBack = 0;  ///< bytes already handed to the disk's writeback
+    off_t m_flushed = 0;      ///< bytes written when the last flush began
+    std::future<int> m_flush; ///< the flush under way: errno, or 0
+    int m_flushError = 0;     ///< the first error of a finished flush
 };
 
 } // namespace io

@@ -35,9 +35,32 @@ ssize_t semEspaco(int, const void *, size_t)
     return -1;
 }
 
+int falhaDeDisco(int)
+{
+    errno = EIO;
+    return -1;
+}
+
+/// A file of uneven pieces past several of the steps at which the written
+/// bytes are handed to the disk and flushed on the way.
+QByteArray escreveGrande(io::AtomicFile &arquivo)
+{
+    QByteArray todos;
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray pedaco(700 * 1024 + i * 1000, char('a' + i % 26));
+        arquivo.write(pedaco);
+        todos += pedaco;
+    }
+    return todos;
+}
+
 class AtomicFileTest : public testing::Test {
 protected:
-    void TearDown() override { io::AtomicFile::setWriteFunction(nullptr); }
+    void TearDown() override
+    {
+        io::AtomicFile::setWriteFunction(nullptr);
+        io::AtomicFile::setSyncFunction(nullptr);
+    }
     QString caminho(const char *nome) const { return pasta.filePath(QString::fromLatin1(nome)); }
     QStringList arquivos() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
 
@@ -61,21 +84,35 @@ TEST_F(AtomicFileTest, theFinalNameKeepsItsOldBytesUntilCommit)
 
 TEST_F(AtomicFileTest, aFileOfManyMegabytesArrivesWholeWhileItsBytesAreWrittenBackOnTheWay)
 {
-    // Pieces of uneven size, past several of the steps at which the written
-    // bytes are handed to the disk.
     QByteArray todos;
     {
         io::AtomicFile arquivo(caminho("grande.txt"));
-        for (int i = 0; i < 40; ++i) {
-            const QByteArray pedaco(700 * 1024 + i * 1000, char('a' + i % 26));
-            arquivo.write(pedaco);
-            todos += pedaco;
-        }
+        todos = escreveGrande(arquivo);
         arquivo.commit();
     }
-    EXPECT_GT(todos.size(), 24 * 1024 * 1024);
+    EXPECT_GT(todos.size(), 64 * 1024 * 1024);
     EXPECT_EQ(le(caminho("grande.txt")), todos);
     EXPECT_EQ(arquivos(), QStringList{"grande.txt"});
+}
+
+TEST_F(AtomicFileTest, aFlushThatFailsOnTheWayFailsTheCommitAndKeepsTheOldFile)
+{
+    // The system reports a lost write to one flush only: the closing flush
+    // would succeed, so the failure of the one on the way must not be lost.
+    escreve(caminho("g.txt"), "velho");
+    io::AtomicFile::setSyncFunction(&falhaDeDisco);
+    io::AtomicFile arquivo(caminho("g.txt"));
+    escreveGrande(arquivo);
+    try {
+        arquivo.commit();
+        FAIL() << "committed after a failed flush";
+    } catch (const io::IoError &erro) {
+        EXPECT_EQ(erro.operation(), QStringLiteral("gravar"));
+        EXPECT_EQ(erro.errorNumber(), EIO);
+    }
+    EXPECT_FALSE(arquivo.isOpen());
+    EXPECT_EQ(arquivos(), QStringList{"g.txt"});
+    EXPECT_EQ(le(caminho("g.txt")), "velho");
 }
 
 TEST_F(AtomicFileTest, aWriterDestroyedWithoutCommitLeavesNothingBehind)

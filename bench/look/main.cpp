@@ -10,6 +10,7 @@
 // code is 1 when it is missed.
 
 #include "bench/common/InstalacaoDemo.h"
+#include "bench/common/Mediana.h"
 #include "bench/common/Stopwatch.h"
 #include "core/look/Aparencia.h"
 #include "core/look/TEvFocusColor.h"
@@ -55,12 +56,6 @@ struct EstiloPadrao {
     }
 };
 
-double mediana(std::vector<double> valores)
-{
-    std::sort(valores.begin(), valores.end());
-    return valores[valores.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -83,10 +78,10 @@ int main(int argc, char *argv[])
         delete aparencia.corFoco;
     }
     padrao.aplica();
-    const double razao = mediana(com) / mediana(sem);
+    const double razao = benchsupport::Mediana(com) / benchsupport::Mediana(sem);
     std::printf("generation screen, plain style (%s):  %7.1f ms (median of %d)\n", qPrintable(padrao.nome),
-                mediana(sem) * 1000, rodadas);
-    std::printf("generation screen, the program's look: %7.1f ms\n", mediana(com) * 1000);
+                benchsupport::Mediana(sem) * 1000, rodadas);
+    std::printf("generation screen, the program's look: %7.1f ms\n", benchsupport::Mediana(com) * 1000);
     std::printf("ratio look / plain: %.2f (goal: at most %.1f) %s\n", razao, meta, razao <= meta ? "PASS" : "FAIL");
     return razao <= meta ? 0 : 1;
 }

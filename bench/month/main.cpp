@@ -6,20 +6,25 @@
 // 2019 with generated rows of five entities (the journal lines given, a fifth
 // as many commitments with their liquidations and retentions, twice that
 // many payment splits, a tenth as many revenue entries, carried-over
-// commitments of the year before liquidated and paid in the month), then, once on the embedded engine and once on a Firebird
-// server of its own on a loopback port:
+// commitments of the year before liquidated and paid in the month), then, on
+// the embedded engine and on a Firebird server of its own on a loopback port,
+// in three rounds each:
 //  - ticks every file kind that has a writer and runs the generation through
 //    the data module and the program's writers, as the screen does, timing
 //    each writer (the journal's entry numbering apart);
-//  - times `isql-fb` fetching the same writers' queries to /dev/null, all
-//    together and family by family, its start-up taken off;
-//  - prints the ratios, the numbering's time and the run's peak resident
-//    memory beside the largest file written.
+//  - times `isql-fb` fetching the same writers' queries to /dev/null, family
+//    by family, its start-up taken off;
+//  - prints, per family, the median of the program's rounds against the
+//    median of isql-fb's, with each round's own ratio; then the numbering's
+//    time and the runs' peak resident memory beside the largest file written.
+// One round decides little: on one machine, two runs of the same fetch a
+// minute apart can differ by a quarter.
 // The exit code is 0 whatever the ratios are.
 
 #include "bench/common/ExecutaBench.h"
 #include "bench/common/InstalacaoDemo.h"
 #include "bench/common/Isql.h"
+#include "bench/common/Mediana.h"
 #include "bench/common/Stopwatch.h"
 #include "bench/common/TelaGeracao.h"
 #include "platform/fb/Connection.h"
@@ -47,6 +52,7 @@ namespace {
 
 constexpr int mes = 5;
 constexpr double meta = 1.3;
+constexpr int rodadas = 3;
 
 /// The writers' families, by the boxes of their file kinds.
 struct Familia {
@@ -198,37 +204,81 @@ double referencia(const Mes &m, const std::vector<int> &caixas, const Banco &ban
     return texto.isEmpty() ? 0 : std::max(0.001, buscaIsql(texto, banco, script) - banco.inicioIsql);
 }
 
-void imprime(const char *onde, const Mes &m, Banco banco, const QString &script)
+/// One round: the program's whole month, then isql-fb's fetch family by family.
+struct Rodada {
+    Mes mes;
+    std::vector<double> isql; ///< by family, in the order `familias` lists them
+};
+
+Rodada executaRodada(const QString &ini, const QString &saida, const Banco &banco, const QString &script)
 {
-    std::printf("-- %s\n", onde);
+    Rodada r{executaMes(ini, saida), {}};
+    for (const Familia &f : familias)
+        r.isql.push_back(referencia(r.mes, f.caixas, banco, script));
+    return r;
+}
+
+double tempoFamilia(const Mes &m, const Familia &f)
+{
+    double t = 0;
+    for (int caixa : f.caixas)
+        t += m.porCaixa.count(caixa) ? m.porCaixa.at(caixa) : 0;
+    return t;
+}
+
+/// Runs the rounds on one engine and prints their figures.
+void mede(const char *onde, const QString &ini, const QString &saida, Banco banco, const QString &script)
+{
     const QString umaLinha = u"SELECT 1 FROM RDB$DATABASE;\n"_s;
     banco.inicioIsql = std::min(buscaIsql(umaLinha, banco, script), buscaIsql(umaLinha, banco, script));
-    for (const QString &arquivo : m.arquivos)
+    std::vector<Rodada> rs;
+    for (int r = 0; r < rodadas; ++r)
+        rs.push_back(executaRodada(ini, saida, banco, script));
+
+    std::printf("-- %s (median of %d rounds, each round's ratio in brackets)\n", onde, rodadas);
+    for (const QString &arquivo : rs.front().mes.arquivos)
         std::printf("  %s\n", qPrintable(arquivo));
     // The whole month's reference is the sum of the families' fetches: one
     // fetch of every query again would double the benchmark's time.
-    double total = 0;
-    double totalIsql = 0;
-    for (const Familia &f : familias) {
-        double nosso = 0;
-        for (int caixa : f.caixas)
-            nosso += m.porCaixa.count(caixa) ? m.porCaixa.at(caixa) : 0;
-        total += nosso;
+    std::vector<double> totais(rs.size(), 0);
+    std::vector<double> totaisIsql(rs.size(), 0);
+    for (std::size_t k = 0; k < familias.size(); ++k) {
+        std::vector<double> nossos;
+        std::vector<double> bases;
+        QString porRodada;
+        for (std::size_t r = 0; r < rs.size(); ++r) {
+            nossos.push_back(tempoFamilia(rs[r].mes, familias[k]));
+            bases.push_back(rs[r].isql[k]);
+            totais[r] += nossos.back();
+            totaisIsql[r] += bases.back();
+            porRodada += QString::number(nossos.back() / std::max(0.001, bases.back()), 'f', 2) + u' ';
+        }
+        const double nosso = benchsupport::Mediana(nossos);
+        const double base = benchsupport::Mediana(bases);
         // Below a twentieth of a second the ratio says more about the timer
         // than about the writers.
-        const double base = referencia(m, f.caixas, banco, script);
-        totalIsql += base;
         if (base >= 0.05)
-            std::printf("  %-26s files %8.3f s  isql-fb %8.3f s  ratio %.2f\n", f.nome, nosso, base, nosso / base);
+            std::printf("  %-26s files %8.3f s  isql-fb %8.3f s  ratio %.2f  [%s]\n", familias[k].nome, nosso, base,
+                        nosso / base, qPrintable(porRodada.trimmed()));
         else if (base > 0)
-            std::printf("  %-26s files %8.3f s  isql-fb below 0.05 s: too few rows to compare\n", f.nome, nosso);
+            std::printf("  %-26s files %8.3f s  isql-fb below 0.05 s: too few rows to compare\n", familias[k].nome,
+                        nosso);
     }
-    benchsupport::ImprimeRazao("whole month, every file written:", total, "isql-fb fetch of every writer's query:",
-                               totalIsql, meta);
+    benchsupport::ImprimeRazao("whole month, every file written:", benchsupport::Mediana(totais),
+                               "isql-fb fetch of every writer's query:", benchsupport::Mediana(totaisIsql), meta);
+    qint64 inicialKb = 0;
+    qint64 picoKb = 0;
+    std::vector<double> numeracoes;
+    for (const Rodada &r : rs) {
+        inicialKb = std::max(inicialKb, r.mes.inicialKb);
+        picoKb = std::max(picoKb, r.mes.picoKb);
+        numeracoes.push_back(r.mes.numeracao);
+    }
     std::printf("(isql-fb's start-up, %.3f s, taken off its figures)\nentry numbering: %.3f s\n"
-                "resident memory: %.1f MB before the run, %.1f MB at its peak (largest file: %.1f MB)\n",
-                banco.inicioIsql, m.numeracao, double(m.inicialKb) / 1024, double(m.picoKb) / 1024,
-                double(m.maiorArquivo) / 1048576);
+                "resident memory: %.1f MB before a run, %.1f MB at its peak, the most of any round "
+                "(largest file: %.1f MB)\n",
+                banco.inicioIsql, benchsupport::Mediana(numeracoes), double(inicialKb) / 1024, double(picoKb) / 1024,
+                double(rs.front().mes.maiorArquivo) / 1048576);
 }
 
 /// The same installation through a server of the benchmark's own: KOVA.INI
@@ -252,8 +302,8 @@ void noServidor(const QTemporaryDir &pasta, const QString &arquivoBanco)
     Banco banco{servidor.databaseString(arquivoBanco)};
     banco.ambiente.insert(u"ISC_USER"_s, servidor.user());
     banco.ambiente.insert(u"ISC_PASSWORD"_s, servidor.password());
-    const Mes m = executaMes(pasta.filePath(u"bin/KOVA.INI"_s), pasta.filePath(u"saida/"_s));
-    imprime("on a Firebird server on a loopback port", m, banco, pasta.filePath(u"consultas.sql"_s));
+    mede("on a Firebird server on a loopback port", pasta.filePath(u"bin/KOVA.INI"_s), pasta.filePath(u"saida/"_s),
+         banco, pasta.filePath(u"consultas.sql"_s));
 }
 
 } // namespace
@@ -268,8 +318,8 @@ int main(int argc, char *argv[])
         std::printf("installation with %d journal lines in May 2019: %.1f s\n", linhas, preparo.seconds());
         // The embedded engine holds a file for one process at a time: each
         // run ends (and closes the database) before isql or the server opens it.
-        const Mes embutido = executaMes(pasta.filePath(u"bin/KOVA.INI"_s), pasta.filePath(u"saida/"_s));
-        imprime("embedded", embutido, Banco{banco}, pasta.filePath(u"consultas.sql"_s));
+        mede("embedded", pasta.filePath(u"bin/KOVA.INI"_s), pasta.filePath(u"saida/"_s), Banco{banco},
+             pasta.filePath(u"consultas.sql"_s));
         noServidor(pasta, banco);
     });
 }

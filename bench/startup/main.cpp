@@ -6,6 +6,7 @@
 // connected and the entity is in the status bar ("ready"). Prints the medians
 // and the ratio of the two "shown" times; the goal is at most 2, and the exit
 // code is 1 when it is missed.
+#include "bench/common/Mediana.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/ScriptRunner.h"
 
@@ -89,12 +90,6 @@ Tempos cronometra(const QString &programa)
     return tempos;
 }
 
-double mediana(std::vector<double> valores)
-{
-    std::sort(valores.begin(), valores.end());
-    return valores[valores.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -120,10 +115,11 @@ int main(int argc, char *argv[])
         tempoMostrada.push_back(p.mostrada);
         tempoPronta.push_back(p.pronta);
     }
-    const double razao = mediana(tempoMostrada) / mediana(tempoVazia);
-    std::printf("bare Qt main window shown:              %7.1f ms (median of %d starts)\n", mediana(tempoVazia), rodadas);
-    std::printf("pravolt2019 main window shown:          %7.1f ms\n", mediana(tempoMostrada));
-    std::printf("pravolt2019 connected, entity on screen: %7.1f ms\n", mediana(tempoPronta));
+    const double razao = benchsupport::Mediana(tempoMostrada) / benchsupport::Mediana(tempoVazia);
+    std::printf("bare Qt main window shown:              %7.1f ms (median of %d starts)\n",
+                benchsupport::Mediana(tempoVazia), rodadas);
+    std::printf("pravolt2019 main window shown:          %7.1f ms\n", benchsupport::Mediana(tempoMostrada));
+    std::printf("pravolt2019 connected, entity on screen: %7.1f ms\n", benchsupport::Mediana(tempoPronta));
     std::printf("ratio shown / bare: %.2f (goal: at most %.1f) %s\n", razao, meta, razao <= meta ? "PASS" : "FAIL");
     return razao <= meta ? 0 : 1;
 }

@@ -211,11 +211,12 @@ bool AtomicFile::flushRunning()
 
 void AtomicFile::startFlush()
 {
+    m_flushed = m_written;
     try {
         m_flush = std::async(std::launch::async, [fd = m_fd] { return syncFunction(fd) == 0 ? 0 : errno; });
-        m_flushed = m_written;
     } catch (const std::system_error &) {
-        // No thread to spare: commit()'s flush does the whole work.
+        // No thread to spare: the next step tries again, and commit()'s
+        // flush covers whatever no earlier one did.
     }
 }
 

@@ -130,7 +130,11 @@ void iniciaVigia()
     static std::once_flag uma;
     std::call_once(uma, [] {
         const sigset_t sinais = sinaisTermino();
-        const int fd = ::signalfd(-1, &sinais, SFD_CLOEXEC);
+        // Not blocking: a signal seen pending here may be taken by a thread
+        // that lets it in (the handler's) before it is read, and a read that
+        // waited for the next one would never see the handler's wake-up: no
+        // statement would be cancelled for that signal or any later one.
+        const int fd = ::signalfd(-1, &sinais, SFD_CLOEXEC | SFD_NONBLOCK);
         if (fd < 0 || ::pipe2(aviso, O_CLOEXEC | O_NONBLOCK) != 0)
             return;
         std::thread(vigia, fd).detach();

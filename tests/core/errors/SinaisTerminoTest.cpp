@@ -5,12 +5,17 @@
 #include "core/errors/SinaisTermino.h"
 #include "tests/support/TempDatabase.h"
 
+#include "platform/fb/Cancellation.h"
 #include "platform/fb/Connection.h"
+#include "platform/fb/Exception.h"
 #include "platform/fb/Statement.h"
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +44,57 @@ TEST(SinaisTermino, afterTheEngineLoadsASignalIsOursAndTheConnectionLives)
     }
     InstalaSinaisTermino();
     EXPECT_FALSE(TerminoSinalizado());
+}
+
+/// SIGTERM sent to the process from a thread that holds it back, as `kill`
+/// from outside would: it waits, pending for the whole process, until a
+/// thread that takes it runs the handler.
+void enviaDeFora()
+{
+    std::thread([] {
+        sigset_t termino;
+        sigemptyset(&termino);
+        sigaddset(&termino, SIGTERM);
+        ::pthread_sigmask(SIG_BLOCK, &termino, nullptr);
+        ::kill(::getpid(), SIGTERM);
+    }).join();
+}
+
+// A signal the handler takes after the watcher thread saw it pending must not
+// leave the watcher waiting to read one: a statement under way when a later
+// signal comes is still cancelled. The handler wins that race only now and
+// then, hence the many signals.
+TEST(SinaisTermino, theWatcherStillCancelsAfterSignalsItSawPendingWentToTheHandler)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao(banco.options());
+    InstalaSinaisTermino();
+    for (int i = 0; i < 2000; ++i) {
+        enviaDeFora();
+        while (!TerminoSinalizado())
+            std::this_thread::yield();
+        EsqueceTerminoSinalizado();
+    }
+
+    // Many seconds of work unless cancelled.
+    const fb::cancellation::Cancellable cancelavel;
+    fb::Statement longa(conexao, nullptr,
+                        QStringLiteral("WITH RECURSIVE R AS (SELECT 1 AS I FROM RDB$DATABASE UNION ALL SELECT I + 1 "
+                                       "FROM R WHERE I < 400) SELECT COUNT(*) FROM R A CROSS JOIN R B CROSS JOIN R C"));
+    longa.execute();
+    std::thread sinal([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        enviaDeFora();
+    });
+    bool cancelada = false;
+    try {
+        longa.fetch();
+    } catch (const fb::Exception &erro) {
+        cancelada = erro.hasCode(isc_cancelled);
+    }
+    sinal.join();
+    EXPECT_TRUE(cancelada) << "the statement under way is cancelled";
+    EsqueceTerminoSinalizado();
 }
 
 } // namespace

@@ -61,6 +61,10 @@ public:
     QHash<QString, std::shared_ptr<void>> ReservasExecucao;
     /// Told how long each writer took (the headless runner prints it); may be empty.
     std::function<void(int caixa, std::chrono::nanoseconds duracao)> AposEscritor;
+    /// Whether a run keeps its output folder and managing unit in
+    /// "TCEPBPARAM.INI" for the screen's next opening. The headless runner
+    /// turns it off: a run from the console leaves the screen's settings alone.
+    bool SalvaParametrosTela = true;
 
     // --- screen operations ------------------------------------------------
     void _Show();

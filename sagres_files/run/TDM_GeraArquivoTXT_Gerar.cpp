@@ -182,8 +182,10 @@ bool TDM_GeraArquivoTXT::preparaValores()
     const auto formato =
         consultaValor(ConsultaSQL(u"SELECT COALESCE(FORMATO_EMP, 'P') AS \"FORMATO_EMP\" FROM CADCLI"_s));
     Valores.formatoEmpenho = formato ? data::FieldText::plain(*formato) : u"P"_s;
-    ParametrosTCEPB::grava(ParametrosTCEPB::PCEPB, ParametrosTCEPB::CAMINHO, Valores.pastaSaida);
-    ParametrosTCEPB::grava(ParametrosTCEPB::PCEPB, ParametrosTCEPB::UNIDADE, Valores.unidadeGestora);
+    if (SalvaParametrosTela) {
+        ParametrosTCEPB::grava(ParametrosTCEPB::PCEPB, ParametrosTCEPB::CAMINHO, Valores.pastaSaida);
+        ParametrosTCEPB::grava(ParametrosTCEPB::PCEPB, ParametrosTCEPB::UNIDADE, Valores.unidadeGestora);
+    }
 
     Valores.listaEmpresas.clear();
     if (Valores.unidadeGestora.isEmpty())

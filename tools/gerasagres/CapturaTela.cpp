@@ -2,6 +2,7 @@
 
 #include "core/dates/TEvDateEdit.h"
 #include "core/errors/SinaisTermino.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/screen/TfrmGeraArquivoTXT.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
 
@@ -51,6 +52,7 @@ void CapturaDuranteExecucao(const PedidoGeracao &pedido, const QString &imagem, 
     InstalaSinaisTermino();
 
     TfrmGeraArquivoTXT form;
+    form.modulo().SalvaParametrosTela = false;
     form.resize(1280, 800);
     form.show();
     preenche(pedido, form);

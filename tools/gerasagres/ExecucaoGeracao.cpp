@@ -71,6 +71,7 @@ RelatorioGeracao Executa(const PedidoGeracao &pedido)
     TelaMemoria tela;
     TDM_GeraArquivoTXT modulo(tela.tela(), EscritoresPrograma());
     tela.liga(modulo);
+    modulo.SalvaParametrosTela = false;
     std::vector<std::chrono::nanoseconds> duracoes;
     modulo.AposEscritor = [&duracoes](int, std::chrono::nanoseconds duracao) { duracoes.push_back(duracao); };
     modulo._Show();
@@ -89,6 +90,7 @@ RelatorioGeracao Executa(const PedidoGeracao &pedido)
     }
     relatorio.mensagens = instalacao.interacao.mensagens;
     relatorio.erros = errosDe(modulo.cdsXML_Erros);
+    relatorio.logErros = modulo.CaminhoLogErros();
     relatorio.resultado = modulo.Resultado();
     if (tela.janela.verificaMostrada > 0)
         relatorio.verificacoes = tela.janela.linhasVerifica;
@@ -135,7 +137,9 @@ QString Descreve(const RelatorioGeracao &relatorio)
         texto += u"verificações de consistência:\n  "_s + relatorio.verificacoes.join(u"\n  "_s).replace(u'\r', u' ')
                  + u'\n';
     if (!relatorio.erros.empty())
-        texto += QStringLiteral(u"linhas rejeitadas (%1):\n  SEQ | TIPO | ID | ERRO | SOLUÇÃO\n").arg(relatorio.erros.size());
+        texto += QStringLiteral(u"linhas rejeitadas (%1)%2:\n  SEQ | TIPO | ID | ERRO | SOLUÇÃO\n")
+                     .arg(relatorio.erros.size())
+                     .arg(relatorio.logErros.isEmpty() ? QString() : u", gravadas em "_s + relatorio.logErros);
     for (const QStringList &erro : relatorio.erros)
         texto += u"  "_s + erro.join(u" | "_s) + u'\n';
     return texto;

@@ -25,6 +25,7 @@ struct RelatorioGeracao {
     std::vector<ArquivoGerado> arquivos;
     QStringList mensagens;
     std::vector<QStringList> erros; ///< SEQ, TIPO, ID, ERRO, SOLUCAO of each rejected row
+    QString logErros; ///< where the run's "LOG_ERROS.XML" was written (empty: not written)
     QStringList verificacoes; ///< the lines of the consistency-check window, when it was shown
     std::chrono::nanoseconds total{};
     ResultadoExecucao resultado = ResultadoExecucao::NaoExecutada;

@@ -28,8 +28,13 @@ public:
     }
     int execDialog(QDialog &) override { return 2; }
 
-    /// The texts shown, in order.
+    /// The texts shown, in order, as the console printed them.
     QStringList mensagens;
 };
+
+/// The console's wording of a screen message: a message that sends the user
+/// to a button of the screen gets words that point where the console shows
+/// the same thing; every other message is the screen's own.
+QString TextoConsole(const QString &textoTela);
 
 } // namespace gerasagres

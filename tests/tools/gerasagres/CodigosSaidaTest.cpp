@@ -112,23 +112,23 @@ TEST(CodigosSaida, everyMessageOfTheRunnerIsPortuguese)
         {instalacao + QStringList{u"--unidade"_s, u"0201045"_s, u"--saida"_s, inst.saida(), u"--orcamento"_s},
          CodigoSaida::Recusada,
          u"[Aviso] Unidade Gestora,\nInforme o Código do Tribunal com 6 Dígitos, sem Zeros a Mais à Esquerda!"_s},
+        // A folder the settings file could not keep as a value: the runner saves no setting.
         {instalacao + QStringList{u"--unidade"_s, u"201045"_s, u"--saida"_s, comQuebra, u"--orcamento"_s},
-         CodigoSaida::Erro,
-         u"gerasagres: a geração terminou com erro:\nO seguinte erro ocorreu...\nErro:Não foi possível gravar a chave "
-         u"\"CAMINHO\" no arquivo"_s},
+         CodigoSaida::Sucesso, u"  gravado\ntotal "_s},
         {completo + QStringList{u"--orcamento"_s}, CodigoSaida::Sucesso, u" linhas "_s},
         {completo + QStringList{u"--orcamento"_s}, CodigoSaida::Sucesso, u"  gravado\ntotal "_s},
         {completo + QStringList{u"--orcamento"_s}, CodigoSaida::Sucesso, u" ms, 1 arquivos\n"_s},
     };
+    // The screen's settings as the screen left them: no run of the runner changes them.
+    const QString parametros = inst.pastaDados() + u"TCEPBPARAM.INI"_s;
+    const QByteArray daTela = "[PCEPB]\r\nCAMINHO=/home/contador/sagres\r\nUNIDADE=201046\r\n";
+    testsupport::InstalacaoKova::escreve(parametros, daTela);
     for (const Caso &caso : casos) {
         const Saida s = roda(caso.argumentos);
         EXPECT_EQ(s.codigo, caso.codigo) << s.texto.toStdString();
         EXPECT_TRUE(s.texto.contains(caso.texto)) << caso.texto.toStdString() << "\n---\n" << s.texto.toStdString();
     }
-    // The refused managing unit was never saved as the one to show next time.
-    EXPECT_NE(testsupport::InstalacaoKova::le(inst.pastaDados() + u"TCEPBPARAM.INI"_s).indexOf("UNIDADE=201045"), -1);
-    EXPECT_EQ(testsupport::InstalacaoKova::le(inst.pastaDados() + u"TCEPBPARAM.INI"_s).indexOf("abc"), -1);
-    EXPECT_EQ(testsupport::InstalacaoKova::le(inst.pastaDados() + u"TCEPBPARAM.INI"_s).indexOf("0201045"), -1);
+    EXPECT_EQ(testsupport::InstalacaoKova::le(parametros), daTela);
     EXPECT_EQ(QDir(inst.saida()).entryList({u"0201045*"_s}), QStringList()) << "no file named with seven digits";
 }
 

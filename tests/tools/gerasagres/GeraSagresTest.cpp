@@ -4,6 +4,8 @@
 #include "sagres_files/writers/EscritoresPrograma.h"
 #include "tools/gerasagres/ExecucaoGeracao.h"
 
+#include <QFile>
+
 using namespace Qt::Literals::StringLiterals;
 using gerasagres::PedidoGeracao;
 
@@ -58,6 +60,37 @@ TEST(ExecucaoGeracao, runsTheProgramsWritersOverTheInstallation)
     ASSERT_FALSE(relatorio.mensagens.isEmpty());
     const QString descricao = gerasagres::Descreve(relatorio);
     EXPECT_TRUE(descricao.contains(QStringLiteral("%1 arquivos").arg(comEscritor))) << descricao.toStdString();
+}
+
+// The runner is not the screen: it neither keeps its folder and unit as the
+// screen's next ones nor sends the user to a button the console lacks.
+TEST(ExecucaoGeracao, keepsToTheConsoleLeavingTheScreensSettingsAsTheyWere)
+{
+    testsupport::InstalacaoDemo inst;
+    const QString parametros = inst.pastaDados() + u"TCEPBPARAM.INI"_s;
+    const PedidoGeracao pedido = PedidoGeracao::dosArgumentos(
+        {u"--ini"_s, inst.pastaBin() + u"KOVA.INI"_s, u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s,
+         u"--saida"_s, inst.saida(), u"--mes"_s, u"3"_s, u"--arquivos"_s, u"41"_s});
+    gerasagres::Executa(pedido);
+    EXPECT_FALSE(QFile::exists(parametros)) << "no settings file made";
+
+    const QByteArray daTela = "[PCEPB]\r\nCAMINHO=/home/contador/sagres\r\nUNIDADE=201046\r\n"
+                              "BLOCO_NOTAS=/usr/bin/gedit\r\n[TCEPB_2014]\r\nPNLERRO=64\r\n";
+    testsupport::InstalacaoKova::escreve(parametros, daTela);
+    const gerasagres::RelatorioGeracao relatorio = gerasagres::Executa(pedido);
+    EXPECT_EQ(testsupport::InstalacaoKova::le(parametros), daTela);
+
+    ASSERT_EQ(relatorio.resultado, ResultadoExecucao::ComErros)
+        << "March holds a rejected reversal of a carried-over liquidation";
+    EXPECT_EQ(relatorio.mensagens.filter(u"Clique"_s), QStringList());
+    EXPECT_TRUE(relatorio.mensagens.contains(u"Arquivos Gerados Com Erro, Confira as Linhas Rejeitadas Listadas "
+                                             u"Abaixo e Gravadas em LOG_ERROS.XML!"_s))
+        << relatorio.mensagens.join(u'\n').toStdString();
+    const QString descricao = gerasagres::Descreve(relatorio);
+    EXPECT_TRUE(descricao.contains(QStringLiteral("linhas rejeitadas (%1), gravadas em %2LOG_ERROS.XML:\n")
+                                       .arg(relatorio.erros.size())
+                                       .arg(inst.pastaBin())))
+        << descricao.toStdString();
 }
 
 TEST(ExecucaoGeracao, rejectedRowsArePrintedWithEveryColumnOfTheErrorLog)

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QStringDecoder>
-#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,40 +23,29 @@ namespace {
     throw std::runtime_error(texto.toStdString());
 }
 
-/// The record layout of each box's writer, read from the program's own
+/// The field widths of each box's writer, read from the program's own
 /// writers so that the fields are cut where the files put them.
-struct Layout {
-    std::vector<int> larguras;
-    std::size_t iniciais = 0; ///< leading records the file has before its rows
-};
-
-const Layout &layoutDa(int caixa)
+const std::vector<int> &largurasDa(int caixa)
 {
-    static const std::map<int, Layout> layouts = [] {
-        std::map<int, Layout> porCaixa;
-        for (const DescricaoEscritor &d : DescricoesPrograma()) {
-            Layout &layout = porCaixa[d.caixa];
+    static const std::map<int, std::vector<int>> larguras = [] {
+        std::map<int, std::vector<int>> porCaixa;
+        for (const DescricaoEscritor &d : DescricoesPrograma())
             for (const CampoRegistro &campo : d.campos)
-                layout.larguras.push_back(campo.largura);
-            layout.iniciais = d.registrosIniciais.size();
-        }
+                porCaixa[d.caixa].push_back(campo.largura);
         return porCaixa;
     }();
-    const auto achado = layouts.find(caixa);
-    if (achado == layouts.end())
+    const auto achado = larguras.find(caixa);
+    if (achado == larguras.end())
         falha(u"a caixa %1 não tem escritor"_s.arg(caixa));
     return achado->second;
 }
 
-/// An amount as the files write it: digits, the sign first when negative,
-/// and either a decimal comma or two implied decimals.
+/// An amount as the files write it: zero-padded digits with a decimal
+/// comma, the sign first when negative ("-000000001234,50").
 text::Decimal valorDe(const QString &campo)
 {
-    QString texto = campo.trimmed();
-    if (!texto.contains(u','))
-        texto.insert(std::max<qsizetype>(texto.size() - 2, 0), u'.');
-    const auto valor = text::Decimal::parse(texto.replace(u',', u'.'));
-    if (!valor)
+    const auto valor = text::Decimal::parse(campo.trimmed().replace(u',', u'.'));
+    if (!valor || !campo.contains(u','))
         falha(u"valor ilegível: \"%1\""_s.arg(campo));
     return *valor;
 }
@@ -125,6 +113,52 @@ const TipoResposta *tipoRespostaDa(int caixa)
     return nullptr;
 }
 
+/// The field a delivery sums for a file of the kind.
+int campoSomado(const TipoResposta &tipo)
+{
+    for (const Membro &membro : tipo.membros)
+        if (membro.nome == tipo.membroValor)
+            return membro.campo;
+    falha(u"%1 não tem o membro %2"_s.arg(tipo.tipo, tipo.membroValor));
+}
+
+/// A month's files are sent on the 10th of the next month.
+QDate diaDeEnvio(const EnvioDemo &envio)
+{
+    return QDate(envio.ano, envio.mes, 10).addMonths(1);
+}
+
+/// One file of a delivery as the deliveries list it; the rows of its
+/// records go to the listing of its kind.
+QJsonObject arquivoEnviado(const EnvioDemo &envio, const QString &caminho, std::map<QString, QJsonArray> &respostas)
+{
+    const QDate periodo(envio.ano, envio.mes, 1);
+    const QString enviadoEm = diaDeEnvio(envio).toString(Qt::ISODate);
+    const QString nome = QFileInfo(caminho).fileName();
+    const TipoArquivo *tipoArquivo = tipoArquivoDe(nome, envio.unidade + periodo.toString(u"MMyyyy"_s));
+    if (!tipoArquivo)
+        falha(u"%1 não é um arquivo SAGRES de %2 em %3"_s.arg(nome, envio.unidade, periodo.toString(u"MM/yyyy"_s)));
+    const std::vector<QStringList> registros = RegistrosArquivo(caminho, tipoArquivo->caixa);
+    QJsonObject enviado{{u"nome"_s, nome},
+                        {u"anoCompetencia"_s, envio.ano},
+                        {u"mesCompetencia"_s, envio.mes},
+                        {u"diaCompetencia"_s, periodo.daysInMonth()},
+                        {u"numeroLinhas"_s, qint64(registros.size())},
+                        {u"semMovimentacao"_s, registros.empty() ? u"Sim"_s : u"Não"_s},
+                        {u"enviadoEm"_s, enviadoEm},
+                        {u"atualizadoEm"_s, enviadoEm + u"T09:00:00"_s}};
+    if (const TipoResposta *tipo = tipoRespostaDa(tipoArquivo->caixa)) {
+        const int somado = campoSomado(*tipo);
+        text::Decimal soma = text::Decimal::fromInt(0);
+        for (const QStringList &campos : registros) {
+            respostas[tipo->tipo].append(linhaResposta(*tipo, campos, periodo));
+            soma += valorDe(campos.at(somado));
+        }
+        enviado.insert(u"somaDosValores"_s, soma.toDouble());
+    }
+    return enviado;
+}
+
 } // namespace
 
 std::vector<QStringList> RegistrosArquivo(const QString &caminho, int caixa)
@@ -136,17 +170,19 @@ std::vector<QStringList> RegistrosArquivo(const QString &caminho, int caixa)
     QStringList linhas = QString(cp1252(arquivo.readAll())).split(u"\r\n"_s);
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
-    const Layout &layout = layoutDa(caixa);
     std::vector<QStringList> registros;
-    for (qsizetype n = qsizetype(layout.iniciais); n < linhas.size(); ++n) {
+    for (qsizetype n = 0; n < linhas.size(); ++n) {
         QStringList campos;
         qsizetype inicio = 0;
-        for (int largura : layout.larguras) {
+        for (int largura : largurasDa(caixa)) {
             campos << linhas[n].mid(inicio, largura);
             inicio += largura;
         }
         if (inicio != linhas[n].size())
-            falha(u"%1, linha %2: %3 caracteres, o registro tem %4"_s.arg(caminho).arg(n + 1).arg(linhas[n].size()).arg(inicio));
+            falha(u"%1, linha %2: %3 caracteres, o registro tem %4"_s.arg(caminho)
+                      .arg(n + 1)
+                      .arg(linhas[n].size())
+                      .arg(inicio));
         registros.push_back(campos);
     }
     return registros;
@@ -158,36 +194,10 @@ std::map<QString, QJsonArray> Respostas(const std::vector<EnvioDemo> &envios)
     for (const TipoResposta &tipo : TiposResposta())
         respostas[tipo.tipo];
     for (const EnvioDemo &envio : envios) {
-        const QDate periodo(envio.ano, envio.mes, 1);
-        const QDate enviadoEm = periodo.addMonths(1).addDays(9);
-        const QString prefixo = envio.unidade + periodo.toString(u"MMyyyy"_s);
         QJsonArray arquivos;
-        for (const QString &caminho : envio.arquivos) {
-            const QString nome = QFileInfo(caminho).fileName();
-            const TipoArquivo *tipoArquivo = tipoArquivoDe(nome, prefixo);
-            if (!tipoArquivo)
-                falha(u"%1 não é um arquivo SAGRES de %2"_s.arg(nome, prefixo));
-            const std::vector<QStringList> registros = RegistrosArquivo(caminho, tipoArquivo->caixa);
-            QJsonObject enviado{{u"nome"_s, nome},
-                                {u"anoCompetencia"_s, envio.ano},
-                                {u"mesCompetencia"_s, envio.mes},
-                                {u"diaCompetencia"_s, periodo.daysInMonth()},
-                                {u"numeroLinhas"_s, qint64(registros.size())},
-                                {u"semMovimentacao"_s, registros.empty() ? u"Sim"_s : u"Não"_s},
-                                {u"enviadoEm"_s, enviadoEm.toString(Qt::ISODate)},
-                                {u"atualizadoEm"_s, enviadoEm.toString(Qt::ISODate) + u"T09:00:00"_s}};
-            if (const TipoResposta *tipo = tipoRespostaDa(tipoArquivo->caixa)) {
-                const auto somado = std::find_if(tipo->membros.begin(), tipo->membros.end(),
-                                                 [&](const Membro &m) { return m.nome == tipo->membroValor; });
-                text::Decimal soma = text::Decimal::fromInt(0);
-                for (const QStringList &campos : registros) {
-                    respostas[tipo->tipo].append(linhaResposta(*tipo, campos, periodo));
-                    soma += valorDe(campos.at(somado->campo));
-                }
-                enviado.insert(u"somaDosValores"_s, soma.toDouble());
-            }
-            arquivos.append(enviado);
-        }
+        for (const QString &caminho : envio.arquivos)
+            arquivos.append(arquivoEnviado(envio, caminho, respostas));
+        const QDate enviadoEm = diaDeEnvio(envio);
         respostas[tipoEnvios].append(QJsonObject{{u"codUnidadeGestora"_s, envio.unidade},
                                                  {u"tipoEnvio"_s, u"mensal"_s},
                                                  {u"situacao"_s, u"Concluído"_s},

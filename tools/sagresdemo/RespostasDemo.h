@@ -28,7 +28,9 @@ std::map<QString, QJsonArray> Respostas(const std::vector<EnvioDemo> &envios);
 
 /// The records of a SAGRES file (Windows-1252, lines ended by CR LF), each
 /// cut into its fields by the widths of its writer. Throws std::runtime_error
-/// when the file cannot be read or a line is not as long as the layout.
+/// when the file cannot be read or a line is not as long as the layout (so
+/// a file with a leading record of its own, a daily bank-account file, is
+/// not read).
 std::vector<QStringList> RegistrosArquivo(const QString &caminho, int caixa);
 
 } // namespace sagresdemo

@@ -62,7 +62,7 @@ QStringList trechos(const QJsonObject &linha)
         const QJsonValue valor = membro.value();
         if (valor.isObject())
             esperados += trechos(valor.toObject());
-        else if (valor.isString() && valor.toString().size() != 7)
+        else if (valor.isString() && !QDate::fromString(u"01/"_s + valor.toString(), u"dd/MM/yyyy"_s).isValid())
             esperados << diaDoArquivo(valor.toString());
         else if (valor.isDouble() && valor.toDouble() != std::trunc(valor.toDouble()))
             esperados << QString::number(valor.toDouble(), 'f', 2).replace(u'.', u',');

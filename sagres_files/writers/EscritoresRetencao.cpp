@@ -50,7 +50,10 @@ DescricaoEscritor retencao(int caixa, const QString &tipo)
 /// commitment, liquidation and type.
 ConsultaSQL consultaRetencao(Modulo m, bool estorno)
 {
-    const QString liquidacao = estorno ? u"S.NUMSUBA, A.NLANC AS NUMRETENCAO"_s : u"A.NUMSUB"_s;
+    // A reversal is filed under the liquidation its entry names or, when
+    // that one reverses another, under the liquidation it reverses.
+    const QString liquidacao =
+        estorno ? u"COALESCE(S.NUMSUBA, A.NUMSUB) AS NUMSUBA, A.NLANC AS NUMRETENCAO"_s : u"A.NUMSUB"_s;
     const QString grupo = estorno ? u"NUMSUBA, NUMRETENCAO"_s : u"NUMSUB"_s;
     // The creditor and the revenue nature are not read: left joins, so that
     // a retention missing them is not left out.
@@ -93,22 +96,46 @@ DescricaoEscritor EscritorEstornoRetencao()
     return d;
 }
 
+namespace {
+
+/// The carried-over retentions, each with the sequence of the payment order
+/// whose withheld share ("DESCONTO" split of the same commitment and amount
+/// in the period) it is, NULL when no share is left for it. Each share
+/// serves one retention: first a retention takes a share of its own day,
+/// then the retentions left take the shares left, both in date and order
+/// sequence order. Retentions (LADO 0) and shares (LADO 1) run in one stream
+/// numbered by window functions, so a month of many stays one pass: the
+/// k-th retention and the k-th share of a group make a pair (PAR), and the
+/// pair's share gives its sequence to the retention.
+ConsultaSQL consultaRetencaoRestos(Modulo m)
+{
+    return ConsultaSQL(u" WITH RETENCOES AS (SELECT A.FICHA, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, B.NEMPG, A.PKEMP, B.DATAE, A.NLANC, A.DTLAN, A.VAREC AS VAREC, E.NOMRE, "_s
+                       + tipoRetencao(true)
+                       + u"  FROM RECEIT A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT  INNER JOIN RECTAB E ON E.CODRE = D.CODRE "_s)
+        .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
+        .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
+        .texto(u"   AND (C.BALCO LIKE  '3211%') AND A.VAREC > 0), "_s
+               u" LADOS AS (SELECT 0 AS LADO, PKEMP, VAREC AS VALOR, DTLAN, NLANC AS ORDEM, NLANC AS ID, CAST(NULL AS INTEGER) AS ORDPGSEQ FROM RETENCOES "_s
+               u"   UNION ALL SELECT 1, R.PKEMP, R.VALOR, R.DTLAN, R.ORDPGSEQ, R.ID, R.ORDPGSEQ FROM RATEIO_PAGAMENTO R  WHERE R.CHEQN = 'DESCONTO' "_s)
+        .junta(FiltroPeriodo(m.Valores, u"R.DTLAN"_s))
+        .texto(u"), "_s
+               // Numbered within their day: the first ones of each side pair there.
+               u" NO_DIA AS (SELECT L.*, ROW_NUMBER() OVER (PARTITION BY PKEMP, VALOR, DTLAN, LADO ORDER BY ORDEM, ID) AS N, "_s
+               u"   SUM(LADO) OVER (PARTITION BY PKEMP, VALOR, DTLAN) AS COTAS, SUM(1 - LADO) OVER (PARTITION BY PKEMP, VALOR, DTLAN) AS RETENCOES FROM LADOS L), "_s
+               u" ETAPAS AS (SELECT D.*, CASE WHEN D.N <= CASE D.LADO WHEN 0 THEN D.COTAS ELSE D.RETENCOES END THEN 1 ELSE 2 END AS ETAPA FROM NO_DIA D), "_s
+               // What is left of each side, numbered in date order over the period.
+               u" PARES AS (SELECT E.*, CASE E.ETAPA WHEN 1 THEN E.N ELSE ROW_NUMBER() OVER (PARTITION BY PKEMP, VALOR, ETAPA, LADO ORDER BY DTLAN, ORDEM, ID) END AS PAR FROM ETAPAS E), "_s
+               u" CASADOS AS (SELECT P.ID, P.LADO, MAX(P.ORDPGSEQ) OVER (PARTITION BY PKEMP, VALOR, ETAPA, CASE P.ETAPA WHEN 1 THEN P.DTLAN END, PAR) AS ORDPGSEQ FROM PARES P) "_s
+               u" SELECT A.FICHA, A.EMPRESA, A.UNIDADE, A.CODLO, A.NEMPG, A.PKEMP, A.DATAE, A.NLANC, A.VAREC, A.NOMRE, A.TIPO_RET, P.ORDPGSEQ AS ID "_s
+               u" FROM RETENCOES A  INNER JOIN CASADOS P ON P.LADO = 0 AND P.ID = A.NLANC"_s);
+}
+
+} // namespace
+
 DescricaoEscritor EscritorRetencaoRestos()
 {
     DescricaoEscritor d = retencao(26, u"RETENCAO RESTOS"_s);
-    d.consulta = [](Modulo m) {
-        // The order sequence of the discount split of the same commitment and
-        // amount is read with the row, the amount compared as a number.
-        return ConsultaSQL(u" SELECT A.FICHA, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, B.NEMPG, A.PKEMP, B.DATAE, A.NLANC, A.VAREC AS VAREC, E.NOMRE, "_s
-                           + tipoRetencao(true)
-                           + u",   (SELECT FIRST 1 R.ORDPGSEQ FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = A.PKEMP "_s)
-            .junta(FiltroPeriodo(m.Valores, u"R.DTLAN"_s))
-            .texto(u"   AND R.VALOR = A.VAREC    AND R.CHEQN = 'DESCONTO' ORDER BY R.ID) AS ID "_s
-                   u" FROM RECEIT A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT  INNER JOIN RECTAB E ON E.CODRE = D.CODRE "_s)
-            .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
-            .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
-            .texto(u"   AND (C.BALCO LIKE  '3211%') AND A.VAREC > 0 "_s);
-    };
+    d.consulta = consultaRetencaoRestos;
     d.campos = {UnidadeGestora(), Ano(u"DATAE"_s), UnidadeOrcamentaria(), Empenho(), Numero(u"ID"_s, 7),
                 ValorSemSinal(u"VAREC"_s), {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s}, Terminador()};
     return d;

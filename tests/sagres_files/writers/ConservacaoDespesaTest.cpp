@@ -1,9 +1,12 @@
 // Every amount of the liquidation, payment and retention files once: March of
 // the demo with the awkward rows, per entity, the records written (rejected
-// or not) against a plain sum of the source rows; then the cases that used to
-// lose, double or misplace an amount.
+// or not) against a plain sum of the source rows, in total and under the keys
+// the court files them by; then the cases that used to lose, double or
+// misplace an amount.
 #include "tests/sagres_files/writers/Conservacao.h"
 
+#include "core/helpers/Formatadores.h"
+#include "platform/fb/Statement.h"
 #include "sagres_files/writers/EscritoresLiquidacao.h"
 #include "sagres_files/writers/EscritoresPagamento.h"
 #include "sagres_files/writers/EscritoresRetencao.h"
@@ -37,8 +40,18 @@ QString retencoes(const QString &soma, const QString &condicao)
            + marco + condicao + u" AND C.EMPRESA = ?"_s;
 }
 
+/// A key the court reads in a file beside the entity, where the record
+/// carries its fields, and the source rows under it: a query whose first
+/// columns are the key's fields (as the record's number fields carry them)
+/// and whose last is the amount, the entity bound.
+struct PorChave {
+    std::vector<std::pair<int, int>> campos;
+    QString fonte;
+};
+
 /// One file of the families: its record, where its amount lies, what keys a
-/// source row, and the plain sum of its source rows for an entity.
+/// source row, the plain sum of its source rows for an entity and, for the
+/// files whose money the court files under a key of its own, that key.
 struct Familia {
     DescricaoEscritor (*escritor)();
     QString arquivo;
@@ -46,12 +59,32 @@ struct Familia {
     int valor; ///< the amount's position (16 characters)
     std::vector<std::pair<int, int>> chave;
     QString fonte;
+    PorChave porChave = {};
 };
 
 const QString positivo = u"SUM(A.VADEM)"_s;
 const QString estornado = u"-SUM(A.VADEM)"_s;
 const QString restos = u" AND C.BALCO LIKE '3211%'"_s;
 const QString fichaRestos = u" AND B.FICHA BETWEEN 8000 AND 8999"_s;
+
+// A reversal under the liquidation its entry names, or the one that
+// liquidation reverses; "1" when it names none.
+const PorChave estornoPorLiquidacao{
+    {{15, 7}, {22, 7}},
+    u"SELECT B.NEMPG, COALESCE(S.NUMSUBA, A.NUMSUB, 1), -A.VAREC FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP "
+    u"JOIN DESDIS C ON C.FICHA = B.FICHA LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB WHERE A.DTLAN"_s
+        + marco + u" AND A.VAREC < 0 AND C.EXTRA = 'N' AND C.EMPRESA = ?"_s};
+// A payment under its account (zeros for cash) and its own cheque; a share
+// withheld under the first cheque its order paid the commitment with from
+// that account that day.
+const PorChave restosPorContaECheque{
+    {{53, 13}, {75, 6}},
+    u"SELECT CASE WHEN D.BALCO LIKE '3111%' THEN '0' ELSE A.CONTA END, "
+    u"CASE WHEN A.CHEQN = 'DESCONTO' THEN (SELECT MIN(Q.CHEQN) FROM RATEIO_PAGAMENTO Q WHERE Q.ORDPG = A.ORDPG "
+    u"AND Q.CONTA = A.CONTA AND Q.DTLAN = A.DTLAN AND Q.PKEMP = A.PKEMP AND Q.VALOR > 0 AND Q.CHEQN <> 'DESCONTO') "
+    u"ELSE A.CHEQN END, A.VALOR FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP "
+    u"JOIN DESDIS C ON C.FICHA = B.FICHA LEFT JOIN DESCON D ON D.CONTA = A.CONTA WHERE A.DTLAN"_s
+        + marco + u" AND A.VALOR > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND C.EMPRESA = ?"_s};
 
 const std::vector<Familia> familias = {
     {EscritorLiquidacao, u"Liquidacao.txt"_s, 166, 134, {{0, 29}}, liquidacoes(positivo, u" AND A.VADEM > 0"_s)},
@@ -66,13 +99,13 @@ const std::vector<Familia> familias = {
     {EscritorEstornoPagamento, u"EstornoPagamento.txt"_s, 180, 158, {{0, 158}},
      pagamentos(u"-SUM(A.VALOR)"_s, u" AND A.VALOR < 0 AND C.EXTRA = 'N'"_s + naoRestos)},
     {EscritorPagamentosRestos, u"PagamentosRestos.txt"_s, 125, 37, {{0, 37}, {53, 28}},
-     pagamentos(u"SUM(A.VALOR)"_s, u" AND A.VALOR > 0 AND C.EXTRA = 'S'"_s + restos)},
+     pagamentos(u"SUM(A.VALOR)"_s, u" AND A.VALOR > 0 AND C.EXTRA = 'S'"_s + restos), restosPorContaECheque},
     {EscritorEstornoPagamentoRestos, u"EstornoPagamentoRestos.txt"_s, 187, 165, {{0, 165}},
      pagamentos(u"-SUM(A.VALOR)"_s, u" AND A.VALOR < 0"_s + restos)},
     {EscritorRetencao, u"Retencao.txt"_s, 52, 29, {{0, 29}, {45, 1}},
      retencoes(u"SUM(A.VAREC)"_s, u" AND A.VAREC > 0 AND C.EXTRA = 'N'"_s)},
     {EscritorEstornoRetencao, u"EstornoRetencao.txt"_s, 59, 37, {{0, 37}},
-     retencoes(u"-SUM(A.VAREC)"_s, u" AND A.VAREC < 0 AND C.EXTRA = 'N'"_s)},
+     retencoes(u"-SUM(A.VAREC)"_s, u" AND A.VAREC < 0 AND C.EXTRA = 'N'"_s), estornoPorLiquidacao},
     // One record per retention: two alike would be one written twice.
     {EscritorRetencaoRestos, u"RetencaoRestos.txt"_s, 52, 29, {{0, 52}},
      retencoes(u"SUM(A.VAREC)"_s, u" AND A.VAREC > 0"_s + restos)},
@@ -108,6 +141,53 @@ protected:
         r.sort();
         return r;
     }
+    /// The rows of a source query bound to an entity.
+    std::vector<std::vector<fb::Value>> linhasFonte(const QString &sql, int empresa)
+    {
+        fb::Statement consulta(dm->Conexao.Conexao(), nullptr, sql);
+        consulta.setParameters({fb::Value(std::int64_t(empresa))});
+        consulta.execute();
+        std::vector<std::vector<fb::Value>> linhas;
+        while (consulta.fetch())
+            linhas.push_back(consulta.row());
+        return linhas;
+    }
+    /// A value as a record's number field carries it.
+    static QString campoNumero(const fb::Value &valor, int largura)
+    {
+        return NumeroTamanhoFixo(valor.isNull() ? QString() : valor.toString().trimmed(), largura);
+    }
+    /// "key = amount" lines, one per key: what the records carry, or the
+    /// source rows, summed by key.
+    static QStringList porChave(const std::map<QString, text::Decimal> &somas)
+    {
+        QStringList r;
+        for (const auto &[chave, soma] : somas)
+            r << chave + u" = "_s + soma.toString();
+        return r;
+    }
+    QStringList fontePorChave(const PorChave &p, int empresa)
+    {
+        std::map<QString, text::Decimal> somas;
+        for (const auto &linha : linhasFonte(p.fonte, empresa)) {
+            QString chave;
+            for (size_t i = 0; i < p.campos.size(); ++i)
+                chave += campoNumero(linha[i], p.campos[i].second) + u'|';
+            somas[chave] += linha.back().toDecimal();
+        }
+        return porChave(somas);
+    }
+    static QStringList escritoPorChave(const QStringList &registros, const PorChave &p, int valor)
+    {
+        std::map<QString, text::Decimal> somas;
+        for (const QString &r : registros) {
+            QString chave;
+            for (const auto &[inicio, largura] : p.campos)
+                chave += r.mid(inicio, largura) + u'|';
+            somas[chave] += valorCampo(r, valor, 16);
+        }
+        return porChave(somas);
+    }
     /// The error log's rows as "TIPO|ID|ERRO|SOLUCAO".
     QStringList errosComSolucao()
     {
@@ -136,7 +216,54 @@ TEST_F(ConservacaoDespesa, everyAmountOfTheMonthIsWrittenOrRejectedOnceInEachFil
             EXPECT_TRUE(escrito == fonte) << "source " << fonte.toString().toStdString()
                                           << ", written, rejected or not, " << escrito.toString().toStdString();
             semChaveRepetida(r, f.chave, f.arquivo.toLatin1().constData());
+            if (!f.porChave.fonte.isEmpty()) {
+                EXPECT_EQ(escritoPorChave(r, f.porChave, f.valor).join(u'\n').toStdString(),
+                          fontePorChave(f.porChave, e.empresa).join(u'\n').toStdString())
+                    << "written, rejected or not, by key against the source rows by key";
+            }
         }
+    }
+}
+
+TEST_F(ConservacaoDespesa, aCarriedOverRetentionNamesAnOrderWhoseWithheldShareNoOtherRetentionTook)
+{
+    // By commitment and amount: the retentions, the orders' withheld shares
+    // and the records naming each order. Each share serves one retention, and
+    // a retention names no order ("0000000") only when every share is taken.
+    const QString restosDoMes = u" AND A.DTLAN"_s + marco + u" AND C.BALCO LIKE '3211%' AND C.EMPRESA = ?"_s;
+    for (const Entidade &e : entidades) {
+        SCOPED_TRACE("entity " + std::to_string(e.empresa));
+        inst.criaModulo();
+        rodaEntidade(3, QString::number(e.empresa), e.unidade, {EscritorRetencaoRestos});
+        const auto chave = [](const QString &empenho, const text::Decimal &valor) {
+            return empenho + u'|' + valor.toString();
+        };
+        std::map<QString, int> retencoes, cotas, nomeadas;
+        std::map<QString, std::map<QString, int>> cotasDaOrdem, registrosDaOrdem;
+        for (const auto &l : linhasFonte(u"SELECT B.NEMPG, A.VAREC FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                                         u"JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.VAREC > 0"_s + restosDoMes,
+                                         e.empresa))
+            ++retencoes[chave(campoNumero(l[0], 7), l[1].toDecimal())];
+        for (const auto &l : linhasFonte(u"SELECT B.NEMPG, A.VALOR, A.ORDPGSEQ FROM RATEIO_PAGAMENTO A JOIN DESPES B "
+                                         u"ON B.PKEMP = A.PKEMP JOIN DESDIS C ON C.FICHA = B.FICHA "
+                                         u"WHERE A.CHEQN = 'DESCONTO'"_s + restosDoMes,
+                                         e.empresa)) {
+            const QString k = chave(campoNumero(l[0], 7), l[1].toDecimal());
+            ++cotas[k];
+            ++cotasDaOrdem[k][campoNumero(l[2], 7)];
+        }
+        for (const QString &r : registrosGerados(u"RetencaoRestos.txt"_s, 52)) {
+            const QString k = chave(r.mid(15, 7), valorCampo(r, 29, 16));
+            const QString ordem = r.mid(22, 7);
+            if (ordem == u"0000000"_s)
+                continue;
+            ++nomeadas[k];
+            EXPECT_LE(++registrosDaOrdem[k][ordem], cotasDaOrdem[k][ordem])
+                << "order " << ordem.toStdString() << " named by more retentions of " << k.toStdString()
+                << " than it has shares withheld";
+        }
+        for (const auto &[k, n] : retencoes)
+            EXPECT_EQ(nomeadas[k], std::min(n, cotas[k])) << k.toStdString() << ": retentions naming an order";
     }
 }
 
@@ -237,6 +364,49 @@ TEST_F(ConservacaoDespesa, aLiquidationWithoutCourtSubElementIsRejectedBesideIts
         << e.join(u'\n').toStdString();
     EXPECT_TRUE(e.contains(u"LIQUIDACAO|SUBELEMENTO: 902/7|SUB ELEMENTO DO TCE NÃO INFORMADO PARA O EMPENHO/FICHA - [902/7]|"
                            u"INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"_s));
+}
+
+TEST_F(ConservacaoDespesa, retentionsAndCarriedOverPaymentsAreFiledUnderTheirOwnKeys)
+{
+    rodaMarco(entidades[0]);
+    const QString valor40 = u"0000000000040,00"_s, valor10 = u"0000000000010,00"_s, valor5 = u"0000000000005,00"_s;
+    const QString valor150 = u"0000000000150,00"_s, valor80 = u"0000000000080,00"_s;
+    struct Caso {
+        const char *porque;
+        QString arquivo;
+        int largura;
+        QString empenho;
+        std::vector<std::pair<int, int>> campos;
+        QStringList esperados;
+    };
+    const Caso casos[] = {
+        {"a reversal under the liquidation its entry names, or the one that liquidation reverses; 1 for none",
+         u"EstornoRetencao.txt"_s, 59, u"0004601"_s, {{22, 7}, {30, 7}, {37, 16}},
+         {u"0000001"_s u"0004604"_s + valor5, u"0000002"_s u"0004602"_s + valor40,
+          u"0000002"_s u"0004603"_s + valor10}},
+        {"a retention names the order withholding its amount the same day, else the next one left; no share "
+         "left gives 0000000",
+         u"RetencaoRestos.txt"_s, 52, u"0004602"_s, {{22, 7}, {29, 16}},
+         {u"0000000"_s + valor80, u"0004611"_s + valor150, u"0004612"_s + valor150, u"0004613"_s + valor150,
+          u"0004614"_s + valor80}},
+        {"an order paying from two accounts, with two cheques on one: each record with its own cheque, the "
+         "share withheld on the first",
+         u"PagamentosRestos.txt"_s, 125, u"0004603"_s, {{53, 13}, {75, 6}, {37, 16}},
+         {u"0000000123456"_s u"054401"_s u"0000000002100,00"_s, u"0000000123456"_s u"054403"_s u"0000000000500,00"_s,
+          u"0000000234567"_s u"054402"_s u"0000000001000,00"_s}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.porque);
+        QStringList obtidos;
+        for (const QString &r : doEmpenho(c.arquivo, c.largura, c.empenho)) {
+            QString campos;
+            for (const auto &[inicio, largura] : c.campos)
+                campos += r.mid(inicio, largura);
+            obtidos << campos;
+        }
+        obtidos.sort();
+        EXPECT_EQ(obtidos.join(u'\n').toStdString(), c.esperados.join(u'\n').toStdString());
+    }
 }
 
 // --- the longest values: rejected, never cut ------------------------------------------

@@ -111,5 +111,14 @@ QString RepeteCaractere(int quantidade, QChar caractere)
 
 QString NumeroComZeros(const QString &texto, int tamanho)
 {
-    return Direita(ZerosEsquerda(ApenasDigitos(texto), tamanho), tamanho);
+    return Direita(NumeroComZerosSemCorte(texto, tamanho), tamanho);
+}
+
+QString NumeroComZerosSemCorte(const QString &texto, int tamanho)
+{
+    const QString digitos = ApenasDigitos(texto);
+    qsizetype inicio = 0;
+    while (digitos.size() - inicio > tamanho && digitos[inicio] == u'0')
+        ++inicio;
+    return ZerosEsquerda(digitos.mid(inicio), tamanho);
 }

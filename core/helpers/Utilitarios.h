@@ -43,3 +43,8 @@ QString RepeteCaractere(int quantidade, QChar caractere);
 /// The text's digits, "0"-padded on the left and cut to their last `tamanho`:
 /// "12a34", 3 -> "234"; "7", 4 -> "0007".
 QString NumeroComZeros(const QString &texto, int tamanho);
+/// NumeroComZeros before its cut: the text's digits, "0"-padded on the left
+/// to `tamanho`, with only the zeros left of `tamanho` dropped ("0012345", 5
+/// -> "12345"). A longer result holds a digit the cut would lose ("12a34", 3
+/// -> "1234"), for a file's width rule to reject instead.
+QString NumeroComZerosSemCorte(const QString &texto, int tamanho);

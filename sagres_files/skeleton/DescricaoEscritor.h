@@ -17,7 +17,7 @@ enum class FormatoCampo {
     Texto,          ///< LimpaTexto of the column's text
     Valor,          ///< the amount with 2 decimals, NumeroSinalTamanhoFixo to the width
     Data,           ///< DataDDMMAAAA of the column's date
-    ComoEsta,       ///< the column's text as it is
+    ComoEsta,       ///< the column's text as it is (a code: never cut)
     Fixo,           ///< the field's own text (`coluna` holds it)
     Terminador,     ///< the run's record terminator, "000000"
     UnidadeGestora, ///< CodigoUnidadeGestora of the column's entity (no column: entity 0)
@@ -26,9 +26,11 @@ enum class FormatoCampo {
 
 /// What becomes of a field's text longer than its width.
 enum class Excesso {
-    /// Numbers, amounts and codes: a digit cut off would send another number,
-    /// so the row is rejected (the error log names the value and the field)
-    /// and the field is written blank.
+    /// Numbers, amounts and codes: a character cut off would send another
+    /// number or code, so the row is rejected (the error log names the value
+    /// and the field) and the field is written blank. A code that is zero-
+    /// padded with its rightmost characters kept hands the rule what the cut
+    /// would lose (NumeroComZerosSemCorte).
     Rejeita,
     /// Free texts, and the codes whose first characters are the court's code
     /// (a budget unit's): cut to the width, as the layouts say.
@@ -41,8 +43,7 @@ struct CampoRegistro {
 
     CampoRegistro(int largura, FormatoCampo formato, QString coluna = QString(), Calculo calculo = {})
         : largura(largura), formato(formato), coluna(std::move(coluna)), calculo(std::move(calculo)),
-          excesso(formato == FormatoCampo::Texto || formato == FormatoCampo::ComoEsta ? Excesso::Corta
-                                                                                       : Excesso::Rejeita)
+          excesso(formato == FormatoCampo::Texto ? Excesso::Corta : Excesso::Rejeita)
     {
     }
     /// A field computed by the writer's own code: a number or code unless

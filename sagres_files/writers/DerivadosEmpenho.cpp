@@ -41,10 +41,11 @@ QString numeroDaLicitacao(const LinhaConsulta &l, const QString &modalidadeCodig
 {
     if (modalidadeCodigo == u"09"_s || l.texto(u"NUMLIC"_s).trimmed().isEmpty())
         return u"000000000"_s;
+    // Not cut: a number longer than its field is rejected with the row.
     const QString licitacao = l.texto(u"LICITACAO"_s);
-    if (!licitacao.isEmpty() && NumeroComZeros(licitacao, 9).startsWith(u"00000"_s))
-        return NumeroComZeros(licitacao + l.texto(u"DT_INSERIR"_s), 9);
-    return NumeroComZeros(licitacao, 9);
+    if (!licitacao.isEmpty() && NumeroComZerosSemCorte(licitacao, 9).startsWith(u"00000"_s))
+        return NumeroComZerosSemCorte(licitacao + l.texto(u"DT_INSERIR"_s), 9);
+    return NumeroComZerosSemCorte(licitacao, 9);
 }
 
 QString tipoDoObjeto(const QString &elemento, const QString &subelemento)

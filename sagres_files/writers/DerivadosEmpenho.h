@@ -25,7 +25,7 @@ struct DerivadosEmpenho {
     bool subelementoInvalido = false;
     bool subelementoLongo = false; ///< more than two significant digits: no room in the file
     QString modalidadeLicitacao;
-    QString numeroLicitacao;
+    QString numeroLicitacao;   ///< nine digits; longer when the field cannot carry it
     QString tipoObjeto;
     QString obra = QStringLiteral("00000000");
     bool obraFaltando = false;

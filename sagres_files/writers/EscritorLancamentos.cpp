@@ -28,8 +28,20 @@ using Modulo = TDM_GeraArquivoTXT &;
 constexpr int ultimoTipo = 10;
 constexpr int larguraContaCorrente = 30;
 
+/// A document number or year zero-padded on the left to `largura`, its
+/// rightmost characters kept; zeros beyond the width are padding and go, any
+/// other character stays, and the field rejects the longer value.
+QString comZerosSemCorte(const QString &coluna, int largura)
+{
+    const QString n = QString::number(largura);
+    return u"RIGHT('"_s + QString(largura, u'0') + u"'||"_s + coluna + u", MAXVALUE("_s + n
+           + u", CHAR_LENGTH(TRIM(LEADING '0' FROM "_s + coluna + u"))))"_s;
+}
+
 const QString colunasDocumento =
-    u"   CASE      WHEN TRIM(CONPLA_TCE.ESPECIFIC) = '' THEN '(0)'      ELSE TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4))    END AS TIPO,    COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF,    RIGHT('0000'||CONDIA_TCE.ANO_DOC,4) AS ANO_DOC,    LEFT(CONDIA_TCE.CODLO||'00000',5) AS CODLO,    RIGHT('0000000'||CONDIA_TCE.NDOC,7) AS NDOC, "_s;
+    u"   CASE      WHEN TRIM(CONPLA_TCE.ESPECIFIC) = '' THEN '(0)'      ELSE TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4))    END AS TIPO,    COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF,    "_s
+    + comZerosSemCorte(u"CONDIA_TCE.ANO_DOC"_s, 4) + u" AS ANO_DOC,    LEFT(CONDIA_TCE.CODLO||'00000',5) AS CODLO,    "_s
+    + comZerosSemCorte(u"CONDIA_TCE.NDOC"_s, 7) + u" AS NDOC, "_s;
 const QString juncaoFonte =
     u" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA_TCE.VINGRUPO AND VINCODIGO.VINCODIGO = CONDIA_TCE.VINCODIGO "_s;
 /// The lines that are written carry no reason for a rejection.
@@ -337,7 +349,9 @@ DescricaoEscritor EscritorLancamentoContabil(bool design)
     d.campos = {
         {6, FormatoCampo::Calculado, {}, UnidadeGestoraDiario},
         {8, FormatoCampo::Numero, u"SEQ_SAGRES"_s, {}},
-        {9, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return NumeroComZeros(l.texto(u"BALCO"_s), 9); }},
+        CampoRegistro(9, FormatoCampo::Calculado, {},
+                      [](Linha l, Modulo) { return NumeroComZerosSemCorte(l.texto(u"BALCO"_s), 9); })
+            .chamado(u"CONTA CONTÁBIL"_s),
         {1, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return l.decimal(u"VALOR"_s).isNegative() ? u"1"_s : u"2"_s; }},
         CampoRegistro(16, FormatoCampo::Calculado, {},
                       [](Linha l, Modulo) {
@@ -347,7 +361,9 @@ DescricaoEscritor EscritorLancamentoContabil(bool design)
         CampoRegistro(larguraContaCorrente, FormatoCampo::Calculado, {},
                       [consultas](Linha l, Modulo m) { return contaCorrente(l, m, *consultas); })
             .chamado(u"CÓDIGO DA CONTA CORRENTE"_s),
-        {2, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return NumeroComZeros(digitosTipo(l), 2); }},
+        CampoRegistro(2, FormatoCampo::Calculado, {},
+                      [](Linha l, Modulo) { return NumeroComZerosSemCorte(digitosTipo(l), 2); })
+            .chamado(u"TIPO DA CONTA CORRENTE"_s),
         {1, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return superavit(l); }},
         documento(4, u"ANO_DOC"_s),
         documento(5, u"CODLO"_s),

@@ -200,7 +200,7 @@ DescricaoEscritor EscritorRelacionamentoCCorrenteFontePagadora()
                             {1, FormatoCampo::Fixo, u"1"_s},
                             {6, FormatoCampo::Terminador}}};
     d.campos = CamposConta();
-    d.campos.insert(d.campos.end(), {{4, FormatoCampo::ComoEsta, u"FONTE"_s},
+    d.campos.insert(d.campos.end(), {CampoRegistro(4, FormatoCampo::ComoEsta, u"FONTE"_s).chamado(u"FONTE DE RECURSO"_s),
                                      {1, FormatoCampo::ComoEsta, u"TIPOCONTA"_s},
                                      {6, FormatoCampo::Terminador}});
     return d;

@@ -151,7 +151,8 @@ DescricaoEscritor EscritorEmpenhos()
                 Numero(u"ELEMENTO"_s, 2),
                 {2, derivado([](const DerivadosEmpenho &d) { return d.subelemento; })},
                 {2, derivado([](const DerivadosEmpenho &d) { return d.modalidadeLicitacao; })},
-                {9, derivado([](const DerivadosEmpenho &d) { return d.numeroLicitacao; })},
+                CampoRegistro(9, derivado([](const DerivadosEmpenho &d) { return d.numeroLicitacao; }))
+                    .chamado(u"NÚMERO DA LICITAÇÃO"_s),
                 Empenho(),
                 {1, [](Linha l, Modulo) { return DerivadosEmpenho::TipoEmpenho(l.texto(u"TPEM"_s)); }},
                 Data(u"DATAE"_s),
@@ -162,7 +163,7 @@ DescricaoEscritor EscritorEmpenhos()
                     .chamado(u"CPF/CNPJ DO CREDOR"_s, u"INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"_s),
                 {1, derivado([](const DerivadosEmpenho &d) { return d.tipoObjeto; })},
                 {8, derivado([](const DerivadosEmpenho &d) { return d.obra; })},
-                {4, FormatoCampo::ComoEsta, u"VINCODIGO_TCE"_s},
+                CampoRegistro(4, FormatoCampo::ComoEsta, u"VINCODIGO_TCE"_s).chamado(u"FONTE DE RECURSO"_s),
                 Numero(u"ORDENADOR"_s, 11).chamado(u"CPF DO ORDENADOR"_s, u"INFORME NESSE MODULO, MENU CADASTROS, >CADASTRO DE ORDENADORES DE DESPESAS (POR UNIDADE ORÇAMENTÁRIA)"_s),
                 Terminador()};
     return d;
@@ -235,11 +236,18 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoLicitacao()
                    + condicaoEmpenho)
             .junta(filtrosEmpenho(m, u" ORDER BY A.NEMPG"_s));
     };
-    const auto comZeros = [](const QString &coluna, int largura) -> CampoRegistro {
-        return {largura, [coluna, largura](Linha l, Modulo) { return NumeroComZeros(l.texto(coluna), largura); }};
+    const auto comZeros = [](const QString &coluna, int largura, const QString &nome) {
+        return CampoRegistro(largura, [coluna, largura](Linha l, Modulo) {
+                   return NumeroComZerosSemCorte(l.texto(coluna), largura);
+               }).chamado(nome);
     };
     d.verificacoes = {checaExtra()};
-    d.campos = {UnidadeGestora(),       UnidadeOrcamentaria(), Empenho(),  UnidadeGestora(),
-                comZeros(u"LICITACAO"_s, 9), comZeros(u"TIPOLICI"_s, 2), Terminador()};
+    d.campos = {UnidadeGestora(),
+                UnidadeOrcamentaria(),
+                Empenho(),
+                UnidadeGestora(),
+                comZeros(u"LICITACAO"_s, 9, u"NÚMERO DA LICITAÇÃO"_s),
+                comZeros(u"TIPOLICI"_s, 2, u"TIPO DA LICITAÇÃO"_s),
+                Terminador()};
     return d;
 }

@@ -131,7 +131,7 @@ ConsultaSQL consultaLiquidacao(Modulo m, bool restos, bool estorno)
                           + u"P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, Y.COD_TCE, A.TCMCE_TIPOFOLHA"_s;
     ConsultaSQL c(u" SELECT * FROM ( SELECT    DISTINCT B.EMPRESA,    T.CODLO AS UNIDADE, B.CODLO, "_s
                   + QString(estorno ? u"UPPER(A.PRODU) AS MOTIVO, "_s : QString())
-                  + u"   P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,   COALESCE(N.VALOR, 0) AS VALOR, COALESCE( SUBSTRING(N.TIPO_PB FROM 1 FOR 2), '00') AS TIPONOTA,     N.NFE_CHAVE_ACESSO AS CHAVENFE, "_s
+                  + u"   P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,   COALESCE(N.VALOR, 0) AS VALOR, COALESCE(N.TIPO_PB, '00') AS TIPONOTA,     N.NFE_CHAVE_ACESSO AS CHAVENFE, "_s
                   + (estorno ? u"SUM(A.VADEM) * -1 AS VADEM, "_s : u"SUM(A.VADEM) AS VADEM, "_s)
                   + u"   ROW_NUMBER() OVER (PARTITION BY "_s + chave + u" ORDER BY N.NOTA) AS ORDEM_NOTA, "_s
                   + u"   COUNT(N.NOTA) OVER (PARTITION BY "_s + chave + u") AS NOTAS "_s
@@ -155,12 +155,13 @@ std::vector<CampoRegistro> camposLiquidacao(bool comFolha)
         Empenho(),
         Numero(u"NUMSUB"_s, 7),
         Data(u"DATAE"_s),
-        Numero(u"TIPONOTA"_s, 2),
-        {44, FormatoCampo::ComoEsta, u"CHAVENFE"_s},
+        // The invoice type and key as stored: a longer one is rejected, not cut.
+        Numero(u"TIPONOTA"_s, 2).chamado(u"TIPO DA NOTA FISCAL"_s),
+        CampoRegistro(44, FormatoCampo::ComoEsta, u"CHAVENFE"_s).chamado(u"CHAVE DA NOTA FISCAL ELETRÔNICA"_s),
         CampoRegistro(15, [](Linha l, Modulo) { const QString d = digitosNota(l); return d.isEmpty() ? d : NumeroTamanhoFixo(d, 15); })
             .chamado(u"NÚMERO DA NOTA FISCAL"_s),
         CampoRegistro(12, [](Linha l, Modulo) { return digitosNota(l).isEmpty() ? QString() : l.texto(u"SERIE"_s); })
-            .cortado(),
+            .chamado(u"SÉRIE DA NOTA FISCAL"_s),
         {8, [](Linha l, Modulo) { return digitosNota(l).isEmpty() ? QString() : DataDDMMAAAA(l.data(u"DTLAN"_s)); }},
         Valor(u"VALOR"_s).chamado(u"VALOR DA NOTA FISCAL"_s),
         Valor(u"VADEM"_s)};

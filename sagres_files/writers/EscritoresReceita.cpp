@@ -86,7 +86,7 @@ DescricaoEscritor EscritorReceitaPrevista()
     d.campos = {unidadeGestora(),
                 {4, [](Linha, Modulo m) { return m.Valores.exercicio; }},
                 Formatado(8, u"CODRE"_s, digitos),
-                {4, FormatoCampo::ComoEsta, u"VINCODIGO_TCE"_s},
+                CampoRegistro(4, FormatoCampo::ComoEsta, u"VINCODIGO_TCE"_s).chamado(u"FONTE DE RECURSO"_s),
                 {1,
                  [](Linha l, Modulo) {
                      if (l.texto(u"TIPO"_s).startsWith(u'3'))

@@ -107,6 +107,23 @@ TEST(Utilitarios, textHelpers)
     EXPECT_EQ(NumeroComZeros("", 2), "00");
 }
 
+TEST(Utilitarios, NumeroComZerosSemCorteKeepsTheDigitsTheCutWouldLose)
+{
+    // Zeros beyond the width are padding and go; any other digit stays, so
+    // the result is longer than the width exactly when the cut loses one.
+    EXPECT_EQ(NumeroComZerosSemCorte("12a34", 3), "1234");
+    EXPECT_EQ(NumeroComZerosSemCorte("1234567890", 9), "1234567890");
+    EXPECT_EQ(NumeroComZerosSemCorte("0012345", 5), "12345");
+    EXPECT_EQ(NumeroComZerosSemCorte("0010010", 4), "10010");
+    EXPECT_EQ(NumeroComZerosSemCorte("7", 4), "0007");
+    EXPECT_EQ(NumeroComZerosSemCorte("0000", 2), "00");
+    EXPECT_EQ(NumeroComZerosSemCorte("", 2), "00");
+    for (const char *texto : {"12a34", "1234567890", "0012345", "7", "0000", "", "1.2.3"})
+        for (int largura : {1, 3, 5, 9})
+            EXPECT_EQ(NumeroComZeros(texto, largura), NumeroComZerosSemCorte(texto, largura).right(largura))
+                << texto << " " << largura;
+}
+
 TEST(Utilitarios, EhNumeroLooksInsideTheDigits)
 {
     for (const char *sim : {"5", "0", "345", "0123456789"})

@@ -68,8 +68,10 @@ const std::vector<Caso> casos = {
     {"computed code with blanks after it", [] { return calculado(2, u"12   "_s); }, u"1"_s, u"12"_s, {}},
     {"text is cut", [] { return CampoRegistro(10, FormatoCampo::Texto, u"V"_s); }, u"'texto longo demais'"_s,
      u"TEXTO LONG"_s, {}},
-    {"text as it is is cut", [] { return CampoRegistro(3, FormatoCampo::ComoEsta, u"V"_s); }, u"'ABCDE'"_s,
-     u"ABC"_s, {}},
+    {"code as it is one character longer", [] { return CampoRegistro(4, FormatoCampo::ComoEsta, u"V"_s); },
+     u"'10010'"_s, u"    "_s, u"VALOR 10010 EXCEDE O TAMANHO DO CAMPO V (4 CARACTERES)"_s, geral},
+    {"code as it is with blanks after it", [] { return CampoRegistro(4, FormatoCampo::ComoEsta, u"V"_s); },
+     u"'1001  '"_s, u"1001"_s, {}},
     {"computed text is cut", [] { return calculado(3, u"ABCDE"_s).cortado(); }, u"1"_s, u"ABC"_s, {}},
 };
 

@@ -78,7 +78,16 @@ LegendaElemento LegendaElemento::de(const report::Element &e, QSizeF caixa, QFon
             if (cabe(linhas, medida, largura))
                 return {linhas, fonte};
         }
-    // A single word wider than its box at the smallest face: one word a line.
+    // A word wider than its box even at the smallest face is cut short on
+    // its line: writing it smaller would no longer read.
     fonte.setPixelSize(menorFonte);
-    return {partes, fonte};
+    const QFontMetricsF medida(fonte);
+    LegendaElemento legenda{quebra(partes, medida, largura), fonte};
+    for (QString &linha : legenda.linhas) {
+        if (medida.horizontalAdvance(linha) <= largura)
+            continue;
+        linha = medida.elidedText(linha, Qt::ElideRight, largura);
+        legenda.cortada = true;
+    }
+    return legenda;
 }

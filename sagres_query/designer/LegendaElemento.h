@@ -12,13 +12,13 @@ struct Element;
 /// How the designer's page writes what an element holds inside its box: a
 /// field's name (the longest words of a layout, in boxes sized for the printed
 /// values) shrinks down to the program's smallest text size, and below that
-/// breaks into lines between its words ("codUnidade" "Orcamentaria") that may
-/// run below a low box; only a single word wider than its box at that size is
-/// cut short with "…" (the page's tip then gives the whole name).
+/// breaks into as many lines as the box holds, between its words
+/// ("codUnidade" "Orcamentaria"); what still does not fit is cut short in its
+/// middle with "…" (the page's tip then gives the whole name).
 struct LegendaElemento {
     QStringList linhas;  ///< the text, one entry per line
     QFont fonte;         ///< the face it is written in
-    bool cortada = false; ///< a word is cut short: the text is not whole
+    bool cortada = false; ///< cut short: the text is not whole
 
     /// The smallest face, in pixels: 8 points at the screens' 96 dots per
     /// inch, the smallest text the program's screens write (the banner's

@@ -145,9 +145,9 @@ TEST(TFrmDesignerTest, enterInAPropertyAppliesTheEditAndPressesNoButton)
 }
 
 // The page of the designer names every field of every listing inside its
-// box (however narrow the printed value makes it), on lines no wider than the
-// box, in a face never below the program's smallest text size (8 points at
-// 96 dots per inch): whole, or with a word too wide for its box cut short.
+// box (however narrow the printed value makes it), on no more lines than the
+// box holds and none wider than it, in a face never below the program's
+// smallest text size (8 points at 96 dots per inch): whole, or cut short.
 TEST(LegendaElementoTest, everyListingsFieldNamesReadInTheirBoxesAtTheSmallestFaceOrAbove)
 {
     const int menorTextoDoPrograma = qCeil(8 * 96 / 72.0);
@@ -174,20 +174,23 @@ TEST(LegendaElementoTest, everyListingsFieldNamesReadInTheirBoxesAtTheSmallestFa
                 for (const QString &linha : legenda.linhas)
                     EXPECT_LE(medida.horizontalAdvance(linha), caixa.width() - 2)
                         << onde.toStdString() << ": " << linha.toStdString();
+                EXPECT_LE(legenda.linhas.size(), std::max(1, int(caixa.height() / medida.lineSpacing())))
+                    << onde.toStdString();
             }
     }
     EXPECT_GE(menorFace, menorTextoDoPrograma) << "the smallest designer face, in pixels";
 }
 
-// A word that fits its box at no readable face is cut short, never written
-// smaller; the page's tip over the box gives the whole name.
-TEST(LegendaElementoTest, aWordTooWideAtTheSmallestFaceIsCutAndTheTipGivesTheWholeName)
+// A name that fits its box at no readable face is cut short in its middle,
+// never written smaller; the page's tip over the box gives the whole name.
+TEST(LegendaElementoTest, aNameTooLongAtTheSmallestFaceIsCutAndTheTipGivesTheWholeName)
 {
     report::Definition definicao = listagem();
     ModeloDesigner modelo(definicao);
     const int detalhe = modelo.bandaDetalhe();
     modelo.adiciona(detalhe, report::ElementKind::Field, QPointF(0, 0), u"codUnidadeGestora"_s);
-    modelo.redimensiona(10 - modelo.selecionado()->width, 0); // 10 mm: "Unidade" is wider at any readable face
+    // 15 mm by 4: one line, too narrow for "codUnidadeGestora" at any readable face.
+    modelo.redimensiona(15 - modelo.selecionado()->width, 4 - modelo.selecionado()->height);
     const report::Element campo = *modelo.selecionado();
     const QSizeF caixa(campo.width * TelaDesenho::escala, campo.height * TelaDesenho::escala);
     QFont natural(u"DejaVu Sans"_s);
@@ -195,7 +198,10 @@ TEST(LegendaElementoTest, aWordTooWideAtTheSmallestFaceIsCutAndTheTipGivesTheWho
     const LegendaElemento legenda = LegendaElemento::de(campo, caixa, natural);
     EXPECT_TRUE(legenda.cortada);
     EXPECT_EQ(legenda.fonte.pixelSize(), LegendaElemento::menorFonte);
-    EXPECT_TRUE(legenda.linhas.join(QString()).contains(u'…'));
+    ASSERT_EQ(legenda.linhas.size(), 1);
+    EXPECT_TRUE(legenda.linhas.front().startsWith(u"cod"_s)) << legenda.linhas.front().toStdString();
+    EXPECT_TRUE(legenda.linhas.front().contains(u'…')) << legenda.linhas.front().toStdString();
+    EXPECT_TRUE(legenda.linhas.front().endsWith(u"ora"_s)) << legenda.linhas.front().toStdString();
 
     TelaDesenho tela(modelo);
     tela.resize(tela.sizeHint());
@@ -218,11 +224,11 @@ TEST(LegendaElementoTest, aNameShrinksBeforeItBreaksAndBreaksBetweenItsWords)
     const QFontMetricsF doze(natural);
     const double inteiro = doze.horizontalAdvance(campo.field);
 
-    const LegendaElemento largo = LegendaElemento::de(campo, QSizeF(inteiro + 10, 12), natural);
+    const LegendaElemento largo = LegendaElemento::de(campo, QSizeF(inteiro + 10, 16), natural);
     EXPECT_EQ(largo.linhas, QStringList{campo.field});
     EXPECT_EQ(largo.fonte.pixelSize(), 12);
 
-    const LegendaElemento estreito = LegendaElemento::de(campo, QSizeF(inteiro * 0.6, 12), natural);
+    const LegendaElemento estreito = LegendaElemento::de(campo, QSizeF(inteiro * 0.6, 48), natural);
     EXPECT_EQ(estreito.linhas.join(QString()), campo.field);
     EXPECT_GT(estreito.linhas.size(), 1);
     for (const QString &linha : estreito.linhas)

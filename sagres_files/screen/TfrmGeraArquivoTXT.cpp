@@ -116,6 +116,9 @@ int alturaStatus(QTreeWidget &lista, int linhas)
            + 2 * lista.frameWidth();
 }
 
+/// The error grid's columns, left to right.
+const QStringList colunasErros{u"STATUS"_s, u"SEQ"_s, u"TIPO"_s, u"ID"_s, u"ERRO"_s, u"CORRIGIR"_s};
+
 QGroupBox *grupo(const QString &titulo, QLayout *conteudo)
 {
     auto *caixa = new QGroupBox(titulo);
@@ -158,8 +161,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent)
     m_tela = std::make_unique<TelaWidgets>(*this);
     m_modulo = std::make_unique<TDM_GeraArquivoTXT>(m_tela->tela(), EscritoresPrograma());
     m_modeloErros = std::make_unique<data::DataSetTableModel>(m_modulo->cdsXML_Erros);
-    const QStringList colunas{u"STATUS"_s, u"SEQ"_s, u"TIPO"_s, u"ID"_s, u"ERRO"_s, u"CORRIGIR"_s};
-    m_modeloErros->setColumns(colunas);
+    m_modeloErros->setColumns(colunasErros);
     m_modeloErros->setReadOnly(true);
     m_gradeErros = std::make_unique<ModeloGradeErros>(*m_modeloErros);
     DBGridLog->setModel(m_gradeErros.get());
@@ -168,10 +170,9 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent)
     for (int coluna = 0; coluna < int(std::size(larguras)); ++coluna)
         DBGridLog->setColumnWidth(coluna, larguras[coluna]);
     ajustaAlturaErros();
-    // ERRO and SOLUÇÃO share the rest of the width, so their wrapped texts
-    // read whole without scrolling sideways.
-    for (const QString &campo : {u"ERRO"_s, u"CORRIGIR"_s})
-        DBGridLog->horizontalHeader()->setSectionResizeMode(int(colunas.indexOf(campo)), QHeaderView::Stretch);
+    // ERRO and SOLUÇÃO share the rest of the width (see reparteTextosErros),
+    // so their wrapped texts read whole without scrolling sideways.
+    DBGridLog->horizontalHeader()->setSectionResizeMode(int(colunasErros.indexOf(u"CORRIGIR"_s)), QHeaderView::Stretch);
     liga();
 }
 
@@ -392,6 +393,7 @@ void TfrmGeraArquivoTXT::liga()
     });
     edEmpresa->installEventFilter(this);
     RzSplitter1->installEventFilter(this);
+    DBGridLog->viewport()->installEventFilter(this);
 }
 
 bool TfrmGeraArquivoTXT::eventFilter(QObject *objeto, QEvent *event)
@@ -400,7 +402,21 @@ bool TfrmGeraArquivoTXT::eventFilter(QObject *objeto, QEvent *event)
         Protegido([this] { m_modulo->_EmpresaExit(Apara(edEmpresa->text())); });
     if (objeto == RzSplitter1 && event->type() == QEvent::Resize)
         ajustaAlturaErros();
+    if (objeto == DBGridLog->viewport() && event->type() == QEvent::Resize)
+        reparteTextosErros();
     return QWidget::eventFilter(objeto, event);
+}
+
+void TfrmGeraArquivoTXT::reparteTextosErros()
+{
+    // The solutions are the longer texts: SOLUÇÃO (stretched) takes three
+    // fifths of the room the two texts share, so that neither wraps to more
+    // lines than it must.
+    const int erro = int(colunasErros.indexOf(u"ERRO"_s));
+    int outras = 0;
+    for (int coluna = 0; coluna < erro; ++coluna)
+        outras += DBGridLog->columnWidth(coluna);
+    DBGridLog->setColumnWidth(erro, std::max(80, (DBGridLog->viewport()->width() - outras) * 2 / 5));
 }
 
 void TfrmGeraArquivoTXT::ajustaAlturaErros()

@@ -91,6 +91,8 @@ private:
     void abreEditor();
     /// Keeps the error log's least height at its five tallest rows.
     void ajustaAlturaErros();
+    /// Divides the error log's width left to its texts between ERRO and SOLUÇÃO.
+    void reparteTextosErros();
 
     std::unique_ptr<TelaWidgets> m_tela;
     std::unique_ptr<TDM_GeraArquivoTXT> m_modulo;

@@ -33,9 +33,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+/// What a window manager takes of a laptop screen's height for the main
+/// window's title bar and frame.
+constexpr int molduraGerenciador = 40;
+
 class TelaNaJanelaPrincipal : public ::testing::TestWithParam<QSize> {
 protected:
-    /// The main window at the given size with the generation screen open as
+    /// The main window on a screen of the given size, under a window
+    /// manager's title bar, with the generation screen open as
     /// its maximised MDI child (the database module is the installation's).
     std::unique_ptr<TFrmPrincipalPB2019> abreGeracao(QSize tamanho)
     {
@@ -47,7 +52,7 @@ protected:
         // The offscreen screen is smaller than a laptop's: the window is held
         // at the laptop's size rather than maximised to that screen.
         janela->setWindowState(Qt::WindowNoState);
-        janela->setFixedSize(tamanho);
+        janela->setFixedSize(tamanho - QSize(0, molduraGerenciador));
         janela->Executa(u"spSAGRES"_s);
         QTest::qWait(50);
         return janela;
@@ -104,9 +109,9 @@ double contraste(QColor a, QColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The demo's March run of the town hall rejects rows whose SOLUÇÃO wraps to
-// three lines; the log opens under the divider with five of them whole at
-// once, without the tip; the divider's handle shows; and dragged to give the
+// The demo's March run of the town hall rejects seven rows whose ERRO and
+// SOLUÇÃO wrap (to three lines, when the two texts had the same width); the
+// log opens under the divider with five of them whole at once, without the tip; the divider's handle shows; and dragged to give the
 // log all it can, the status list above keeps three rows in view.
 TEST_P(TelaNaJanelaPrincipal, theErrorLogShowsFiveWholeRowsOfTheDemosMarchRun)
 {
@@ -141,9 +146,7 @@ TEST_P(TelaNaJanelaPrincipal, theErrorLogShowsFiveWholeRowsOfTheDemosMarchRun)
     int maisAlta = 0;
     for (int r = 0; r < grade->model()->rowCount(); ++r)
         maisAlta = std::max(maisAlta, grade->rowHeight(r));
-    if (GetParam().width() == 1280) {
-        EXPECT_GE(maisAlta, 3 * grade->fontMetrics().lineSpacing()) << "a SOLUÇÃO of three lines is among them";
-    }
+    EXPECT_GE(maisAlta, 2 * grade->fontMetrics().lineSpacing()) << "texts that wrap";
     EXPECT_GT(tela->RzSplitter1->sizes().value(0), 0) << "the pages and the status list stay in view";
     // The log spans the screen's width, beside nothing.
     EXPECT_GT(grade->width(), tela->width() * 9 / 10);

@@ -85,7 +85,7 @@ QIcon glifoSair()
         imagem.fill(Qt::transparent);
         QPainter pintor(&imagem);
         pintor.setRenderHint(QPainter::Antialiasing);
-        const double traco = lado / 10.0;
+        const double traco = lado / 7.0; // bold, as the word is
         pintor.setPen(QPen(Qt::white, traco, Qt::SolidLine, Qt::RoundCap));
         const QRectF anel = QRectF(0, 0, lado, lado).adjusted(traco, traco, -traco, -traco);
         pintor.drawEllipse(anel);
@@ -205,6 +205,7 @@ void TFrmPrincipalPB2019::montaBanner()
     QToolButton *sair = botaoPlano(painel, *comandoDe(QStringLiteral("SpeedButton1")));
     sair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     sair->setIcon(glifoSair());
+    sair->setIconSize(QSize(24, 24));
     coluna->addWidget(sair);
     liga(sair, *comandoDe(sair->objectName()));
     linha->addWidget(painel);

@@ -228,11 +228,11 @@ void TelaNaJanelaPrincipal::confereRotulos(bool fonteMaior)
         QTest::qWait(50);
         QWidget *pagina = tela->PgGerar->currentWidget();
         const QString nome = tela->PgGerar->tabText(tela->PgGerar->currentIndex());
-        for (QScrollArea *rolagem : pagina->findChildren<QScrollArea *>() << qobject_cast<QScrollArea *>(pagina)) {
-            if (rolagem) {
-                EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisible()) << nome.toStdString();
-            }
-        }
+        QList<QScrollArea *> rolagens = pagina->findChildren<QScrollArea *>();
+        if (auto *rolagem = qobject_cast<QScrollArea *>(pagina))
+            rolagens << rolagem;
+        for (const QScrollArea *rolagem : rolagens)
+            EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisible()) << nome.toStdString();
         const QList<QWidget *> textos = rotulos(pagina);
         EXPECT_GE(textos.size(), selecao ? 46 : 9) << nome.toStdString();
         for (QWidget *w : textos) {

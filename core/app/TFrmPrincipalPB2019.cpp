@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
@@ -72,6 +73,29 @@ QToolButton *botaoPlano(QWidget *pai, const ComandoPrincipal &comando)
 const QString estiloBotoes = QStringLiteral("QToolButton { color: white; border: none; text-align: left; }"
                                             "QToolButton:hover { text-decoration: underline; }"
                                             "QToolButton:disabled { color: gray; }");
+
+/// The glyph above "Sair": a cross in a ring, drawn in the word's white so
+/// that it reads on the banner's black as the word does (the style's own
+/// close glyph is dark grey).
+QIcon glifoSair()
+{
+    QIcon glifo;
+    for (const int lado : {16, 24, 32, 48}) {
+        QPixmap imagem(lado, lado);
+        imagem.fill(Qt::transparent);
+        QPainter pintor(&imagem);
+        pintor.setRenderHint(QPainter::Antialiasing);
+        const double traco = lado / 7.0; // bold, as the word is
+        pintor.setPen(QPen(Qt::white, traco, Qt::SolidLine, Qt::RoundCap));
+        const QRectF anel = QRectF(0, 0, lado, lado).adjusted(traco, traco, -traco, -traco);
+        pintor.drawEllipse(anel);
+        const QRectF cruz = anel.adjusted(lado * 0.22, lado * 0.22, -lado * 0.22, -lado * 0.22);
+        pintor.drawLine(cruz.topLeft(), cruz.bottomRight());
+        pintor.drawLine(cruz.topRight(), cruz.bottomLeft());
+        glifo.addPixmap(imagem);
+    }
+    return glifo;
+}
 
 const ComandoPrincipal *comandoDe(const QString &controle)
 {
@@ -180,7 +204,8 @@ void TFrmPrincipalPB2019::montaBanner()
     coluna->setContentsMargins(0, 0, 0, 0);
     QToolButton *sair = botaoPlano(painel, *comandoDe(QStringLiteral("SpeedButton1")));
     sair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    sair->setIcon(glifoSair());
+    sair->setIconSize(QSize(24, 24));
     coluna->addWidget(sair);
     liga(sair, *comandoDe(sair->objectName()));
     linha->addWidget(painel);

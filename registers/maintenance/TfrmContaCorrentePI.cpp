@@ -1,6 +1,7 @@
 #include "registers/maintenance/TfrmContaCorrentePI.h"
 
 #include "core/app/FabricaTelas.h"
+#include "core/dates/DelegadoDataGrade.h"
 #include "core/dates/TEvDateEdit.h"
 #include "core/errors/Aplicacao.h"
 #include "core/lookup/ModeloGradePesquisa.h"
@@ -110,6 +111,7 @@ void TfrmContaCorrentePI::ligaGrade()
                         QStringLiteral("AGENCIA"), QStringLiteral("RECUR"), QStringLiteral("BALCO"),
                         QStringLiteral("EMPRESA"), QStringLiteral("NOME")});
     PreparaGradeCadastro(*wwDbGrid1, *modelo);
+    wwDbGrid1->setItemDelegateForColumn(0, new DelegadoDataGrade(wwDbGrid1));
     const QString titulos[] = {QStringLiteral("Data"),  QStringLiteral("Conta"), QStringLiteral("Banco"),
                                QStringLiteral("Agencia"), QStringLiteral(u"Título"), QStringLiteral("Plano"),
                                QStringLiteral("EP"),    QStringLiteral("Entidade")};

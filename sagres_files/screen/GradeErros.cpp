@@ -4,8 +4,11 @@
 #include "platform/data/DataSetTableModel.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,7 +43,7 @@ QVariant ModeloGradeErros::data(const QModelIndex &index, int role) const
     return u"<p>"_s + texto.toHtmlEscaped() + u"</p>"_s;
 }
 
-void MostraTextosInteiros(QTableView &grade)
+void MostraTextosInteiros(QTableView &grade, std::function<void()> aoMedir)
 {
     grade.setWordWrap(true);
     grade.setTextElideMode(Qt::ElideNone);
@@ -48,7 +51,11 @@ void MostraTextosInteiros(QTableView &grade)
     auto *medida = new QTimer(&grade);
     medida->setSingleShot(true);
     medida->setInterval(100);
-    QObject::connect(medida, &QTimer::timeout, &grade, [&grade] { grade.resizeRowsToContents(); });
+    QObject::connect(medida, &QTimer::timeout, &grade, [&grade, aoMedir = std::move(aoMedir)] {
+        grade.resizeRowsToContents();
+        if (aoMedir)
+            aoMedir();
+    });
     // A run adds rows one by one: the rows are measured once it pauses.
     const auto remede = [medida] {
         if (!medida->isActive())
@@ -60,4 +67,19 @@ void MostraTextosInteiros(QTableView &grade)
         QObject::connect(modelo, &QAbstractItemModel::rowsInserted, medida, remede);
         QObject::connect(modelo, &QAbstractItemModel::dataChanged, medida, remede);
     }
+}
+
+int AlturaLinhasInteiras(const QTableView &grade, int linhas)
+{
+    std::vector<int> alturas;
+    for (int r = 0; r < grade.model()->rowCount(); ++r)
+        alturas.push_back(grade.rowHeight(r));
+    std::sort(alturas.begin(), alturas.end(), std::greater<>());
+    alturas.resize(std::size_t(linhas), 2 * grade.fontMetrics().lineSpacing() + 6);
+    int altura = grade.horizontalHeader()->sizeHint().height() + 2 * grade.frameWidth();
+    for (const int linha : alturas)
+        altura += linha;
+    if (grade.horizontalScrollBar()->isVisible())
+        altura += grade.horizontalScrollBar()->height();
+    return altura;
 }

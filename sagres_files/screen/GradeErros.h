@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIdentityProxyModel>
+#include <functional>
 
 class QTableView;
 
@@ -27,5 +28,11 @@ private:
 
 /// Makes the grid show long texts in full on screen: they wrap inside their
 /// columns and each row grows to its longest text, measured again (once the
-/// burst is over) whenever the rows or a column's width change.
-void MostraTextosInteiros(QTableView &grade);
+/// burst is over) whenever the rows or a column's width change; `aoMedir`
+/// runs after each measuring.
+void MostraTextosInteiros(QTableView &grade, std::function<void()> aoMedir = {});
+
+/// The grid's height that shows its `linhas` tallest rows whole at once,
+/// whichever `linhas` rows it scrolls to: titles, frame and a sideways bar
+/// included. Rows not there yet count as two lines of text.
+int AlturaLinhasInteiras(const QTableView &grade, int linhas);

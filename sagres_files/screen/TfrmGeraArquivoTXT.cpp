@@ -11,6 +11,7 @@
 #include "platform/ui/DigitsOnly.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/writers/EscritoresPrograma.h"
+#include "sagres_files/screen/DivisorGeracao.h"
 #include "sagres_files/screen/GradeErros.h"
 #include "sagres_files/screen/TelaWidgets.h"
 #include "sagres_files/screen/TfrmCaminhoNotas.h"
@@ -31,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -79,16 +81,43 @@ QLabel *negrito(QLabel *rotulo, int aumento = 0)
     return rotulo;
 }
 
-/// The page inside a frameless scroll area: it keeps its layout and scrolls
-/// when the room left to it is shorter.
-QScrollArea *rolavel(QWidget *pagina)
+/// A page inside a frameless scroll area that scrolls up and down only: the
+/// area is as wide as the page needs, so that nothing of it hides sideways.
+class RolagemVertical final : public QScrollArea {
+public:
+    explicit RolagemVertical(QWidget *pagina)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(pagina);
+    }
+    QSize sizeHint() const override { return {largura(), QScrollArea::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {largura(), QScrollArea::minimumSizeHint().height()}; }
+
+private:
+    int largura() const
+    {
+        return widget()->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    }
+};
+
+/// The status list's height for `linhas` rows between its titles and the
+/// sideways bar its columns bring on a narrow screen.
+int alturaStatus(QTreeWidget &lista, int linhas)
 {
-    auto *rolagem = new QScrollArea;
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    rolagem->setWidget(pagina);
-    return rolagem;
+    // A row's height is the view's to say: measured on a row with a state picture.
+    QTreeWidgetItem amostra(QStringList{u"X"_s});
+    amostra.setIcon(0, ImagemEstadoArquivo(4));
+    lista.addTopLevelItem(&amostra);
+    const int linha = lista.sizeHintForRow(0);
+    lista.takeTopLevelItem(0);
+    return lista.header()->sizeHint().height() + linhas * linha + lista.horizontalScrollBar()->sizeHint().height()
+           + 2 * lista.frameWidth();
 }
+
+/// The error grid's columns, left to right.
+const QStringList colunasErros{u"STATUS"_s, u"SEQ"_s, u"TIPO"_s, u"ID"_s, u"ERRO"_s, u"CORRIGIR"_s};
 
 QGroupBox *grupo(const QString &titulo, QLayout *conteudo)
 {
@@ -105,18 +134,20 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent)
     setWindowTitle(u"Gerar Arquivos para o SAGRES"_s);
 
     PgGerar = nomeado(new QTabWidget, u"PgGerar"_s);
-    PgGerar->addTab(rolavel(montaPaginaGerar()), u"Gerar"_s);
+    PgGerar->addTab(new RolagemVertical(montaPaginaGerar()), u"Gerar"_s);
     PgGerar->addTab(montaPaginaSelecionar(), u"Selecionar"_s);
-    PgGerar->setFixedWidth(430);
+    // As wide as the wider page needs (both pages count while both tabs
+    // show), so that neither hides a box label; the status list takes the rest.
+    PgGerar->setFixedWidth(PgGerar->sizeHint().width());
     // The error log takes the whole width under the pages and the status
-    // list, so its long texts wrap into few lines; the pages scroll when the
-    // divider gives the log more room.
+    // list, so its long texts wrap into few lines; the pages scroll up and
+    // down when the divider gives the log more room.
     auto *geracao = new QWidget;
     auto *meio = new QHBoxLayout(geracao);
     meio->setContentsMargins(0, 0, 0, 0);
     meio->addWidget(PgGerar);
     meio->addWidget(montaStatus(), 1);
-    RzSplitter1 = nomeado(new QSplitter(Qt::Vertical), u"RzSplitter1"_s);
+    RzSplitter1 = nomeado(new DivisorGeracao, u"RzSplitter1"_s);
     RzSplitter1->addWidget(geracao);
     RzSplitter1->addWidget(montaErros());
     RzSplitter1->setCollapsible(0, false);
@@ -130,24 +161,18 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent)
     m_tela = std::make_unique<TelaWidgets>(*this);
     m_modulo = std::make_unique<TDM_GeraArquivoTXT>(m_tela->tela(), EscritoresPrograma());
     m_modeloErros = std::make_unique<data::DataSetTableModel>(m_modulo->cdsXML_Erros);
-    const QStringList colunas{u"STATUS"_s, u"SEQ"_s, u"TIPO"_s, u"ID"_s, u"ERRO"_s, u"CORRIGIR"_s};
-    m_modeloErros->setColumns(colunas);
+    m_modeloErros->setColumns(colunasErros);
     m_modeloErros->setReadOnly(true);
     m_gradeErros = std::make_unique<ModeloGradeErros>(*m_modeloErros);
     DBGridLog->setModel(m_gradeErros.get());
-    MostraTextosInteiros(*DBGridLog);
+    MostraTextosInteiros(*DBGridLog, [this] { ajustaAlturaErros(); });
     const int larguras[] = {30, 40, 120, 120};
     for (int coluna = 0; coluna < int(std::size(larguras)); ++coluna)
         DBGridLog->setColumnWidth(coluna, larguras[coluna]);
-    // Whatever share of the divider the run gives the log, at least five
-    // rows of two lines read at once.
-    DBGridLog->setMinimumHeight(DBGridLog->horizontalHeader()->sizeHint().height()
-                                + LinhasErrosVisiveis * (2 * DBGridLog->fontMetrics().lineSpacing() + 6)
-                                + 2 * DBGridLog->frameWidth());
-    // ERRO and SOLUÇÃO share the rest of the width, so their wrapped texts
-    // read whole without scrolling sideways.
-    for (const QString &campo : {u"ERRO"_s, u"CORRIGIR"_s})
-        DBGridLog->horizontalHeader()->setSectionResizeMode(int(colunas.indexOf(campo)), QHeaderView::Stretch);
+    ajustaAlturaErros();
+    // ERRO and SOLUÇÃO share the rest of the width (see reparteTextosErros),
+    // so their wrapped texts read whole without scrolling sideways.
+    DBGridLog->horizontalHeader()->setSectionResizeMode(int(colunasErros.indexOf(u"CORRIGIR"_s)), QHeaderView::Stretch);
     liga();
 }
 
@@ -193,6 +218,7 @@ QWidget *TfrmGeraArquivoTXT::montaStatus()
     lstStatus->setHeaderLabels({u"Arquivo Gerado"_s, u"Linhas"_s, u"Data"_s, u"Tamanho"_s, u"Arquivo Gerado em..."_s});
     lstStatus->setColumnWidth(0, 330);
     lstStatus->setContextMenuPolicy(Qt::CustomContextMenu);
+    lstStatus->setMinimumHeight(alturaStatus(*lstStatus, LinhasStatusVisiveis));
     coluna->addWidget(lstStatus, 1);
 
     // Three states a row, so the legend fits beside the page on a laptop.
@@ -318,7 +344,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaSelecionar()
         caixas->addWidget(Ch[tipo.caixa], tipo.caixa % porColuna, tipo.caixa / porColuna);
     }
     caixas->setRowStretch(porColuna, 1);
-    coluna->addWidget(rolavel(quadro), 1);
+    coluna->addWidget(new RolagemVertical(quadro), 1);
     return pagina;
 }
 
@@ -366,13 +392,43 @@ void TfrmGeraArquivoTXT::liga()
         menu.exec(lstStatus->viewport()->mapToGlobal(ponto));
     });
     edEmpresa->installEventFilter(this);
+    RzSplitter1->installEventFilter(this);
+    DBGridLog->viewport()->installEventFilter(this);
 }
 
 bool TfrmGeraArquivoTXT::eventFilter(QObject *objeto, QEvent *event)
 {
     if (objeto == edEmpresa && event->type() == QEvent::FocusOut)
         Protegido([this] { m_modulo->_EmpresaExit(Apara(edEmpresa->text())); });
+    if (objeto == RzSplitter1 && event->type() == QEvent::Resize)
+        ajustaAlturaErros();
+    if (objeto == DBGridLog->viewport() && event->type() == QEvent::Resize)
+        reparteTextosErros();
     return QWidget::eventFilter(objeto, event);
+}
+
+void TfrmGeraArquivoTXT::reparteTextosErros()
+{
+    // The solutions are the longer texts: SOLUÇÃO (stretched) takes three
+    // fifths of the room the two texts share, so that neither wraps to more
+    // lines than it must.
+    const int erro = int(colunasErros.indexOf(u"ERRO"_s));
+    int outras = 0;
+    for (int coluna = 0; coluna < erro; ++coluna)
+        outras += DBGridLog->columnWidth(coluna);
+    DBGridLog->setColumnWidth(erro, std::max(80, (DBGridLog->viewport()->width() - outras) * 2 / 5));
+}
+
+void TfrmGeraArquivoTXT::ajustaAlturaErros()
+{
+    // Five of the log's tallest rows whole, whatever share of the divider the
+    // run gives the log, as far as the divider's height allows with the
+    // pages and the status list above at their least.
+    const int outros = RzSplitter1->widget(0)->minimumSizeHint().height() + RzSplitter1->handleWidth()
+                       + DBGridLog->parentWidget()->minimumSizeHint().height() - DBGridLog->minimumHeight();
+    const int cabe = RzSplitter1->height() - outros;
+    const int cinco = AlturaLinhasInteiras(*DBGridLog, LinhasErrosVisiveis);
+    DBGridLog->setMinimumHeight(std::max(0, cabe > 0 ? std::min(cinco, cabe) : cinco));
 }
 
 void TfrmGeraArquivoTXT::showEvent(QShowEvent *event)

@@ -36,8 +36,10 @@ public:
 
     TDM_GeraArquivoTXT &modulo() const { return *m_modulo; }
 
-    /// Error rows of two lines that the log shows at once whenever it shows.
+    /// Error rows that the log shows whole at once whenever it shows.
     static constexpr int LinhasErrosVisiveis = 5;
+    /// Rows of the status list that stay in view however large the log grows.
+    static constexpr int LinhasStatusVisiveis = 3;
 
     QLabel *pTitulo = nullptr;
     QComboBox *cboMesSAGRES = nullptr;
@@ -87,6 +89,10 @@ private:
     void liga();
     void abrePasta();
     void abreEditor();
+    /// Keeps the error log's least height at its five tallest rows.
+    void ajustaAlturaErros();
+    /// Divides the error log's width left to its texts between ERRO and SOLUÇÃO.
+    void reparteTextosErros();
 
     std::unique_ptr<TelaWidgets> m_tela;
     std::unique_ptr<TDM_GeraArquivoTXT> m_modulo;

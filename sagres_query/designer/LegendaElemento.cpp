@@ -68,17 +68,37 @@ LegendaElemento LegendaElemento::de(const report::Element &e, QSizeF caixa, QFon
     const double largura = caixa.width() - 2; // the box's dotted frame
     QFont fonte = natural;
     const int maior = std::max(menorFonte, natural.pixelSize());
+    const auto linhasNaCaixa = [&caixa](const QFontMetricsF &medida) {
+        return std::max(1, int(caixa.height() / medida.lineSpacing()));
+    };
     // The largest face the whole name fits on one line; then the largest it
-    // fits on as few lines as its words allow.
+    // fits on as many lines as the box holds, broken between its words.
     for (const bool variasLinhas : {false, true})
         for (int tamanho = maior; tamanho >= menorFonte; --tamanho) {
             fonte.setPixelSize(tamanho);
             const QFontMetricsF medida(fonte);
             const QStringList linhas = variasLinhas ? quebra(partes, medida, largura) : QStringList{inteiro};
-            if (cabe(linhas, medida, largura))
+            if (linhas.size() <= linhasNaCaixa(medida) && cabe(linhas, medida, largura))
                 return {linhas, fonte};
         }
-    // A single word wider than its box at the smallest face: one word a line.
+    // Not even at the smallest face: writing it smaller would no longer
+    // read. The box's last line takes the rest of the name cut in its middle,
+    // so that names alike at their start ("codUnidade…Gestora",
+    // "codUnidade…Orcamentaria") still read apart.
     fonte.setPixelSize(menorFonte);
-    return {partes, fonte};
+    const QFontMetricsF medida(fonte);
+    QStringList linhas = quebra(partes, medida, largura);
+    const int cabem = linhasNaCaixa(medida);
+    if (linhas.size() > cabem) {
+        const QString resto = linhas.mid(cabem - 1).join(QString());
+        linhas = linhas.mid(0, cabem - 1) << resto;
+    }
+    LegendaElemento legenda{linhas, fonte};
+    for (QString &linha : legenda.linhas) {
+        if (medida.horizontalAdvance(linha) <= largura)
+            continue;
+        linha = medida.elidedText(linha, Qt::ElideMiddle, largura);
+        legenda.cortada = true;
+    }
+    return legenda;
 }

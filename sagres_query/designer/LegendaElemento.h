@@ -11,15 +11,19 @@ struct Element;
 
 /// How the designer's page writes what an element holds inside its box: a
 /// field's name (the longest words of a layout, in boxes sized for the printed
-/// values) is never cut: the face shrinks down to a smallest readable size,
-/// and below that the name breaks into lines between its words
-/// ("codUnidade" "Orcamentaria") that may run below a low box.
+/// values) shrinks down to the program's smallest text size, and below that
+/// breaks into as many lines as the box holds, between its words
+/// ("codUnidade" "Orcamentaria"); what still does not fit is cut short in its
+/// middle with "…" (the page's tip then gives the whole name).
 struct LegendaElemento {
-    QStringList linhas; ///< the text, one entry per line
-    QFont fonte;        ///< the face it is written in
+    QStringList linhas;  ///< the text, one entry per line
+    QFont fonte;         ///< the face it is written in
+    bool cortada = false; ///< cut short: the text is not whole
 
-    /// The smallest face, in pixels.
-    static constexpr int menorFonte = 7;
+    /// The smallest face, in pixels: 8 points at the screens' 96 dots per
+    /// inch, the smallest text the program's screens write (the banner's
+    /// "Sair", the calendar).
+    static constexpr int menorFonte = 11;
 
     /// What `e` shows ("VALOR", "Σ VALOR", a label's text) in a box of
     /// `caixa` pixels, starting from the face `natural`.

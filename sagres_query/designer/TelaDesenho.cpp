@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -104,6 +105,23 @@ void TelaDesenho::escreveBanda(QPainter &pintor, int banda) const
         const QRectF area(r.left() + 1, r.top(), r.width() - 2, std::max(r.height(), altura));
         pintor.drawText(area, alinhamento | Qt::AlignVCenter | Qt::TextDontClip, legenda.linhas.join(u'\n'));
     }
+}
+
+bool TelaDesenho::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *dica = static_cast<QHelpEvent *>(event);
+    const int banda = bandaEm(dica->pos());
+    for (int i = banda < 0 ? -1 : int(m_modelo.banda(banda).elements.size()) - 1; i >= 0; --i)
+        if (caixa(banda, i).contains(dica->pos())) {
+            const report::Element &e = m_modelo.banda(banda).elements[std::size_t(i)];
+            QToolTip::showText(dica->globalPos(), LegendaElemento::texto(e), this);
+            return true;
+        }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void TelaDesenho::paintEvent(QPaintEvent *)

@@ -28,6 +28,9 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    /// The tip over an element gives its whole text, also where its box
+    /// shows it cut short.
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -23,6 +23,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -330,6 +331,43 @@ TEST_F(PrincipalTest, sairFechaAFilhaEDepoisEncerraOPrograma)
     EXPECT_FALSE(TerminoPedido());
     janela->Executa(QStringLiteral("SpeedButton1"));
     EXPECT_TRUE(TerminoPedido());
+}
+
+/// The relative luminance of a colour (0 black, 1 white), as contrast
+/// ratios are reckoned.
+double luminancia(QColor cor)
+{
+    const auto canal = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(cor.redF()) + 0.7152 * canal(cor.greenF()) + 0.0722 * canal(cor.blueF());
+}
+
+// The glyph above "Sair" is ink of the word's white on the banner's black:
+// its strokes reach the contrast of the word's own letters.
+TEST_F(PrincipalTest, oGlifoDeSairSeLeNoPretoComoSuaPalavra)
+{
+    FabricaTelas fabrica = fabricaCompleta();
+    auto janela = cria(fabrica);
+    janela->show();
+    auto *sair = janela->findChild<QToolButton *>(QStringLiteral("SpeedButton1"));
+    ASSERT_NE(sair, nullptr);
+    const QImage botao = janela->grab(QRect(sair->mapTo(janela.get(), QPoint(0, 0)), sair->size())).toImage();
+    const int palavra = botao.height() - sair->fontMetrics().height() - 4; // the word's top
+    const auto contraste = [](QColor cor) { return (luminancia(cor) + 0.05) / (luminancia(Qt::black) + 0.05); };
+    double glifoMaximo = 0, palavraMaxima = 0;
+    int tracos = 0;
+    for (int y = 0; y < botao.height(); ++y)
+        for (int x = 0; x < botao.width(); ++x) {
+            const double c = contraste(botao.pixelColor(x, y));
+            if (y < palavra) {
+                glifoMaximo = std::max(glifoMaximo, c);
+                tracos += c >= 7; // legible ink
+            } else {
+                palavraMaxima = std::max(palavraMaxima, c);
+            }
+        }
+    EXPECT_GE(palavraMaxima, 15) << "the word in white";
+    EXPECT_GE(glifoMaximo, palavraMaxima * 0.9) << "the glyph as bright as the word";
+    EXPECT_GE(tracos, sair->iconSize().width()) << "strokes, not a speck";
 }
 
 TEST_F(PrincipalTest, escNaJanelaPrincipalAEncerra)

@@ -7,7 +7,9 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QPointer>
 #include <QTableView>
+#include <QTest>
 
 using testsupport::valoresColuna;
 
@@ -84,6 +86,53 @@ TEST_F(ContaCorrentePITest, anAccountNumberSharedByTwoEntitiesIsWrittenOnlyForTh
     tela.bitok->click();
     EXPECT_EQ(linhas(u"SELECT EMPRESA, DT_INSERIR FROM DESCON WHERE CONTA = '12345-6' ORDER BY EMPRESA"_qs),
               (QStringList{u"1|2019-06-01"_qs, u"2|2019-01-01"_qs}));
+    tela.reject();
+}
+
+// The grid's Data column takes what the program's date edits take: bare
+// digits fill the day/month/year mask, "." types the separator, a partial or
+// impossible date is completed on leaving, no digit at all empties it.
+TEST_F(ContaCorrentePITest, theGridTakesDatesTypedAsTheDateEditsTakeThem)
+{
+    EvDateText::setClock([] { return QDate(2019, 5, 20); });
+    const struct {
+        const char *digitado;
+        QString gravado;
+    } casos[] = {
+        {"01022019", u"01/02/2019"_qs},
+        {"1.3.19", u"01/03/2019"_qs},
+        {"31022019", u"28/02/2019"_qs},
+        {"0104", u"01/04/2019"_qs},
+        {"", QString()},
+    };
+    TfrmContaCorrentePI tela;
+    tela.show();
+    QTableView *grade = tela.wwDbGrid1;
+    for (const auto &caso : casos) {
+        const QModelIndex data = grade->model()->index(1, 0);
+        grade->setCurrentIndex(data);
+        grade->edit(data);
+        QPointer<TEvDateEdit> editor = grade->findChild<TEvDateEdit *>();
+        ASSERT_NE(editor, nullptr) << caso.digitado;
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, QString::fromLatin1(caso.digitado));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(grade->model()->index(1, 0).data().toString(), caso.gravado) << caso.digitado;
+        EXPECT_TRUE(editor.isNull()) << "the editor closes on Enter";
+    }
+    grade->setCurrentIndex(grade->model()->index(1, 0));
+    grade->edit(grade->currentIndex());
+    QTest::keyClicks(grade->findChild<TEvDateEdit *>(), u"15062019"_qs);
+    QTest::keyClick(grade->findChild<TEvDateEdit *>(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tela.bitok->click();
+    EXPECT_EQ(interacao.lastText(), u"Informações Salvas Com Sucesso!"_qs);
+    EXPECT_EQ(linhas(u"SELECT DT_INSERIR FROM DESCON WHERE CONTA = '23456-7'"_qs), QStringList{u"2019-06-15"_qs});
+    EvDateText::setClock({});
     tela.reject();
 }
 

@@ -1,13 +1,15 @@
 // The generation screen inside the main window, at the laptop sizes the
 // accountants work on.
-#include "tests/sagres_files/support/EscritorTeste.h"
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 
 #include "core/app/FabricaTelas.h"
 #include "core/app/TFrmPrincipalPB2019.h"
 #include "sagres_files/screen/TfrmGeraArquivoTXT.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -16,15 +18,29 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitterHandle>
 #include <QTest>
+#include <QTreeWidget>
+#include <cmath>
+#include <functional>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+/// What a window manager takes of a laptop screen's height for the main
+/// window's title bar and frame.
+constexpr int molduraGerenciador = 40;
+
 class TelaNaJanelaPrincipal : public ::testing::TestWithParam<QSize> {
 protected:
-    /// The main window at the given size with the generation screen open as
+    /// The main window on a screen of the given size, under a window
+    /// manager's title bar, with the generation screen open as
     /// its maximised MDI child (the database module is the installation's).
     std::unique_ptr<TFrmPrincipalPB2019> abreGeracao(QSize tamanho)
     {
@@ -36,11 +52,14 @@ protected:
         // The offscreen screen is smaller than a laptop's: the window is held
         // at the laptop's size rather than maximised to that screen.
         janela->setWindowState(Qt::WindowNoState);
-        janela->setFixedSize(tamanho);
+        janela->setFixedSize(tamanho - QSize(0, molduraGerenciador));
         janela->Executa(u"spSAGRES"_s);
         QTest::qWait(50);
         return janela;
     }
+
+    /// No label of either page of the screen is cut or hidden sideways.
+    void confereRotulos(bool fonteMaior);
 
     testsupport::InstalacaoGeracao inst;
 };
@@ -66,45 +85,174 @@ TEST_P(TelaNaJanelaPrincipal, everyButtonOfTheGenerationScreenLiesInsideTheWorkA
         janela->grab().save(qEnvironmentVariable("PRAVOLT_CAPTURAS") + u"/geracao-%1x%2.png"_s.arg(GetParam().width()).arg(GetParam().height()));
 }
 
-// A run that found errors opens the log under the divider: at least five
-// rows of the writers' usual texts read whole at once, without the tip.
-TEST_P(TelaNaJanelaPrincipal, theErrorLogShowsFiveWholeRowsAfterARun)
+/// Rows of a view whole inside its viewport, as it is scrolled now.
+int linhasInteiras(const QAbstractItemView &vista, const std::function<int(int)> &topo,
+                   const std::function<int(int)> &altura)
 {
+    int linhas = 0;
+    for (int r = 0; r < vista.model()->rowCount(); ++r)
+        if (topo(r) >= 0 && topo(r) + altura(r) <= vista.viewport()->height() && altura(r) >= vista.sizeHintForRow(r))
+            ++linhas;
+    return linhas;
+}
+
+/// The relative luminance of a colour, as contrast ratios are reckoned.
+double luminancia(QColor cor)
+{
+    const auto canal = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(cor.redF()) + 0.7152 * canal(cor.greenF()) + 0.0722 * canal(cor.blueF());
+}
+
+double contraste(QColor a, QColor b)
+{
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The demo's March run of the town hall rejects seven rows whose ERRO and
+// SOLUÇÃO wrap (to three lines, when the two texts had the same width); the
+// log opens under the divider with five of them whole at once, without the tip; the divider's handle shows; and dragged to give the
+// log all it can, the status list above keeps three rows in view.
+TEST_P(TelaNaJanelaPrincipal, theErrorLogShowsFiveWholeRowsOfTheDemosMarchRun)
+{
+    // The court's tables the demo installs, as the run reads them.
+    const QDir tabelas(testsupport::fixturePath(u"court"_s));
+    for (const QString &tabela : tabelas.entryList({u"*.XML"_s}, QDir::Files)) {
+        QFile::remove(inst.pastaTabdef() + tabela);
+        ASSERT_TRUE(QFile::copy(tabelas.filePath(tabela), inst.pastaTabdef() + tabela)) << tabela.toStdString();
+    }
+    // Register 4 before its first use: no category related to the court's
+    // sub-elements, so the March commitments and their liquidations and
+    // payments are rejected with the register's longest SOLUÇÃO.
+    inst.executa(u"UPDATE TABCATEC SET COD_TCE = NULL"_s);
     const auto janela = abreGeracao(GetParam());
     auto *tela = qobject_cast<TfrmGeraArquivoTXT *>(janela->area()->currentSubWindow()->widget());
     ASSERT_NE(tela, nullptr);
-    testsupport::RegistraEscritorTeste(tela->modulo(), {1});
     tela->cboMesSAGRES->setCurrentIndex(3);
     emit tela->cboMesSAGRES->activated(3);
     tela->edCaminho->setText(inst.saida());
     tela->edEmpresa->setText(u"1"_s);
     tela->edUnidade->setText(u"201045"_s);
-    for (QCheckBox *caixa : tela->Ch)
-        caixa->setChecked(caixa == tela->Ch[1]);
     tela->btnGeraArq->click();
-    for (int k = 0; k < 6; ++k)
-        tela->modulo().RegistrarErro(4, u"ACAO"_s, QString::number(1001 + k), u"DENOMINACAO DA ACAO INVALIDA"_s,
-                                     u"INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA, ATIVIDADE"_s);
 
     QTableView *grade = tela->DBGridLog;
-    ASSERT_GE(grade->model()->rowCount(), TfrmGeraArquivoTXT::LinhasErrosVisiveis);
+    ASSERT_GE(grade->model()->rowCount(), TfrmGeraArquivoTXT::LinhasErrosVisiveis) << "the March run's rejected rows";
     const auto inteiras = [grade] {
-        int linhas = 0;
-        for (int r = 0; r < grade->model()->rowCount(); ++r)
-            if (grade->rowViewportPosition(r) >= 0
-                && grade->rowViewportPosition(r) + grade->rowHeight(r) <= grade->viewport()->height()
-                && grade->rowHeight(r) >= static_cast<const QAbstractItemView *>(grade)->sizeHintForRow(r))
-                ++linhas;
-        return linhas;
+        return linhasInteiras(
+            *grade, [grade](int r) { return grade->rowViewportPosition(r); }, [grade](int r) { return grade->rowHeight(r); });
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return inteiras() >= TfrmGeraArquivoTXT::LinhasErrosVisiveis; }))
         << inteiras() << " whole rows in " << grade->viewport()->height() << " pixels";
+    int maisAlta = 0;
+    for (int r = 0; r < grade->model()->rowCount(); ++r)
+        maisAlta = std::max(maisAlta, grade->rowHeight(r));
+    EXPECT_GE(maisAlta, 2 * grade->fontMetrics().lineSpacing()) << "texts that wrap";
     EXPECT_GT(tela->RzSplitter1->sizes().value(0), 0) << "the pages and the status list stay in view";
     // The log spans the screen's width, beside nothing.
     EXPECT_GT(grade->width(), tela->width() * 9 / 10);
+
+    // The handle: a band that stands out from the screen's face around it.
+    QSplitterHandle *alca = tela->RzSplitter1->handle(1);
+    ASSERT_TRUE(alca->isVisible());
+    EXPECT_GE(alca->height(), 6);
+    const QImage imagem = alca->grab().toImage();
+    EXPECT_GE(contraste(imagem.pixelColor(2, imagem.height() / 2), tela->palette().color(QPalette::Window)), 3.0);
+
     if (qEnvironmentVariableIsSet("PRAVOLT_CAPTURAS"))
         janela->grab().save(qEnvironmentVariable("PRAVOLT_CAPTURAS")
                             + u"/geracao-erros-%1x%2.png"_s.arg(GetParam().width()).arg(GetParam().height()));
+
+    // The log dragged as large as the divider lets it.
+    tela->RzSplitter1->setSizes({0, tela->RzSplitter1->height()});
+    QTest::qWait(200);
+    QTreeWidget *lista = tela->lstStatus;
+    ASSERT_GE(lista->topLevelItemCount(), TfrmGeraArquivoTXT::LinhasStatusVisiveis);
+    const auto itens = [lista](int r) { return lista->visualItemRect(lista->topLevelItem(r)); };
+    EXPECT_GE(linhasInteiras(*lista, [&](int r) { return itens(r).top(); }, [&](int r) { return itens(r).height(); }),
+              TfrmGeraArquivoTXT::LinhasStatusVisiveis)
+        << lista->viewport()->height() << " pixels for the status list";
+    EXPECT_GE(inteiras(), TfrmGeraArquivoTXT::LinhasErrosVisiveis);
+}
+
+/// The widgets of a page that write a text which must read whole.
+QList<QWidget *> rotulos(QWidget *pagina)
+{
+    QList<QWidget *> resultado;
+    for (QWidget *w : pagina->findChildren<QWidget *>()) {
+        const auto *rotulo = qobject_cast<QLabel *>(w);
+        if (w->isVisibleTo(pagina) && (qobject_cast<QAbstractButton *>(w) || qobject_cast<QGroupBox *>(w) || rotulo))
+            resultado << w;
+    }
+    return resultado;
+}
+
+/// The application's face one point larger while it lives, as a desktop at
+/// about 100 dots per inch draws the screens.
+class FonteMaior {
+public:
+    FonteMaior() : m_antes(QApplication::font())
+    {
+        QFont maior = m_antes;
+        maior.setPointSize(m_antes.pointSize() + 1);
+        QApplication::setFont(maior);
+    }
+    ~FonteMaior() { QApplication::setFont(m_antes); }
+    FonteMaior(const FonteMaior &) = delete;
+    FonteMaior &operator=(const FonteMaior &) = delete;
+
+private:
+    QFont m_antes;
+};
+
+// Each page of the generation screen is as wide as its longest label needs,
+// in the program's face and in a larger one: no box label is cut or hidden
+// behind a sideways scroll bar.
+TEST_P(TelaNaJanelaPrincipal, everyLabelOfThePagesReadsWholeWithoutScrollingSideways)
+{
+    for (const bool maior : {false, true}) {
+        std::optional<FonteMaior> fonte;
+        if (maior)
+            fonte.emplace();
+        confereRotulos(maior);
+    }
+}
+
+void TelaNaJanelaPrincipal::confereRotulos(bool fonteMaior)
+{
+    SCOPED_TRACE(fonteMaior ? "larger face" : "program's face");
+    const auto janela = abreGeracao(GetParam());
+    auto *tela = qobject_cast<TfrmGeraArquivoTXT *>(janela->area()->currentSubWindow()->widget());
+    ASSERT_NE(tela, nullptr);
+    for (const bool selecao : {false, true}) {
+        tela->mostraSelecao(selecao);
+        QTest::qWait(50);
+        QWidget *pagina = tela->PgGerar->currentWidget();
+        const QString nome = tela->PgGerar->tabText(tela->PgGerar->currentIndex());
+        QList<QScrollArea *> rolagens = pagina->findChildren<QScrollArea *>();
+        if (auto *rolagem = qobject_cast<QScrollArea *>(pagina))
+            rolagens << rolagem;
+        for (const QScrollArea *rolagem : rolagens)
+            EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisible()) << nome.toStdString();
+        const QList<QWidget *> textos = rotulos(pagina);
+        EXPECT_GE(textos.size(), selecao ? 46 : 9) << nome.toStdString();
+        for (QWidget *w : textos) {
+            const QString texto = qobject_cast<QAbstractButton *>(w) ? static_cast<QAbstractButton *>(w)->text()
+                                  : qobject_cast<QGroupBox *>(w)    ? static_cast<QGroupBox *>(w)->title()
+                                                                    : static_cast<QLabel *>(w)->text();
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << nome.toStdString() << ": " << texto.toStdString();
+            if (!qobject_cast<QLabel *>(w) || !static_cast<QLabel *>(w)->wordWrap()) {
+                EXPECT_GE(w->width(), w->sizeHint().width()) << nome.toStdString() << ": " << texto.toStdString();
+            }
+            const int direita = w->mapTo(tela->PgGerar, QPoint(w->width(), 0)).x();
+            EXPECT_LE(direita, tela->PgGerar->width()) << nome.toStdString() << ": " << texto.toStdString();
+        }
+        if (qEnvironmentVariableIsSet("PRAVOLT_CAPTURAS"))
+            janela->grab().save(qEnvironmentVariable("PRAVOLT_CAPTURAS")
+                                + u"/geracao-%1-%2x%3%4.png"_s.arg(nome)
+                                      .arg(GetParam().width())
+                                      .arg(GetParam().height())
+                                      .arg(fonteMaior ? u"-maior"_s : QString()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Laptops, TelaNaJanelaPrincipal, ::testing::Values(QSize(1280, 720), QSize(1366, 768)),

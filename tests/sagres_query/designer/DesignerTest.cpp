@@ -11,8 +11,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
+#include <QtMath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -140,11 +144,14 @@ TEST(TFrmDesignerTest, enterInAPropertyAppliesTheEditAndPressesNoButton)
         EXPECT_FALSE(botao->isDefault()) << botao->text().toStdString();
 }
 
-// The page of the designer names every field of every listing whole inside its
-// box (however narrow the printed value makes it), on lines no wider than the
-// box, in a face no smaller than the smallest readable one.
-TEST(LegendaElementoTest, everyListingsFieldNamesReadWholeInTheirBoxes)
+// The page of the designer names every field of every listing inside its
+// box (however narrow the printed value makes it), on no more lines than the
+// box holds and none wider than it, in a face never below the program's
+// smallest text size (8 points at 96 dots per inch): whole, or cut short.
+TEST(LegendaElementoTest, everyListingsFieldNamesReadInTheirBoxesAtTheSmallestFaceOrAbove)
 {
+    const int menorTextoDoPrograma = qCeil(8 * 96 / 72.0);
+    int menorFace = std::numeric_limits<int>::max();
     for (const TipoListagem &tipo : TiposListagem()) {
         const report::Definition definicao = RelatorioListagem::Definicao(tipo);
         ModeloDesigner modelo(definicao);
@@ -157,15 +164,54 @@ TEST(LegendaElementoTest, everyListingsFieldNamesReadWholeInTheirBoxes)
                 natural.setPixelSize(int(definicao.font.size * TelaDesenho::escala * 0.35));
                 const LegendaElemento legenda = LegendaElemento::de(e, caixa, natural);
                 const QString onde = tipo.classeModulo + u" "_s + modelo.nomeBanda(banda) + u" "_s + e.field;
-                EXPECT_EQ(legenda.linhas.join(QString()).remove(u' '), LegendaElemento::texto(e).remove(u' '))
-                    << onde.toStdString();
-                EXPECT_GE(legenda.fonte.pixelSize(), LegendaElemento::menorFonte) << onde.toStdString();
+                const QString escrito = legenda.linhas.join(QString()).remove(u' ');
+                if (legenda.cortada)
+                    EXPECT_TRUE(escrito.contains(u'…')) << onde.toStdString();
+                else
+                    EXPECT_EQ(escrito, LegendaElemento::texto(e).remove(u' ')) << onde.toStdString();
+                menorFace = std::min(menorFace, legenda.fonte.pixelSize());
                 const QFontMetricsF medida(legenda.fonte);
                 for (const QString &linha : legenda.linhas)
                     EXPECT_LE(medida.horizontalAdvance(linha), caixa.width() - 2)
                         << onde.toStdString() << ": " << linha.toStdString();
+                EXPECT_LE(legenda.linhas.size(), std::max(1, int(caixa.height() / medida.lineSpacing())))
+                    << onde.toStdString();
             }
     }
+    EXPECT_GE(menorFace, menorTextoDoPrograma) << "the smallest designer face, in pixels";
+}
+
+// A name that fits its box at no readable face is cut short in its middle,
+// never written smaller; the page's tip over the box gives the whole name.
+TEST(LegendaElementoTest, aNameTooLongAtTheSmallestFaceIsCutAndTheTipGivesTheWholeName)
+{
+    report::Definition definicao = listagem();
+    ModeloDesigner modelo(definicao);
+    const int detalhe = modelo.bandaDetalhe();
+    modelo.adiciona(detalhe, report::ElementKind::Field, QPointF(0, 0), u"codUnidadeGestora"_s);
+    // 15 mm by 4: one line, too narrow for "codUnidadeGestora" at any readable face.
+    modelo.redimensiona(15 - modelo.selecionado()->width, 4 - modelo.selecionado()->height);
+    const report::Element campo = *modelo.selecionado();
+    const QSizeF caixa(campo.width * TelaDesenho::escala, campo.height * TelaDesenho::escala);
+    QFont natural(u"DejaVu Sans"_s);
+    natural.setPixelSize(12);
+    const LegendaElemento legenda = LegendaElemento::de(campo, caixa, natural);
+    EXPECT_TRUE(legenda.cortada);
+    EXPECT_EQ(legenda.fonte.pixelSize(), LegendaElemento::menorFonte);
+    ASSERT_EQ(legenda.linhas.size(), 1);
+    EXPECT_TRUE(legenda.linhas.front().startsWith(u"cod"_s)) << legenda.linhas.front().toStdString();
+    EXPECT_TRUE(legenda.linhas.front().contains(u'…')) << legenda.linhas.front().toStdString();
+    EXPECT_TRUE(legenda.linhas.front().endsWith(u"ora"_s)) << legenda.linhas.front().toStdString();
+
+    TelaDesenho tela(modelo);
+    tela.resize(tela.sizeHint());
+    tela.show();
+    const QPoint dentro(int(campo.x * TelaDesenho::escala) + 2,
+                        int(tela.topoBanda(detalhe) + campo.y * TelaDesenho::escala) + 2);
+    QHelpEvent dica(QEvent::ToolTip, dentro, tela.mapToGlobal(dentro));
+    QCoreApplication::sendEvent(&tela, &dica);
+    EXPECT_EQ(QToolTip::text(), u"codUnidadeGestora"_s);
+    QToolTip::hideText();
 }
 
 TEST(LegendaElementoTest, aNameShrinksBeforeItBreaksAndBreaksBetweenItsWords)
@@ -174,15 +220,15 @@ TEST(LegendaElementoTest, aNameShrinksBeforeItBreaksAndBreaksBetweenItsWords)
     campo.kind = report::ElementKind::Field;
     campo.field = u"codUnidadeOrcamentaria"_s;
     QFont natural(u"DejaVu Sans"_s);
-    natural.setPixelSize(8);
-    const QFontMetricsF oito(natural);
-    const double inteiro = oito.horizontalAdvance(campo.field);
+    natural.setPixelSize(12);
+    const QFontMetricsF doze(natural);
+    const double inteiro = doze.horizontalAdvance(campo.field);
 
-    const LegendaElemento largo = LegendaElemento::de(campo, QSizeF(inteiro + 10, 12), natural);
+    const LegendaElemento largo = LegendaElemento::de(campo, QSizeF(inteiro + 10, 16), natural);
     EXPECT_EQ(largo.linhas, QStringList{campo.field});
-    EXPECT_EQ(largo.fonte.pixelSize(), 8);
+    EXPECT_EQ(largo.fonte.pixelSize(), 12);
 
-    const LegendaElemento estreito = LegendaElemento::de(campo, QSizeF(inteiro * 0.5, 12), natural);
+    const LegendaElemento estreito = LegendaElemento::de(campo, QSizeF(inteiro * 0.6, 48), natural);
     EXPECT_EQ(estreito.linhas.join(QString()), campo.field);
     EXPECT_GT(estreito.linhas.size(), 1);
     for (const QString &linha : estreito.linhas)

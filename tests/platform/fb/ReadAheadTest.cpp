@@ -11,11 +11,41 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+/// Set on a thread whose allocations must fail, as on a system out of memory.
+thread_local bool semMemoria = false;
+
+} // namespace
+
+// The program's allocations, failing on a thread that asks for it. The
+// engine's libraries keep allocators of their own.
+void *operator new(std::size_t tamanho)
+{
+    if (semMemoria)
+        throw std::bad_alloc();
+    if (void *p = std::malloc(tamanho == 0 ? 1 : tamanho))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -268,6 +298,25 @@ TEST(ReadAhead, aValueIsGivenOnlyForARowAndAColumnThere)
         EXPECT_FALSE(leitura.fetch());
         EXPECT_EQ(erroDeValor(leitura, 0), "logic_error: no current row: fetch() first");
     }
+}
+
+// A reader out of memory hands the failure over as it does any error: the
+// caller gets it, and the process goes on.
+TEST(ReadAhead, aReaderOutOfMemoryHandsTheFailureToItsCaller)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    fb::Statement consulta(conexao, nullptr, linhas);
+    consulta.execute();
+    const fb::ReadAhead::ThreadStart leitorSemMemoria = [](std::function<void()> ler) {
+        return std::thread([ler = std::move(ler)] {
+            semMemoria = true;
+            ler();
+        });
+    };
+    fb::ReadAhead leitura(consulta, leitorSemMemoria);
+    EXPECT_THROW(leitura.fetch(), std::bad_alloc);
+    EXPECT_FALSE(leitura.fetch()) << "the failure ended the reading";
 }
 
 } // namespace

@@ -47,7 +47,8 @@ void cancelRunningOperations() noexcept
 void cancelOperationOn(Firebird::IAttachment *attachment) noexcept
 {
     const std::lock_guard guard(lock);
-    if (std::any_of(running.begin(), running.end(), [attachment](const Running &r) { return r.attachment == attachment; }))
+    const auto onIt = [attachment](const Running &r) { return r.attachment == attachment; };
+    if (std::any_of(running.begin(), running.end(), onIt))
         cancel(attachment);
 }
 

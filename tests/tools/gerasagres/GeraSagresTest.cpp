@@ -99,8 +99,8 @@ TEST(ExecucaoGeracao, aDatabaseErrorMidFileIsReportedWithTheFileAndItsBox)
         FAIL() << "the run went on";
     } catch (...) {
         const QString texto = gerasagres::DescreveErro(std::current_exception());
-        EXPECT_TRUE(texto.contains(u"\""_s + inst.saida() + u"201045032019DiarioFinanceiro.txt\" (31. Diário Financeiro): "_s))
-            << texto.toStdString();
+        const QString arquivo = inst.saida() + u"201045032019DiarioFinanceiro.txt"_s;
+        EXPECT_TRUE(texto.contains(u"\""_s + arquivo + u"\" (31. Diário Financeiro): "_s)) << texto.toStdString();
         EXPECT_TRUE(texto.contains(u"divide by zero"_s, Qt::CaseInsensitive)) << texto.toStdString();
     }
 }

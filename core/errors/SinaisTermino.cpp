@@ -7,7 +7,6 @@
 #include <QSocketNotifier>
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -25,6 +24,7 @@ std::atomic<int> sinalRecebido{0};
 std::atomic<bool> instalado{false};
 int canal[2] = {-1, -1}; ///< wakes the event loop
 int aviso[2] = {-1, -1}; ///< wakes the watcher thread
+int fimVigia[2] = {-1, -1}; ///< readable once the watcher must end
 std::function<void()> acaoTermino;
 
 sigset_t sinaisTermino();
@@ -71,6 +71,13 @@ void abreCanal()
     ::_exit(CodigoSaida::Interrompida);
 }
 
+/// Waits one step of the watcher's reaction; false when it must end instead.
+bool esperaPasso()
+{
+    pollfd fim{fimVigia[0], POLLIN, 0};
+    return ::poll(&fim, 1, 50) == 0;
+}
+
 /// What the main thread cannot do while the engine holds it: a statement
 /// under way is cancelled (it fails, and the run ends as interrupted); an
 /// attach cannot be, so one that has not returned in a moment (a server that
@@ -79,14 +86,16 @@ void abreCanal()
 /// first pass, and the run only stops asking for work at its next check.
 void reageAoSinal()
 {
-    using namespace std::chrono_literals;
-    for (int i = 0; i < 6 && fb::cancellation::attachUnderWay(); ++i)
-        std::this_thread::sleep_for(50ms);
+    for (int i = 0; i < 6 && fb::cancellation::attachUnderWay(); ++i) {
+        if (!esperaPasso())
+            return;
+    }
     if (fb::cancellation::attachUnderWay())
         terminaJa();
     for (int i = 0; i < 30 && sinalRecebido.load() != 0; ++i) {
         fb::cancellation::cancelRunningOperations();
-        std::this_thread::sleep_for(50ms);
+        if (!esperaPasso())
+            return;
     }
 }
 
@@ -96,15 +105,18 @@ void reageAoSinal()
 /// or a start-up message waits for a click, and nothing is written yet. Once
 /// the handler has them, the handler wakes it through `aviso`. It touches
 /// nothing of the program's but the signal's number, the two pipes and the
-/// engine's cancel: the program's own code stays single-threaded.
+/// engine's cancel: the program's own code stays single-threaded. It ends as
+/// soon as `fimVigia` is readable, even in the middle of its reaction.
 void vigia(int sinais)
 {
     const sigset_t termino = sinaisTermino();
     ::pthread_sigmask(SIG_BLOCK, &termino, nullptr);
-    pollfd fds[2] = {{sinais, POLLIN, 0}, {aviso[0], POLLIN, 0}};
+    pollfd fds[3] = {{sinais, POLLIN, 0}, {aviso[0], POLLIN, 0}, {fimVigia[0], POLLIN, 0}};
     for (;;) {
-        if (::poll(fds, 2, -1) <= 0)
+        if (::poll(fds, 3, -1) <= 0)
             continue;
+        if (fds[2].revents != 0)
+            return;
         if (fds[0].revents & POLLIN) {
             signalfd_siginfo info{};
             if (::read(sinais, &info, sizeof info) == ssize_t(sizeof info)) {
@@ -124,21 +136,57 @@ void vigia(int sinais)
     }
 }
 
-/// Starts the watcher once, for the process's life.
-void iniciaVigia()
-{
-    static std::once_flag uma;
-    std::call_once(uma, [] {
-        const sigset_t sinais = sinaisTermino();
-        // Not blocking: a signal seen pending here may be taken by a thread
-        // that lets it in (the handler's) before it is read, and a read that
-        // waited for the next one would never see the handler's wake-up: no
-        // statement would be cancelled for that signal or any later one.
-        const int fd = ::signalfd(-1, &sinais, SFD_CLOEXEC | SFD_NONBLOCK);
-        if (fd < 0 || ::pipe2(aviso, O_CLOEXEC | O_NONBLOCK) != 0)
+/// The watcher thread, joined before the process's statics go: it calls the
+/// engine's cancel, whose list of running operations is one of them.
+class Vigia {
+public:
+    ~Vigia() { para(); }
+
+    /// Starts the watcher unless it runs.
+    void inicia()
+    {
+        const std::lock_guard guarda(m_trava);
+        if (m_thread.joinable())
             return;
-        std::thread(vigia, fd).detach();
-    });
+        if (m_sinais < 0) {
+            const sigset_t sinais = sinaisTermino();
+            // Not blocking: a signal seen pending here may be taken by a
+            // thread that lets it in (the handler's) before it is read, and a
+            // read that waited for the next one would never see the handler's
+            // wake-up: no statement would be cancelled for that signal or any
+            // later one.
+            m_sinais = ::signalfd(-1, &sinais, SFD_CLOEXEC | SFD_NONBLOCK);
+        }
+        if (m_sinais < 0 || (aviso[0] < 0 && ::pipe2(aviso, O_CLOEXEC | O_NONBLOCK) != 0)
+            || ::pipe2(fimVigia, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        m_thread = std::thread(vigia, m_sinais);
+    }
+
+    /// Ends the watcher and waits for it: within a step of its reaction.
+    void para()
+    {
+        const std::lock_guard guarda(m_trava);
+        if (!m_thread.joinable())
+            return;
+        acorda(fimVigia[1]);
+        m_thread.join();
+        for (int &fd : fimVigia) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+
+private:
+    std::mutex m_trava;
+    int m_sinais = -1;
+    std::thread m_thread;
+};
+
+Vigia &oVigia()
+{
+    static Vigia vigia;
+    return vigia;
 }
 
 sigset_t sinaisTermino()
@@ -156,14 +204,14 @@ void RetemSinaisTermino()
 {
     const sigset_t sinais = sinaisTermino();
     ::pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
-    iniciaVigia();
+    oVigia().inicia();
 }
 
 void InstalaSinaisTermino(std::function<void()> aoTermino)
 {
     acaoTermino = std::move(aoTermino);
     abreCanal();
-    iniciaVigia();
+    oVigia().inicia();
     struct sigaction acao {};
     acao.sa_handler = &aoSinal;
     sigemptyset(&acao.sa_mask);
@@ -189,4 +237,9 @@ int SinalRecebido()
 void EsqueceTerminoSinalizado()
 {
     sinalRecebido.store(0);
+}
+
+void EncerraVigiaSinais()
+{
+    oVigia().para();
 }

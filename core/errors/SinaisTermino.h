@@ -32,3 +32,9 @@ int SinalRecebido();
 
 /// Forgets a signal that arrived; for tests.
 void EsqueceTerminoSinalizado();
+
+/// Ends the watcher thread and waits for it, within a moment whatever it is
+/// doing: from then on no statement is cancelled for a signal, until
+/// RetemSinaisTermino or InstalaSinaisTermino starts it again. Done by
+/// itself when the process's statics go, before the engine's cancel list.
+void EncerraVigiaSinais();

@@ -25,19 +25,31 @@ std::vector<Running> running;
 std::atomic<int> attaches{0};
 thread_local int cancellableScopes = 0;
 
+void cancel(Firebird::IAttachment *attachment) noexcept
+{
+    try {
+        Status status;
+        attachment->cancelOperation(status.get(), fb_cancel_raise);
+    } catch (...) {
+        // Nothing to do: that operation then runs to its end.
+    }
+}
+
 } // namespace
 
 void cancelRunningOperations() noexcept
 {
     const std::lock_guard guard(lock);
-    for (const Running &r : running) {
-        try {
-            Status status;
-            r.attachment->cancelOperation(status.get(), fb_cancel_raise);
-        } catch (...) {
-            // Nothing to do: that operation then runs to its end.
-        }
-    }
+    for (const Running &r : running)
+        cancel(r.attachment);
+}
+
+void cancelOperationOn(Firebird::IAttachment *attachment) noexcept
+{
+    const std::lock_guard guard(lock);
+    const auto onIt = [attachment](const Running &r) { return r.attachment == attachment; };
+    if (std::any_of(running.begin(), running.end(), onIt))
+        cancel(attachment);
 }
 
 bool inCancellableScope() noexcept

@@ -21,6 +21,11 @@ namespace cancellation {
 /// but the one running the operations; never throws.
 void cancelRunningOperations() noexcept;
 
+/// Cancels the operation under way on `attachment` alone, as
+/// cancelRunningOperations would; nothing when none is. For an owner that
+/// gives up work a thread of its own does on that attachment.
+void cancelOperationOn(Firebird::IAttachment *attachment) noexcept;
+
 /// Whether the calling thread is inside a Cancellable scope: work it hands
 /// to a thread of its own is made cancellable alike.
 bool inCancellableScope() noexcept;

@@ -3,10 +3,11 @@
 #include "platform/fb/Column.h"
 #include "platform/fb/Value.h"
 
+#include <array>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,19 +19,26 @@ class Statement;
 /// Reads an executed statement's rows on a thread of its own, a few blocks
 /// ahead of the caller. The embedded engine works only while its caller
 /// waits in a fetch: reading ahead lets it find the next rows while the
-/// caller is busy with this one.
+/// caller is busy with this one. Where no thread can be started the rows are
+/// read on the caller's thread, one fetch() at a time, as the statement does.
 ///
 /// While it lives the statement is the reading thread's: the caller reads
 /// the rows here, in the statement's order. The reading thread is
 /// cancellable when the thread that made it was (see Cancellable). An error
 /// of a fetch is thrown by the fetch() here that reaches its row, after the
 /// rows read before it. Destroying it before the end stops the reading
-/// thread at its next row and waits for it; the statement's cursor stays
-/// open for its owner to close.
+/// thread: one waiting in a fetch of a cancellable reader is cancelled, so a
+/// caller leaving on an error of its own does not wait for the engine's next
+/// row (its statement then fails with isc_cancelled, which goes unseen). The
+/// statement's cursor stays for its owner to close.
 class ReadAhead {
 public:
+    /// Starts a thread running the function it is given (std::thread's
+    /// constructor); throws std::system_error when none can be started.
+    using ThreadStart = std::function<std::thread(std::function<void()>)>;
+
     /// Starts reading `statement`, which must have been executed.
-    explicit ReadAhead(Statement &statement);
+    explicit ReadAhead(Statement &statement, const ThreadStart &start = startThread);
     ~ReadAhead();
     ReadAhead(const ReadAhead &) = delete;
     ReadAhead &operator=(const ReadAhead &) = delete;
@@ -38,7 +46,9 @@ public:
     /// Moves to the next row; false at the end.
     bool fetch();
     /// A value of the current row, 0-based; valid until the next fetch().
-    const Value &value(int column) const { return m_block.rows[m_row][std::size_t(column)]; }
+    /// Throws std::logic_error with no current row, std::out_of_range for a
+    /// column the statement does not have.
+    const Value &value(int column) const;
     const std::vector<Column> &columns() const { return m_columns; }
 
 private:
@@ -48,27 +58,43 @@ private:
         std::vector<std::vector<Value>> rows;
         std::size_t count = 0;
     };
+    /// Blocks read ahead of the caller's.
+    static constexpr std::size_t blocksAhead = 4;
 
-    void read(bool cancellable);
-    /// Hands a block over, waiting while the caller is far enough behind,
-    /// and takes one to read into. False when the caller has gone.
-    bool handOver(Block &block, bool last, std::exception_ptr error = {});
+    static std::thread startThread(std::function<void()> run);
+
+    void read(bool cancellable) noexcept;
+    /// Hands a full block over, waiting while the caller is far enough
+    /// behind, and takes one to read into. False when the caller has gone.
+    bool handOver(Block &block);
+    /// Hands over the last rows and what ended the reading; allocates
+    /// nothing, so that it also serves an allocation failure.
+    void handOverLast(Block &block, std::exception_ptr error) noexcept;
+    /// Waits for room among the ready blocks; false when the caller has gone.
+    bool waitForRoom(std::unique_lock<std::mutex> &guard);
+    /// fetch() without a reading thread.
+    bool fetchHere();
 
     Statement &m_statement;
     const std::vector<Column> m_columns;
 
     std::mutex m_lock;
     std::condition_variable m_changed;
-    std::deque<Block> m_ready;
-    std::vector<Block> m_spare;    ///< blocks the caller is done with
+    /// Blocks read, oldest first from m_first: a ring of fixed size, so a
+    /// hand-over never allocates.
+    std::array<Block, blocksAhead> m_ready;
+    std::size_t m_first = 0;
+    std::size_t m_readyCount = 0;
+    std::vector<Block> m_spare;    ///< blocks the caller is done with (room reserved)
     bool m_ended = false;          ///< the reading thread has handed over its last block
     bool m_stop = false;           ///< the caller has gone
+    bool m_readerGone = false;     ///< the reading thread does nothing more
     std::exception_ptr m_error;    ///< what ended the reading, thrown after the rows before it
 
     Block m_block; ///< the caller's block
     std::size_t m_row = 0;
 
-    std::thread m_reader; ///< last: it starts once everything above is set
+    std::thread m_reader; ///< not joinable when the rows are read on the caller's thread
 };
 
 } // namespace fb

@@ -337,6 +337,11 @@ void Statement::swapRow(std::vector<Value> &row)
     d->haveRow = false;
 }
 
+void Statement::cancel() const noexcept
+{
+    cancellation::cancelOperationOn(d->attachment);
+}
+
 const std::vector<Column> &Statement::columns() const
 {
     return d->output->columns();

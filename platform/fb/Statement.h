@@ -64,6 +64,11 @@ public:
     /// Closes an open cursor (committing its own transaction); the statement
     /// stays prepared.
     void close();
+    /// From another thread: cancels the execute or fetch this statement runs
+    /// in a Cancellable scope (it then fails with isc_cancelled). The engine
+    /// cancels per connection, so call it when nothing else runs on this one;
+    /// a cancel that finds nothing under way is lost. Never throws.
+    void cancel() const noexcept;
 
     const QString &sql() const;
 

@@ -6,12 +6,15 @@
 #include "platform/fb/ReadAhead.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/ErroArquivo.h"
+#include "sagres_files/run/ErroBancoArquivo.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/run/TiposArquivo.h"
 #include "sagres_files/skeleton/ArquivoSagres.h"
 #include "sagres_files/skeleton/DescricaoEscritor.h"
 #include "sagres_files/skeleton/ExcessoCampo.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -146,6 +149,15 @@ void naoGera(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao)
     RemoveArquivo(modulo.Valores.caminhoAtual);
 }
 
+/// The partial file is gone with its file object and a file of an earlier
+/// run stays as it was; the row says this run's file failed. Returns the
+/// file's path.
+QString falhou(TDM_GeraArquivoTXT &modulo, const QString &nome)
+{
+    modulo.AtualizarStatusArquivo(nome, u"5"_s);
+    return std::exchange(modulo.Valores.caminhoAtual, QString());
+}
+
 } // namespace
 
 void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao)
@@ -173,11 +185,16 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
             linhas = arquivo.linhas();
         }
         modulo.ProgressoGeral(u"INCREMENTA"_s);
+    } catch (const fb::Exception &erro) {
+        const QString caminho = falhou(modulo, nome);
+        // Named as a file error is, so that the user knows which file the
+        // database left unwritten; a statement the engine cancelled is the
+        // run's interruption, told as such.
+        if (erro.hasCode(isc_cancelled))
+            throw;
+        throw ErroBancoArquivo(caminho, tipo.legendaCaixa, erro);
     } catch (...) {
-        // The partial file is gone with `arquivo` and a file of an earlier
-        // run stays as it was; the row says this run's file failed.
-        modulo.AtualizarStatusArquivo(nome, u"5"_s);
-        modulo.Valores.caminhoAtual.clear();
+        falhou(modulo, nome);
         throw;
     }
     modulo.AtualizarStatusArquivo(nome, status, linhas);

@@ -3,6 +3,7 @@
 #include "core/helpers/Formatadores.h"
 #include "core/helpers/Utilitarios.h"
 #include "platform/data/FieldText.h"
+#include "platform/fb/Cancellation.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/FiltrosExecucao.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
@@ -49,15 +50,24 @@ constexpr int larguraHistorico = 150;
 /// The first description of each entry number of the period.
 using Historicos = QHash<qint64, QString>;
 
+/// Rows of the descriptions read between two looks for an interruption.
+constexpr std::size_t linhasPorVerificacao = 4096;
+
+/// A read as long as a writer's query (the period's whole journal, sorted):
+/// a signal cancels it in the engine and stops it between rows alike.
 void leHistoricos(TDM_GeraArquivoTXT &m, Historicos &historicos)
 {
     historicos.clear();
+    m.VerificarInterrupcao();
+    const fb::cancellation::Cancellable cancelavel;
     fb::Statement consulta(
         m.Conexao(), m.TransacaoAtiva(),
         u" SELECT DISTINCT D.SEQ_SAGRES, D.DISCRI  FROM CONDIA_TCE D  WHERE (NOT D.SEQ_SAGRES IS NULL)   AND (D.DATAE >= ? AND D.DATAE <=  ?)  ORDER BY D.SEQ_SAGRES"_s);
     consulta.setParameters({m.Valores.dataInicial(), m.Valores.dataFinal()});
     consulta.execute();
-    while (consulta.fetch()) {
+    for (std::size_t lidas = 1; consulta.fetch(); ++lidas) {
+        if (lidas % linhasPorVerificacao == 0)
+            m.VerificarInterrupcao();
         // A line without a description gives none: the entry is "not informed"
         // only when none of its lines has one.
         const qint64 seq = consulta.value(0).toInt64();

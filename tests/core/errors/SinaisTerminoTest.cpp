@@ -11,6 +11,7 @@
 #include "platform/fb/Statement.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <chrono>
 #include <csignal>
@@ -95,6 +96,37 @@ TEST(SinaisTermino, theWatcherStillCancelsAfterSignalsItSawPendingWentToTheHandl
     sinal.join();
     EXPECT_TRUE(cancelada) << "the statement under way is cancelled";
     EsqueceTerminoSinalizado();
+}
+
+// The watcher calls the engine's cancel, whose list of running operations is
+// one of the process's statics: it is ended and joined before they go, at
+// once even in the middle of its reaction to a signal, and cancels nothing
+// after.
+TEST(SinaisTermino, theWatcherEndsAtOnceEvenWhileItReactsAndCancelsNothingAfter)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao(banco.options());
+    InstalaSinaisTermino();
+    std::raise(SIGTERM);
+    // The watcher now cancels what runs, again and again for a moment.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    QElapsedTimer relogio;
+    relogio.start();
+    EncerraVigiaSinais();
+    EXPECT_LT(relogio.elapsed(), 1000);
+
+    ASSERT_TRUE(TerminoSinalizado());
+    {
+        const fb::cancellation::Cancellable cancelavel;
+        EXPECT_EQ(fb::Statement::queryScalar(conexao, nullptr,
+                                             QStringLiteral("EXECUTE BLOCK RETURNS (N BIGINT) AS BEGIN N = 0; WHILE "
+                                                            "(N < 3000000) DO N = N + 1; SUSPEND; END"))
+                      ->toInt64(),
+                  3000000)
+            << "a statement is cancelled after the watcher ended";
+    }
+    EsqueceTerminoSinalizado();
+    InstalaSinaisTermino();
 }
 
 } // namespace

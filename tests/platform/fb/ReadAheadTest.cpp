@@ -11,9 +11,41 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+/// Set on a thread whose allocations must fail, as on a system out of memory.
+thread_local bool semMemoria = false;
+
+} // namespace
+
+// The program's allocations, failing on a thread that asks for it. The
+// engine's libraries keep allocators of their own.
+void *operator new(std::size_t tamanho)
+{
+    if (semMemoria)
+        throw std::bad_alloc();
+    if (void *p = std::malloc(tamanho == 0 ? 1 : tamanho))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -52,6 +84,20 @@ std::vector<fb::Value> valores(const fb::ReadAhead &leitura)
         linha.push_back(leitura.value(c));
     return linha;
 }
+
+/// A system with no thread to spare.
+std::thread semThread(std::function<void()>)
+{
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+}
+
+// Row 700 divides by zero.
+const QString erroNaLinha700 = uR"(
+    EXECUTE BLOCK RETURNS (N INTEGER, Q INTEGER) AS
+    BEGIN
+      N = 0;
+      WHILE (N < 1000) DO BEGIN N = N + 1; Q = 1 / (700 - N); SUSPEND; END
+    END)"_s;
 
 TEST(ReadAhead, givesEveryRowInOrderAsFetchingInTurnDoes)
 {
@@ -92,13 +138,8 @@ TEST(ReadAhead, anErrorComesAfterTheRowsBeforeIt)
 {
     testsupport::TempDatabase banco;
     fb::Connection conexao = banco.connect();
-    // Row 700 divides by zero: the rows before it arrive, then the error.
-    fb::Statement consulta(conexao, nullptr, uR"(
-        EXECUTE BLOCK RETURNS (N INTEGER, Q INTEGER) AS
-        BEGIN
-          N = 0;
-          WHILE (N < 1000) DO BEGIN N = N + 1; Q = 1 / (700 - N); SUSPEND; END
-        END)"_s);
+    // The rows before the error arrive, then the error.
+    fb::Statement consulta(conexao, nullptr, erroNaLinha700);
     consulta.execute();
     fb::ReadAhead leitura(consulta);
     int n = 0;
@@ -161,6 +202,121 @@ TEST(ReadAhead, theReadingThreadIsCancelledWhenItsMakerWasCancellable)
     fim.store(true);
     cancelador.join();
     EXPECT_LT(relogio.elapsed(), 20000);
+}
+
+// A writer that fails on its own leaves through here while its reader waits
+// for the engine's next row: the fetch is cancelled, not waited for.
+TEST(ReadAhead, aReaderLeftDuringALongFetchIsCancelledAndItsCallerLeavesAtOnce)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    // 300 rows, then minutes of engine time before the next.
+    fb::Statement consulta(conexao, nullptr, uR"(
+        EXECUTE BLOCK RETURNS (N BIGINT) AS
+        BEGIN
+          N = 0;
+          WHILE (N < 300) DO BEGIN N = N + 1; SUSPEND; END
+          WHILE (N < 2000000000) DO N = N + 1;
+          SUSPEND;
+        END)"_s);
+    const fb::cancellation::Cancellable cancelavel;
+    consulta.execute();
+    QElapsedTimer relogio;
+    {
+        fb::ReadAhead leitura(consulta);
+        ASSERT_TRUE(leitura.fetch());
+        // The reader is past the quick rows, in the engine's long pause.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        relogio.start();
+    }
+    EXPECT_LT(relogio.elapsed(), 3000) << "the caller waited for the engine";
+    EXPECT_EQ(fb::Statement::queryScalar(conexao, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s)->toInt64(), 1)
+        << "the connection goes on";
+}
+
+TEST(ReadAhead, withNoThreadToSpareTheCallersThreadReadsTheSameRowsAndErrors)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    const auto esperadas = lidasUmaAUma(conexao, linhas);
+    {
+        fb::Statement consulta(conexao, nullptr, linhas);
+        consulta.execute();
+        fb::ReadAhead leitura(consulta, semThread);
+        std::size_t n = 0;
+        while (leitura.fetch()) {
+            ASSERT_LT(n, esperadas.size());
+            ASSERT_EQ(valores(leitura), esperadas[n]) << "row " << n + 1;
+            ++n;
+        }
+        EXPECT_EQ(n, esperadas.size());
+        EXPECT_FALSE(leitura.fetch());
+    }
+    fb::Statement consulta(conexao, nullptr, erroNaLinha700);
+    consulta.execute();
+    fb::ReadAhead leitura(consulta, semThread);
+    int n = 0;
+    try {
+        while (leitura.fetch())
+            EXPECT_EQ(leitura.value(0).toInt64(), ++n);
+        FAIL() << "the error was lost";
+    } catch (const fb::Exception &erro) {
+        EXPECT_TRUE(erro.hasCode(isc_arith_except)) << erro.message().toStdString();
+    }
+    EXPECT_EQ(n, 699);
+}
+
+/// What value(column) throws, as the statement's value() would word it.
+std::string erroDeValor(const fb::ReadAhead &leitura, int coluna)
+{
+    try {
+        leitura.value(coluna);
+    } catch (const std::out_of_range &erro) {
+        return std::string("out_of_range: ") + erro.what();
+    } catch (const std::logic_error &erro) {
+        return std::string("logic_error: ") + erro.what();
+    }
+    return "nothing";
+}
+
+// As the statement's own value() does: no row before the first fetch nor
+// after the end, no column past the last.
+TEST(ReadAhead, aValueIsGivenOnlyForARowAndAColumnThere)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    const fb::ReadAhead::ThreadStart comThread = [](std::function<void()> f) { return std::thread(std::move(f)); };
+    for (const fb::ReadAhead::ThreadStart &inicio : {comThread, fb::ReadAhead::ThreadStart(semThread)}) {
+        fb::Statement consulta(conexao, nullptr, u"SELECT 1, 2 FROM RDB$DATABASE"_s);
+        consulta.execute();
+        fb::ReadAhead leitura(consulta, inicio);
+        EXPECT_EQ(erroDeValor(leitura, 0), "logic_error: no current row: fetch() first");
+        ASSERT_TRUE(leitura.fetch());
+        EXPECT_EQ(leitura.value(1).toInt64(), 2);
+        EXPECT_EQ(erroDeValor(leitura, 2), "out_of_range: column 2 out of range");
+        EXPECT_EQ(erroDeValor(leitura, -1), "out_of_range: column -1 out of range");
+        EXPECT_FALSE(leitura.fetch());
+        EXPECT_EQ(erroDeValor(leitura, 0), "logic_error: no current row: fetch() first");
+    }
+}
+
+// A reader out of memory hands the failure over as it does any error: the
+// caller gets it, and the process goes on.
+TEST(ReadAhead, aReaderOutOfMemoryHandsTheFailureToItsCaller)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    fb::Statement consulta(conexao, nullptr, linhas);
+    consulta.execute();
+    const fb::ReadAhead::ThreadStart leitorSemMemoria = [](std::function<void()> ler) {
+        return std::thread([ler = std::move(ler)] {
+            semMemoria = true;
+            ler();
+        });
+    };
+    fb::ReadAhead leitura(consulta, leitorSemMemoria);
+    EXPECT_THROW(leitura.fetch(), std::bad_alloc);
+    EXPECT_FALSE(leitura.fetch()) << "the failure ended the reading";
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // SIGTERM while the engine runs one of the run's queries: the consistency
-// checks of a large month, or a writer's query whose first row is long in
-// coming. The statement is cancelled, the run ends as interrupted within a
-// second or so, nothing is marked and no file is left.
+// checks of a large month, a writer's query whose first row is long in
+// coming, or the journal's descriptions read before its file. The statement
+// is cancelled, the run ends as interrupted within a second or so, nothing
+// is marked and no file is left.
 #include "tests/sagres_files/support/EscritorTeste.h"
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 
@@ -118,6 +119,39 @@ TEST_F(InterrupcaoConsulta, aSignalWhileAWritersQueryRunsEndsTheRunWithinASecond
 
     EXPECT_LT(sinal.desde(), 2000) << "the writer's query was not cancelled";
     EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), u"falhou"_s);
+    esperaInterrompida(inst, travaAntes);
+}
+
+// The journal's descriptions are read after its numbering and before its
+// file; here every description costs seconds of engine time to read, as the
+// sorted journal of a large month does.
+TEST_F(InterrupcaoConsulta, aSignalWhileTheJournalsDescriptionsAreReadEndsTheRunWithinASecond)
+{
+    inst.executa(uR"(
+        CREATE FUNCTION DEVAGAR (TEXTO VARCHAR(500)) RETURNS VARCHAR(500) AS
+        DECLARE N INTEGER = 0;
+        BEGIN
+          WHILE (N < 10000000) DO N = N + 1;
+          RETURN TEXTO;
+        END)"_s);
+    inst.executa(u"ALTER TABLE CONDIA_TCE ALTER DISCRI TO DISCRI_GRAVADO"_s);
+    inst.executa(u"ALTER TABLE CONDIA_TCE ADD DISCRI COMPUTED BY (DEVAGAR(DISCRI_GRAVADO))"_s);
+    const fb::Value travaAntes = inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s);
+    inst.escolheMes(3);
+    inst.preenche({30});
+    SinalAtrasado sinal;
+    // The numbering saves its lines under the wait window; the descriptions
+    // are read right after.
+    inst.tela->janela.aoMostrarAguarde = [&sinal](const QString &) { sinal.arma(std::chrono::milliseconds(300)); };
+
+    inst.modulo->_Gerar();
+
+    EXPECT_LT(sinal.desde(), 2000) << "the descriptions' read was not cancelled";
+    EXPECT_GT(inst.consulta(u"SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES IS NOT NULL AND DATAE BETWEEN "
+                            u"'2019-03-01' AND '2019-03-31'"_s)
+                  .toInt64(),
+              0)
+        << "the signal came before the numbering ended";
     esperaInterrompida(inst, travaAntes);
 }
 

@@ -1,6 +1,8 @@
 // The headless generation runner: its command line and a run over the demo.
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 
+#include "platform/fb/Connection.h"
+#include "platform/fb/Statement.h"
 #include "sagres_files/writers/EscritoresPrograma.h"
 #include "tools/gerasagres/ExecucaoGeracao.h"
 
@@ -107,6 +109,33 @@ TEST(ExecucaoGeracao, aMissingInstallationIsAnError)
 {
     PedidoGeracao pedido = PedidoGeracao::dosArgumentos(basicos + QStringList{u"--mes"_s, u"3"_s});
     EXPECT_THROW(gerasagres::Executa(pedido), std::runtime_error);
+}
+
+// As a file error names its path: here every journal description fails to
+// read, in the journal writer's preparation.
+TEST(ExecucaoGeracao, aDatabaseErrorMidFileIsReportedWithTheFileAndItsBox)
+{
+    testsupport::InstalacaoDemo inst;
+    {
+        fb::Connection conexao(
+            fb::ConnectionOptions().setDatabase(inst.pastaDados() + u"KOVA2019.FDB"_s).setCharSet(u"NONE"_s));
+        fb::Statement::executeOnce(conexao, nullptr, u"ALTER TABLE CONDIA_TCE ALTER DISCRI TO DISCRI_GRAVADO"_s);
+        fb::Statement::executeOnce(conexao, nullptr,
+                                   u"ALTER TABLE CONDIA_TCE ADD DISCRI COMPUTED BY "
+                                   u"(DISCRI_GRAVADO || CAST(1 / (SEQUENCIA - SEQUENCIA) AS VARCHAR(20)))"_s);
+    }
+    const PedidoGeracao pedido = PedidoGeracao::dosArgumentos(
+        {u"--ini"_s, inst.pastaBin() + u"KOVA.INI"_s, u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s,
+         u"--saida"_s, inst.saida(), u"--mes"_s, u"3"_s, u"--arquivos"_s, u"31"_s});
+    try {
+        gerasagres::Executa(pedido);
+        FAIL() << "the run went on";
+    } catch (...) {
+        const QString texto = gerasagres::DescreveErro(std::current_exception());
+        const QString arquivo = inst.saida() + u"201045032019DiarioFinanceiro.txt"_s;
+        EXPECT_TRUE(texto.contains(u"\""_s + arquivo + u"\" (31. Diário Financeiro): "_s)) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(u"divide by zero"_s, Qt::CaseInsensitive)) << texto.toStdString();
+    }
 }
 
 } // namespace

@@ -85,6 +85,12 @@ std::vector<fb::Value> valores(const fb::ReadAhead &leitura)
     return linha;
 }
 
+/// A thread started as the read-ahead starts its own.
+std::thread comThread(std::function<void()> ler)
+{
+    return std::thread(std::move(ler));
+}
+
 /// A system with no thread to spare.
 std::thread semThread(std::function<void()>)
 {
@@ -134,14 +140,12 @@ TEST(ReadAhead, aQueryWithNoRowsEndsAtOnce)
     EXPECT_FALSE(leitura.fetch());
 }
 
-TEST(ReadAhead, anErrorComesAfterTheRowsBeforeIt)
+/// The 699 rows before row 700's error arrive, then the error itself.
+void esperaErroDepoisDas699Linhas(fb::Connection &conexao, const fb::ReadAhead::ThreadStart &inicio)
 {
-    testsupport::TempDatabase banco;
-    fb::Connection conexao = banco.connect();
-    // The rows before the error arrive, then the error.
     fb::Statement consulta(conexao, nullptr, erroNaLinha700);
     consulta.execute();
-    fb::ReadAhead leitura(consulta);
+    fb::ReadAhead leitura(consulta, inicio);
     int n = 0;
     try {
         while (leitura.fetch())
@@ -151,6 +155,13 @@ TEST(ReadAhead, anErrorComesAfterTheRowsBeforeIt)
         EXPECT_TRUE(erro.hasCode(isc_arith_except)) << erro.message().toStdString();
     }
     EXPECT_EQ(n, 699);
+}
+
+TEST(ReadAhead, anErrorComesAfterTheRowsBeforeIt)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    esperaErroDepoisDas699Linhas(conexao, comThread);
 }
 
 TEST(ReadAhead, aReaderLeftEarlyStopsItsThreadAndTheConnectionGoesOn)
@@ -252,18 +263,7 @@ TEST(ReadAhead, withNoThreadToSpareTheCallersThreadReadsTheSameRowsAndErrors)
         EXPECT_EQ(n, esperadas.size());
         EXPECT_FALSE(leitura.fetch());
     }
-    fb::Statement consulta(conexao, nullptr, erroNaLinha700);
-    consulta.execute();
-    fb::ReadAhead leitura(consulta, semThread);
-    int n = 0;
-    try {
-        while (leitura.fetch())
-            EXPECT_EQ(leitura.value(0).toInt64(), ++n);
-        FAIL() << "the error was lost";
-    } catch (const fb::Exception &erro) {
-        EXPECT_TRUE(erro.hasCode(isc_arith_except)) << erro.message().toStdString();
-    }
-    EXPECT_EQ(n, 699);
+    esperaErroDepoisDas699Linhas(conexao, semThread);
 }
 
 /// What value(column) throws, as the statement's value() would word it.
@@ -285,8 +285,7 @@ TEST(ReadAhead, aValueIsGivenOnlyForARowAndAColumnThere)
 {
     testsupport::TempDatabase banco;
     fb::Connection conexao = banco.connect();
-    const fb::ReadAhead::ThreadStart comThread = [](std::function<void()> f) { return std::thread(std::move(f)); };
-    for (const fb::ReadAhead::ThreadStart &inicio : {comThread, fb::ReadAhead::ThreadStart(semThread)}) {
+    for (const fb::ReadAhead::ThreadStart &inicio : {fb::ReadAhead::ThreadStart(comThread), fb::ReadAhead::ThreadStart(semThread)}) {
         fb::Statement consulta(conexao, nullptr, u"SELECT 1, 2 FROM RDB$DATABASE"_s);
         consulta.execute();
         fb::ReadAhead leitura(consulta, inicio);

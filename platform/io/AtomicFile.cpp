@@ -397,7 +397,9 @@ void AtomicFile::withdraw()
 /// the final name is moved onto the partial name (free now: this writer's
 /// token) and looked at there: the earlier file is removed, one that another
 /// writer put in place since goes back. A writer killed in between leaves it
-/// as a partial file nobody holds, which the next writer's cleaning removes.
+/// as a partial file nobody holds, which the next writer's cleaning removes;
+/// only a file put back could be lost so, or to a cleaning that runs in that
+/// very instant, where two other writers of the name finish and start then.
 int AtomicFile::removeEarlier() const
 {
     if (!m_earlier)

@@ -83,8 +83,8 @@ public:
 
 private:
     /// What tells the file under a name from one put there later: the same
-    /// inode, and the same kind, size and time of change (an inode number can
-    /// be given again to a new file once the old one is gone).
+    /// inode, and the same kind, size and time of last write (an inode number
+    /// can be given again to a new file once the old one is gone).
     struct Identity {
         dev_t device;
         ino_t inode;

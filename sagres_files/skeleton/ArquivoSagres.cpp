@@ -144,6 +144,8 @@ void ArquivoSagres::fecha()
 
 void ArquivoSagres::descarta()
 {
+    if (!m_arquivo.isOpen())
+        return;
     // Written to its end like any file, so that every record the writer made
     // passes the same writes (whatever watches them sees the whole file).
     descarrega();

@@ -11,7 +11,3 @@ public:
     ErroArquivo(const QString &operacao, const QString &caminho, const QString &motivo);
     QString mensagem() const { return QString::fromUtf8(what()); }
 };
-
-/// Removes the file at `caminho` if there is one; a file that cannot be
-/// removed throws ErroArquivo with the system's reason.
-void RemoveArquivo(const QString &caminho);

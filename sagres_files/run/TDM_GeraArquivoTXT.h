@@ -31,6 +31,11 @@ class Transaction;
 /// queries run on the shared connection.
 class TDM_GeraArquivoTXT {
 public:
+    /// A file's lines and bytes as its writer counted them.
+    struct ContagemArquivo {
+        qint64 linhas = 0;
+        qint64 bytes = 0;
+    };
     /// A writer of one file kind; throws on failure (the run ends).
     using Escritor = std::function<void(TDM_GeraArquivoTXT &)>;
     /// Starts a program with its arguments without a shell; true when it started.
@@ -109,10 +114,11 @@ public:
     /// Adds ("2") or completes ("0" rejected, "1" written, "3" no rows,
     /// "4" not generated, "5" failed: its writer ended with an error or was
     /// interrupted, and no file was left) the status row of a file.
-    /// `linhasEscritas`: the written file's lines as its writer counted them; when
-    /// not given they are counted in the file.
+    /// `contagem`: the file's lines and size as its writer counted them, which
+    /// a rejected file ("0"), never put in place, is listed with; when not
+    /// given they are read from the file.
     void AtualizarStatusArquivo(const QString &nome, const QString &status,
-                                std::optional<qint64> linhasEscritas = std::nullopt);
+                                std::optional<ContagemArquivo> contagem = std::nullopt);
     /// Logs a rejected row once per TIPO and ID; sets the error flag.
     void RegistrarErro(int SEQ, const QString &TIPO, const QString &ID, const QString &ERRO, const QString &SOLUCAO);
     /// The 6-character managing-unit code of an entity's records.

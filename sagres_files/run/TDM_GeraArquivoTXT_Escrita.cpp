@@ -33,15 +33,19 @@ QString chaveErro(const QString &tipo, const QString &id)
     return tipo.left(larguraChaveErro).toUpper() + QChar(0x1F) + id.left(larguraChaveErro).toUpper();
 }
 
-/// "12,5 Kb": the size in kilobytes with at most two decimals.
+/// "12,5 Kb": a size in kilobytes with at most two decimals.
+QString tamanhoKb(qint64 bytes)
+{
+    const text::Decimal kb =
+        text::Decimal::fromInt(bytes).divided(text::Decimal::fromInt(1024), 2, text::Rounding::HalfEven);
+    return data::FieldText::plainDecimal(kb) + u" Kb"_s;
+}
+
+/// The size column of a file read from the disk: "1 Kb" when it is not there.
 QString tamanhoKb(const QString &caminho)
 {
     const QFileInfo info(caminho);
-    if (!info.exists())
-        return u"1 Kb"_s;
-    const text::Decimal kb =
-        text::Decimal::fromInt(info.size()).divided(text::Decimal::fromInt(1024), 2, text::Rounding::HalfEven);
-    return data::FieldText::plainDecimal(kb) + u" Kb"_s;
+    return info.exists() ? tamanhoKb(info.size()) : u"1 Kb"_s;
 }
 
 } // namespace
@@ -133,7 +137,7 @@ QString TDM_GeraArquivoTXT::caminhoArquivo(const QString &nome) const
 }
 
 void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QString &status,
-                                                std::optional<qint64> linhasEscritas)
+                                                std::optional<ContagemArquivo> contagem)
 {
     ListaTela *lista = Tela.lststatus;
     // The file the row stands for is the one being written: its name on
@@ -159,19 +163,20 @@ void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QStri
         lista->defineTextoLinha(m_linhaStatus, ListaTela::Linhas, status == u"4"_s ? u"não gerado"_s : u"falhou"_s);
         return;
     }
-    const qint64 linhas = linhasEscritas ? *linhasEscritas : ContarLinhas(caminho);
+    const qint64 linhas = contagem ? contagem->linhas : ContarLinhas(caminho);
     const auto completa = [&](int estado) {
         lista->defineTextoLinha(m_linhaStatus, ListaTela::Linhas, QString::number(linhas));
         lista->defineTextoLinha(m_linhaStatus, ListaTela::Data, text::BrazilianFormat::formatDate(QDate::currentDate()));
-        lista->defineTextoLinha(m_linhaStatus, ListaTela::Tamanho, tamanhoKb(caminho));
+        lista->defineTextoLinha(m_linhaStatus, ListaTela::Tamanho,
+                                contagem ? tamanhoKb(contagem->bytes) : tamanhoKb(caminho));
         lista->defineTextoLinha(m_linhaStatus, ListaTela::Caminho, caminho);
         lista->defineEstado(m_linhaStatus, estado);
     };
     if (status == u"0"_s) {
+        // The file with rejected rows was given up by its writer: never put
+        // in place, the earlier one of its name removed.
         if (linhas >= 1)
             completa(0);
-        // A file with rejected rows never stands for its period.
-        RemoveArquivo(caminho);
         return;
     }
     if (linhas == 0)

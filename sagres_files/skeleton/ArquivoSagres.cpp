@@ -142,6 +142,20 @@ void ArquivoSagres::fecha()
     }
 }
 
+void ArquivoSagres::descarta()
+{
+    if (!m_arquivo.isOpen())
+        return;
+    // Written to its end like any file, so that every record the writer made
+    // passes the same writes (whatever watches them sees the whole file).
+    descarrega();
+    try {
+        m_arquivo.withdraw();
+    } catch (const io::IoError &erro) {
+        throw erroArquivo(erro);
+    }
+}
+
 void ArquivoSagres::descarrega()
 {
     if (m_buffer.isEmpty())
@@ -151,6 +165,7 @@ void ArquivoSagres::descarrega()
     } catch (const io::IoError &erro) {
         throw erroArquivo(erro);
     }
+    m_gravados += m_buffer.size();
     // Emptied, not cleared: clear() gives the block back, and a file of wide
     // records then spent half its time growing the buffer again.
     m_buffer.resize(0);

@@ -12,9 +12,9 @@
 /// name, which takes the file only when fecha() has written it all: a file
 /// under its final name is always whole. A file of that name left by an
 /// earlier run stays as it was until then; a writer that fails or is
-/// destroyed before fecha() leaves it so, and leaves no partial file. Every
-/// failure throws ErroArquivo with the system's reason. The bytes do not
-/// depend on the machine's locale.
+/// destroyed before fecha() leaves it so, and leaves no partial file; one
+/// that calls descarta() removes it. Every failure throws ErroArquivo with
+/// the system's reason. The bytes do not depend on the machine's locale.
 class ArquivoSagres {
 public:
     explicit ArquivoSagres(const QString &caminho);
@@ -27,10 +27,18 @@ public:
     /// Ends the current line with CR LF.
     void fimLinha();
     /// Writes what is left and puts the file in place under its final name.
+    /// A folder whose flush fails after the rename throws as well: the new
+    /// file, whole, then holds the name but may not survive a power cut.
     void fecha();
+    /// Gives the file up instead: nothing of it is put in place, and the file
+    /// of an earlier run under its name is removed (one that another run put
+    /// there meanwhile is left).
+    void descarta();
 
     const QString &caminho() const { return m_caminho; }
     qint64 linhas() const { return m_linhas; }
+    /// The file's size in bytes, put in place or not.
+    qint64 tamanho() const { return m_gravados + m_buffer.size(); }
 
     /// A field's text as one record can carry it: CR, LF, TAB, NUL and every
     /// other control character become a blank (a line break would split the
@@ -43,5 +51,6 @@ private:
     QString m_caminho;
     io::AtomicFile m_arquivo;
     QByteArray m_buffer;
+    qint64 m_gravados = 0; ///< bytes handed to the file so far
     qint64 m_linhas = 0;
 };

@@ -5,7 +5,6 @@
 #include "platform/fb/Cancellation.h"
 #include "platform/fb/ReadAhead.h"
 #include "platform/fb/Statement.h"
-#include "sagres_files/run/ErroArquivo.h"
 #include "sagres_files/run/ErroBancoArquivo.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/run/TiposArquivo.h"
@@ -137,16 +136,15 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
 }
 
 /// A writer whose gate closed: the user is told, the reason goes to the error
-/// log and the period is not marked as sent. Its partial file is dropped with
-/// the file object, never renamed into place, and a file of that name left by
-/// an earlier run goes too: the period has no such file now.
-void naoGera(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao)
+/// log and the period is not marked as sent. Its file is given up, and a file
+/// of that name left by an earlier run goes too: the period has no such file now.
+void naoGera(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao, ArquivoSagres &arquivo)
 {
     Mensagem(descricao.bloqueio.aviso);
     modulo.RegistrarErro(descricao.seq, descricao.tipo, QString(), descricao.bloqueio.erro,
                          descricao.bloqueio.solucao);
     modulo.Valores.arquivoNaoGerado = true;
-    RemoveArquivo(modulo.Valores.caminhoAtual);
+    arquivo.descarta();
 }
 
 /// The partial file is gone with its file object and a file of an earlier
@@ -167,7 +165,7 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
     modulo.Valores.caminhoAtual = modulo.caminhoArquivo(tipo.nomeBase);
     modulo.AtualizarStatusArquivo(nome, u"2"_s);
     QString status = u"1"_s;
-    std::optional<qint64> linhas; // the file's own count spares reading it again
+    std::optional<TDM_GeraArquivoTXT::ContagemArquivo> contagem; // the file's own counts spare reading it again
 
     try {
         ArquivoSagres arquivo(modulo.Valores.caminhoAtual);
@@ -177,12 +175,17 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
             descricao.preparacao(modulo);
 
         if (descricao.bloqueio.bloqueia && descricao.bloqueio.bloqueia(modulo)) {
-            naoGera(modulo, descricao);
+            naoGera(modulo, descricao, arquivo);
             status = u"4"_s;
         } else {
             escreveLinhas(modulo, descricao, arquivo, status);
-            arquivo.fecha();
-            linhas = arquivo.linhas();
+            // A file with rejected rows never stands for its period: it is
+            // given up before it could take the name, and listed by its counts.
+            if (status == u"0"_s)
+                arquivo.descarta();
+            else
+                arquivo.fecha();
+            contagem = TDM_GeraArquivoTXT::ContagemArquivo{arquivo.linhas(), arquivo.tamanho()};
         }
         modulo.ProgressoGeral(u"INCREMENTA"_s);
     } catch (const fb::Exception &erro) {
@@ -197,7 +200,7 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
         falhou(modulo, nome);
         throw;
     }
-    modulo.AtualizarStatusArquivo(nome, status, linhas);
+    modulo.AtualizarStatusArquivo(nome, status, contagem);
     modulo.Tela.janela->processaMensagens();
     modulo.Valores.caminhoAtual.clear();
     modulo.VerificarCancelamento();

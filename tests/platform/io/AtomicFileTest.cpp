@@ -2,6 +2,7 @@
 #include "platform/io/AtomicFile.h"
 #include "platform/io/IoError.h"
 #include "platform/io/SystemReason.h"
+#include "tests/support/NomesChegados.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +11,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <QElapsedTimer>
+
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -35,10 +44,50 @@ ssize_t semEspaco(int, const void *, size_t)
     return -1;
 }
 
-int falhaDeDisco(int)
+int falhaNoCaminho(int fd, io::AtomicFile::Flush flush)
 {
-    errno = EIO;
-    return -1;
+    if (flush == io::AtomicFile::Flush::OnTheWay) {
+        errno = EIO;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
+/// The flushes seen, in order, and whether the final name held the new
+/// file, and no partial file was left, when the folder was flushed.
+std::vector<io::AtomicFile::Flush> flushesVistos;
+QString finalVigiado;
+bool noLugarAoFlushDaPasta = false;
+bool falhaPasta = false;
+
+int vigiaFlushes(int fd, io::AtomicFile::Flush flush)
+{
+    flushesVistos.push_back(flush);
+    if (flush == io::AtomicFile::Flush::Folder) {
+        QFile final(finalVigiado);
+        noLugarAoFlushDaPasta = final.open(QIODevice::ReadOnly) && final.readAll() == "novo"
+                                && QDir(QFileInfo(finalVigiado).path()).entryList(QDir::Files).size() == 1;
+        if (falhaPasta) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return ::fsync(fd);
+}
+
+/// A disk whose flushes on the way take until the test lets them go (at most
+/// ten seconds).
+std::atomic<bool> flushLento{false};
+std::atomic<bool> liberaFlush{false};
+
+int flushDeDiscoLento(int fd, io::AtomicFile::Flush flush)
+{
+    if (flush == io::AtomicFile::Flush::OnTheWay) {
+        flushLento = true;
+        for (int i = 0; i < 1000 && !liberaFlush; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ::fsync(fd);
 }
 
 /// A file of uneven pieces past several of the steps at which the written
@@ -100,7 +149,7 @@ TEST_F(AtomicFileTest, aFlushThatFailsOnTheWayFailsTheCommitAndKeepsTheOldFile)
     // The system reports a lost write to one flush only: the closing flush
     // would succeed, so the failure of the one on the way must not be lost.
     escreve(caminho("g.txt"), "velho");
-    io::AtomicFile::setSyncFunction(&falhaDeDisco);
+    io::AtomicFile::setSyncFunction(&falhaNoCaminho);
     io::AtomicFile arquivo(caminho("g.txt"));
     escreveGrande(arquivo);
     try {
@@ -260,21 +309,153 @@ TEST(PartialNames, belongToTheirFinalNameOnly)
         << "a final name is not its own partial file";
 }
 
-TEST_F(AtomicFileTest, aFinalNameGivenUpIsRemovedAndAFailureSaysWhy)
+TEST_F(AtomicFileTest, aFileGivenUpIsNeverPutInPlaceAndTakesTheEarlierFileWithIt)
 {
     escreve(caminho("r.txt"), "de outro mes");
-    io::AtomicFile::removeFinal(caminho("r.txt"));
-    io::AtomicFile::removeFinal(caminho("r.txt"));
+    testsupport::NomesChegados chegados(pasta.path());
+    {
+        io::AtomicFile arquivo(caminho("r.txt"));
+        arquivo.write("rejeitado");
+        arquivo.withdraw();
+        EXPECT_FALSE(arquivo.isOpen());
+        arquivo.withdraw();
+    }
     EXPECT_EQ(arquivos(), QStringList());
+    EXPECT_FALSE(chegados.nomes().contains("r.txt")) << "the rejected file never held the name";
 
-    escreve(caminho("arquivo"), "nao e pasta");
+    io::AtomicFile semAnterior(caminho("s.txt"));
+    semAnterior.withdraw();
+    EXPECT_EQ(arquivos(), QStringList());
+}
+
+TEST_F(AtomicFileTest, aFileGivenUpLeavesTheFileAnotherWriterPutInPlaceMeanwhile)
+{
+    // Two workstations on one folder: this one began while last month's
+    // file was there, the other put its fresh file in place since.
+    escreve(caminho("m.txt"), "de outro mes");
+    io::AtomicFile esta(caminho("m.txt"));
+    esta.write("rejeitado");
+    {
+        io::AtomicFile outra(caminho("m.txt"));
+        outra.write("da outra estacao");
+        outra.commit();
+    }
+    esta.withdraw();
+    EXPECT_EQ(arquivos(), QStringList{"m.txt"});
+    EXPECT_EQ(le(caminho("m.txt")), "da outra estacao");
+}
+
+TEST_F(AtomicFileTest, anEarlierNameThatCannotBeRemovedSaysWhyAndStays)
+{
+    ASSERT_TRUE(QDir(pasta.path()).mkdir("d.txt"));
+    io::AtomicFile arquivo(caminho("d.txt"));
+    arquivo.write("rejeitado");
     try {
-        io::AtomicFile::removeFinal(caminho("arquivo/r.txt"));
+        arquivo.withdraw();
         FAIL() << "removed";
     } catch (const io::IoError &erro) {
         EXPECT_EQ(erro.operation(), QStringLiteral("remover"));
-        EXPECT_EQ(erro.errorNumber(), ENOTDIR);
+        EXPECT_EQ(erro.errorNumber(), EISDIR);
     }
+    EXPECT_TRUE(QFileInfo(caminho("d.txt")).isDir());
+    EXPECT_EQ(arquivos(), QStringList()) << "no partial file is left";
+}
+
+TEST_F(AtomicFileTest, theFolderIsFlushedAfterTheRenameAndAFailedFolderFlushFailsTheCommit)
+{
+    finalVigiado = caminho("p.txt");
+    io::AtomicFile::setSyncFunction(&vigiaFlushes);
+    for (const bool falha : {false, true}) {
+        flushesVistos.clear();
+        noLugarAoFlushDaPasta = false;
+        falhaPasta = falha;
+        escreve(caminho("p.txt"), "velho");
+        io::AtomicFile arquivo(caminho("p.txt"));
+        arquivo.write("novo");
+        try {
+            arquivo.commit();
+            EXPECT_FALSE(falha) << "committed after a failed folder flush";
+        } catch (const io::IoError &erro) {
+            EXPECT_TRUE(falha) << erro.what();
+            EXPECT_EQ(erro.operation(), QStringLiteral("gravar"));
+            EXPECT_EQ(erro.errorNumber(), EIO);
+        }
+        EXPECT_EQ(flushesVistos, (std::vector{io::AtomicFile::Flush::File, io::AtomicFile::Flush::Folder}));
+        EXPECT_TRUE(noLugarAoFlushDaPasta) << "the folder is flushed once the new file holds the name";
+        EXPECT_FALSE(arquivo.isOpen());
+    }
+}
+
+TEST_F(AtomicFileTest, aFileDroppedDuringASlowFlushIsGoneAtOnce)
+{
+    flushLento = false;
+    liberaFlush = false;
+    io::AtomicFile::setSyncFunction(&flushDeDiscoLento);
+    QElapsedTimer relogio;
+    {
+        io::AtomicFile arquivo(caminho("l.txt"));
+        const QByteArray bloco(1024 * 1024, 'l');
+        for (int i = 0; i < 33; ++i)
+            arquivo.write(bloco);
+        for (int i = 0; i < 500 && !flushLento; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(flushLento) << "no flush on the way";
+        relogio.start();
+        arquivo.discard();
+        EXPECT_LT(relogio.elapsed(), 1000) << "the discard waited for the flush";
+        EXPECT_EQ(arquivos(), QStringList());
+    }
+    EXPECT_LT(relogio.elapsed(), 3000);
+    liberaFlush = true;
+}
+
+TEST_F(AtomicFileTest, aPipeNamedLikeALeftoverNeitherBlocksNorIsTouched)
+{
+    const QString fila = caminho("f.txt.0123456789abcdef.parcial");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0600), 0);
+    // Should the cleaning wait in the pipe's open, a writer lets it go.
+    std::atomic<bool> pronto{false};
+    std::atomic<bool> liberado{false};
+    std::thread vigia([&] {
+        for (int i = 0; i < 500 && !pronto; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (pronto)
+            return;
+        const int fd = ::open(QFile::encodeName(fila).constData(), O_WRONLY | O_NONBLOCK);
+        liberado = fd >= 0;
+        ::close(fd);
+    });
+    {
+        io::AtomicFile arquivo(caminho("f.txt"));
+        pronto = true;
+        arquivo.write("novo");
+        arquivo.commit();
+    }
+    vigia.join();
+    EXPECT_FALSE(liberado) << "the cleaning waited in the pipe";
+    struct stat fifo {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fila).constData(), &fifo), 0);
+    EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
+    EXPECT_EQ(le(caminho("f.txt")), "novo");
+}
+
+TEST_F(AtomicFileTest, aWriterWhosePartialFileAnotherRemovedFailsLoudlyAndKeepsTheEarlierFile)
+{
+    // Where the lock does not reach the server (NFS "nolock", SMB "nobrl"),
+    // another workstation's cleaning sees no lock and removes the partial file.
+    escreve(caminho("n.txt"), "velho");
+    io::AtomicFile arquivo(caminho("n.txt"));
+    arquivo.write("novo");
+    ASSERT_TRUE(QFile::remove(arquivo.partialPath()));
+    try {
+        arquivo.commit();
+        FAIL() << "committed a file that was removed";
+    } catch (const io::IoError &erro) {
+        EXPECT_EQ(erro.operation(), QStringLiteral("renomear"));
+        EXPECT_EQ(erro.errorNumber(), ENOENT);
+    }
+    EXPECT_EQ(arquivos(), QStringList{"n.txt"});
+    EXPECT_EQ(le(caminho("n.txt")), "velho");
 }
 
 TEST(SystemReason, theCommonReasonsAreInPortugueseAndTheRestKeepTheirNumber)

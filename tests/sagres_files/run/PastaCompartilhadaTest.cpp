@@ -9,6 +9,7 @@
 #include "sagres_files/writers/EscritoresPrograma.h"
 
 #include <QDir>
+#include <QFile>
 
 using namespace Qt::Literals::StringLiterals;
 using testsupport::InstalacaoGeracao;
@@ -96,6 +97,45 @@ TEST_P(PastaCompartilhada, aRunStartedWhileAnotherIsInTheMiddleOfAFileLeavesItAl
     if (arquivoSegunda != arquivoPrimeira) {
         EXPECT_EQ(testsupport::LinhasArquivo(inst.saida() + arquivoSegunda).size(), 3);
     }
+}
+
+TEST(PastaCompartilhadaRejeitado, aRejectedFileLeavesTheFileAnotherRunPutInPlaceMeanwhile)
+{
+    InstalacaoGeracao inst;
+    const QString nome = u"201045032019Acao.txt"_s;
+    {
+        QFile antigo(inst.saida() + nome);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("ANTIGO\r\n");
+    }
+    SegundaEstacao segunda(inst.saida(), u"1"_s, u"201045"_s);
+
+    // This run rejects its rows; the other workstation writes the same
+    // name whole while this file is half written.
+    DescricaoEscritor primeira = escritorDeLinhas(u"PRIMEIRA"_s, 3000);
+    primeira.verificacoes = {{[](const LinhaConsulta &, TDM_GeraArquivoTXT &) { return true; }, {},
+                              u"REJEITADA"_s, u"CORRIJA"_s}};
+    auto linhas = std::make_shared<int>(0);
+    primeira.ignora = [linhas, &segunda](const LinhaConsulta &, TDM_GeraArquivoTXT &) {
+        if (++*linhas == 1500)
+            segunda.modulo._Gerar();
+        return false;
+    };
+    inst.escolheMes(3);
+    inst.preenche({2});
+    inst.modulo->Escritores[2] = [primeira](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, primeira); };
+    inst.modulo->_Gerar();
+
+    EXPECT_EQ(segunda.modulo.Resultado(), ResultadoExecucao::Concluida);
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::ComErros);
+    EXPECT_EQ(QDir(inst.saida()).entryList(QDir::Files | QDir::Hidden), QStringList{nome});
+    const QStringList dela = testsupport::LinhasArquivo(inst.saida() + nome);
+    ASSERT_EQ(dela.size(), 3) << "the other run's file is untouched";
+    EXPECT_TRUE(dela.first().startsWith(u"SEGUNDA"_s));
+    const ControleMemoria &lista = inst.tela->lststatus;
+    EXPECT_EQ(lista.estado(0), 0);
+    EXPECT_EQ(lista.textoLinha(0, ListaTela::Linhas), u"3000"_s);
+    EXPECT_EQ(lista.textoLinha(0, ListaTela::Tamanho), u"70,31 Kb"_s) << "3000 records of 24 bytes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PastaCompartilhada,

@@ -2,6 +2,7 @@
 #include "tests/sagres_files/support/EscritorTeste.h"
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 #include "tests/support/LocaleScope.h"
+#include "tests/support/NomesChegados.h"
 
 #include "core/config/ParametrosTCEPB.h"
 
@@ -181,6 +182,20 @@ TEST_F(ArquivoRejeitado, isListedWithItsCountsAndThenDeleted)
     EXPECT_EQ(lista.textoLinha(0, ListaTela::Caminho), inst.saida() + u"201045032019Acao.txt"_s);
     EXPECT_FALSE(QFileInfo::exists(inst.saida() + u"201045032019Acao.txt"_s));
     EXPECT_EQ(inst.interacao.lastText(), u"Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"_s);
+}
+
+TEST_F(ArquivoRejeitado, neverTakesTheNameAndTakesTheEarlierFileWithIt)
+{
+    const QString nome = u"201045032019Acao.txt"_s;
+    QFile antigo(inst.saida() + nome);
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo\r\n");
+    antigo.close();
+    testsupport::NomesChegados chegados(inst.saida());
+    geraMarco(inst);
+    EXPECT_FALSE(chegados.nomes().contains(nome)) << "the rejected file was put in place before it went";
+    EXPECT_EQ(QDir(inst.saida()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Tamanho), u"0,17 Kb"_s) << "the size the writer wrote";
 }
 
 TEST_F(ArquivoRejeitado, itsRowsAreInTheErrorGridAndInTheLogFile)

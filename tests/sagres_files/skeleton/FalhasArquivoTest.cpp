@@ -18,11 +18,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using testsupport::InstalacaoGeracao;
@@ -288,6 +294,118 @@ TEST(DiscoCheio, aSettingsFileThatCannotBeSavedIsKeptAndTheRunEndsSayingWhy)
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), antes) << "the folder, editor and panel settings are all still there";
     EXPECT_FALSE(mostrou(inst, u"Arquivos Gerados Com Sucesso!"_s));
+}
+
+/// A folder whose own flush fails (a disk failing under it); other folders
+/// are on other disks.
+QString pastaSemFlush;
+
+int falhaFlushDaPasta(int fd, io::AtomicFile::Flush flush)
+{
+    if (flush == io::AtomicFile::Flush::Folder && QFile::symLinkTarget(u"/proc/self/fd/%1"_s.arg(fd)) == pastaSemFlush) {
+        errno = EIO;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
+TEST(DiscoCheio, aFolderThatFailsItsFlushAfterTheRenameFailsTheFileAndSaysWhy)
+{
+    InstalacaoGeracao inst;
+    pastaSemFlush = QFileInfo(inst.saida()).canonicalFilePath();
+    io::AtomicFile::setSyncFunction(&falhaFlushDaPasta);
+    try {
+        geraMarco3(inst);
+        ADD_FAILURE() << "the run went on";
+    } catch (const std::exception &erro) {
+        const QString texto = QString::fromUtf8(erro.what());
+        EXPECT_TRUE(texto.contains(inst.saida() + arquivoAcao)) << erro.what();
+        EXPECT_TRUE(texto.endsWith(u"Erro de entrada/saída"_s)) << erro.what();
+    }
+    io::AtomicFile::setSyncFunction(nullptr);
+    EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), u"falhou"_s) << "never listed as written";
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Falhou);
+    EXPECT_FALSE(mostrou(inst, u"Arquivos Gerados Com Sucesso!"_s));
+}
+
+// --- special files and slow disks ------------------------------------------------------
+
+TEST(Sobras, aPipeNamedLikeALeftoverPartialFileNeitherHoldsTheRunNorIsTouched)
+{
+    InstalacaoGeracao inst;
+    const QByteArray fila = QFile::encodeName(inst.saida() + arquivoAcao + u".0123456789abcdef.parcial"_s);
+    ASSERT_EQ(::mkfifo(fila.constData(), 0600), 0);
+    // Should the run wait in the pipe's open, a writer lets it go.
+    std::atomic<bool> terminou{false};
+    std::atomic<bool> liberado{false};
+    std::thread vigia([&] {
+        for (int i = 0; i < 500 && !terminou; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (terminou)
+            return;
+        const int fd = ::open(fila.constData(), O_WRONLY | O_NONBLOCK);
+        liberado = fd >= 0;
+        ::close(fd);
+    });
+    geraMarco3(inst);
+    terminou = true;
+    vigia.join();
+
+    EXPECT_FALSE(liberado) << "the run waited in the pipe";
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Concluida);
+    struct stat pipe {};
+    ASSERT_EQ(::lstat(fila.constData(), &pipe), 0);
+    EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+}
+
+/// A disk whose flushes on the way take until the test lets them go (at most
+/// ten seconds).
+std::atomic<bool> flushLento{false};
+std::atomic<bool> liberaFlush{false};
+
+int flushDeDiscoLento(int fd, io::AtomicFile::Flush flush)
+{
+    if (flush == io::AtomicFile::Flush::OnTheWay) {
+        flushLento = true;
+        for (int i = 0; i < 1000 && !liberaFlush; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ::fsync(fd);
+}
+
+TEST(SinalTermino, endsTheRunAtOnceWhileASlowDiskFlushesTheFile)
+{
+    InstalacaoGeracao inst;
+    escreveAnterior(inst.saida() + arquivoAcao);
+    InstalaSinaisTermino();
+    flushLento = false;
+    liberaFlush = false;
+    io::AtomicFile::setSyncFunction(&flushDeDiscoLento);
+    // Records of 4 KB: the signal comes once the first flush on the way
+    // (at 32 MB) has begun, well before the 60 MB of the file's end.
+    DescricaoEscritor d = escritorDeTextos(
+        u"WITH RECURSIVE N AS (SELECT 1 AS I FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 150) "
+        u"SELECT 'L' AS T, A.I * 150 + B.I AS N FROM N A CROSS JOIN N B WHERE A.I <= 100"_s);
+    d.campos = {{4000, FormatoCampo::ComoEsta, u"T"_s}, {6, FormatoCampo::Terminador}};
+    auto sinal = std::make_shared<std::chrono::steady_clock::time_point>();
+    d.ignora = [sinal](const LinhaConsulta &, TDM_GeraArquivoTXT &) {
+        if (flushLento && *sinal == std::chrono::steady_clock::time_point()) {
+            *sinal = std::chrono::steady_clock::now();
+            std::raise(SIGTERM);
+        }
+        return false;
+    };
+    geraComEscritor(inst, d);
+    const auto saida = std::chrono::steady_clock::now();
+    EsqueceTerminoSinalizado();
+    liberaFlush = true;
+    io::AtomicFile::setSyncFunction(nullptr);
+
+    ASSERT_NE(*sinal, std::chrono::steady_clock::time_point()) << "no flush on the way before the signal";
+    EXPECT_LT(saida - *sinal, std::chrono::seconds(3)) << "the run waited for the disk";
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Interrompida);
+    EXPECT_EQ(arquivosEm(inst.saida()), QStringList{arquivoAcao});
+    EXPECT_EQ(conteudo(inst.saida() + arquivoAcao), "antigo\r\n") << "the earlier run's file is as it was";
 }
 
 // --- a killed writer -------------------------------------------------------------------

@@ -7,55 +7,82 @@
 // the same several splits, cheques, retentions, same-day reversals, missing
 // units and creditors, accounts without digits and second entity.
 #include "platform/fb/ScriptRunner.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/text/Decimal.h"
 #include "tests/sagres_files/writers/ExecucaoDespesa.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace testsupport {
 
-/// Keeps each file of a run as the writer closed it, before the run deletes
-/// a file with rejected rows: the rejected rows' records are in it beside the
-/// others. It stands in for the screen's window while it lives (the screen
-/// repaints right after each file is closed) and passes every call on.
-class ArquivosGerados final : public JanelaTela {
+/// Keeps each file of a run as its writer wrote it, a file with rejected rows
+/// too, which never takes its final name: the rejected rows' records are in
+/// it beside the others. It watches the bytes on their way to the partial
+/// files while it lives (one at a time).
+class ArquivosGerados final {
 public:
-    explicit ArquivosGerados(TDM_GeraArquivoTXT &modulo) : m_modulo(modulo), m_janela(*modulo.Tela.janela)
+    ArquivosGerados()
     {
-        modulo.Tela.janela = this;
+        s_atual = this;
+        io::AtomicFile::setWriteFunction(&grava);
     }
-    ~ArquivosGerados() override { m_modulo.Tela.janela = &m_janela; }
+    ~ArquivosGerados()
+    {
+        io::AtomicFile::setWriteFunction(nullptr);
+        s_atual = nullptr;
+    }
     ArquivosGerados(const ArquivosGerados &) = delete;
     ArquivosGerados &operator=(const ArquivosGerados &) = delete;
 
     /// Each file's records as written, by file name (with the run's prefix).
-    const QMap<QString, QStringList> &arquivos() const { return m_arquivos; }
-
-    void atualiza() override
+    QMap<QString, QStringList> arquivos() const
     {
-        const QString caminho = m_modulo.Valores.caminhoAtual;
-        if (!caminho.isEmpty())
-            m_arquivos[QFileInfo(caminho).fileName()] = LinhasArquivo(caminho);
-        m_janela.atualiza();
+        QMap<QString, QStringList> linhas;
+        for (auto i = m_bytes.cbegin(); i != m_bytes.cend(); ++i) {
+            QString texto = QString::fromLatin1(i.value());
+            if (texto.endsWith(u"\r\n"))
+                texto.chop(2);
+            linhas[i.key()] = texto.isEmpty() ? QStringList() : texto.split(u"\r\n"_qs);
+        }
+        return linhas;
     }
-    void processaMensagens() override { m_janela.processaMensagens(); }
-    void mostraAguarde(const QString &texto) override { m_janela.mostraAguarde(texto); }
-    void liberaAguarde() override { m_janela.liberaAguarde(); }
-    MemoTela *criaVerifica() override { return m_janela.criaVerifica(); }
-    void liberaVerifica() override { m_janela.liberaVerifica(); }
-    void mostraVerifica() override { m_janela.mostraVerifica(); }
-    std::optional<EmpresaEscolhida> pesquisaEmpresa() override { return m_janela.pesquisaEmpresa(); }
-    void visualiza(const report::Document &documento) override { m_janela.visualiza(documento); }
 
 private:
-    TDM_GeraArquivoTXT &m_modulo;
-    JanelaTela &m_janela;
-    QMap<QString, QStringList> m_arquivos;
+    static ssize_t grava(int fd, const void *dados, size_t tamanho)
+    {
+        const ssize_t escritos = ::write(fd, dados, tamanho);
+        if (escritos > 0 && s_atual)
+            s_atual->guarda(QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd)),
+                            QByteArray(static_cast<const char *>(dados), escritos));
+        return escritos;
+    }
+
+    /// Bytes written to the partial file `parcial` ("<name>.<token>.parcial"):
+    /// a new partial file of a name starts that name's file again.
+    void guarda(const QString &parcial, const QByteArray &bytes)
+    {
+        const QString nomeParcial = QFileInfo(parcial).fileName();
+        const QString semSufixo = nomeParcial.chopped(io::AtomicFile::partialSuffix.size());
+        const QString nome = semSufixo.left(semSufixo.lastIndexOf(u'.'));
+        if (nome.isEmpty() || !io::AtomicFile::isPartialOf(nomeParcial, nome))
+            return;
+        if (m_parcial.value(nome) != parcial) {
+            m_parcial[nome] = parcial;
+            m_bytes[nome].clear();
+        }
+        m_bytes[nome] += bytes;
+    }
+
+    static inline ArquivosGerados *s_atual = nullptr;
+    QMap<QString, QString> m_parcial;
+    QMap<QString, QByteArray> m_bytes;
 };
 
 class Conservacao : public ExecucaoDespesa {
@@ -79,7 +106,7 @@ protected:
         preparaRodada(mes, escritores);
         inst.tela->edempresa.defineTexto(empresa);
         inst.tela->edunidade.defineTexto(unidade);
-        ArquivosGerados guarda(*inst.modulo);
+        ArquivosGerados guarda;
         inst.modulo->_Gerar();
         m_gerados = guarda.arquivos();
     }

@@ -2,6 +2,7 @@
 #include "platform/io/AtomicFile.h"
 #include "platform/io/IoError.h"
 #include "platform/io/SystemReason.h"
+#include "tests/support/DiscoLento.h"
 #include "tests/support/NomesChegados.h"
 
 #include <QCoreApplication>
@@ -71,21 +72,6 @@ int vigiaFlushes(int fd, io::AtomicFile::Flush flush)
             errno = EIO;
             return -1;
         }
-    }
-    return ::fsync(fd);
-}
-
-/// A disk whose flushes on the way take until the test lets them go (at most
-/// ten seconds).
-std::atomic<bool> flushLento{false};
-std::atomic<bool> liberaFlush{false};
-
-int flushDeDiscoLento(int fd, io::AtomicFile::Flush flush)
-{
-    if (flush == io::AtomicFile::Flush::OnTheWay) {
-        flushLento = true;
-        for (int i = 0; i < 1000 && !liberaFlush; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return ::fsync(fd);
 }
@@ -388,25 +374,23 @@ TEST_F(AtomicFileTest, theFolderIsFlushedAfterTheRenameAndAFailedFolderFlushFail
 
 TEST_F(AtomicFileTest, aFileDroppedDuringASlowFlushIsGoneAtOnce)
 {
-    flushLento = false;
-    liberaFlush = false;
-    io::AtomicFile::setSyncFunction(&flushDeDiscoLento);
+    testsupport::DiscoLento::prepara();
     QElapsedTimer relogio;
     {
         io::AtomicFile arquivo(caminho("l.txt"));
         const QByteArray bloco(1024 * 1024, 'l');
         for (int i = 0; i < 33; ++i)
             arquivo.write(bloco);
-        for (int i = 0; i < 500 && !flushLento; ++i)
+        for (int i = 0; i < 500 && !testsupport::DiscoLento::flushLento; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_TRUE(flushLento) << "no flush on the way";
+        ASSERT_TRUE(testsupport::DiscoLento::flushLento) << "no flush on the way";
         relogio.start();
         arquivo.discard();
         EXPECT_LT(relogio.elapsed(), 1000) << "the discard waited for the flush";
         EXPECT_EQ(arquivos(), QStringList());
     }
     EXPECT_LT(relogio.elapsed(), 3000);
-    liberaFlush = true;
+    testsupport::DiscoLento::liberaFlush = true;
 }
 
 TEST_F(AtomicFileTest, aPipeNamedLikeALeftoverNeitherBlocksNorIsTouched)

@@ -60,17 +60,10 @@ struct Simultaneas {
     const char *unidade;
 };
 
-class PastaCompartilhada : public testing::TestWithParam<Simultaneas> {};
-
-TEST_P(PastaCompartilhada, aRunStartedWhileAnotherIsInTheMiddleOfAFileLeavesItAloneAndBothFinishWhole)
+/// Generates March's box 2 with `primeira`, whose 1,500th line runs the
+/// other workstation's whole generation.
+void geraComOutraEstacaoNoMeio(InstalacaoGeracao &inst, SegundaEstacao &segunda, DescricaoEscritor primeira)
 {
-    InstalacaoGeracao inst;
-    inst.executa(u"UPDATE TABEMPRESA SET CODAUDESP = 201046 WHERE EMPRESA = 2"_s);
-    SegundaEstacao segunda(inst.saida(), QString::fromLatin1(GetParam().empresa),
-                           QString::fromLatin1(GetParam().unidade));
-
-    // The first run's file is half written when the second run starts and ends.
-    DescricaoEscritor primeira = escritorDeLinhas(u"PRIMEIRA"_s, 3000);
     auto linhas = std::make_shared<int>(0);
     primeira.ignora = [linhas, &segunda](const LinhaConsulta &, TDM_GeraArquivoTXT &) {
         if (++*linhas == 1500)
@@ -81,6 +74,19 @@ TEST_P(PastaCompartilhada, aRunStartedWhileAnotherIsInTheMiddleOfAFileLeavesItAl
     inst.preenche({2});
     inst.modulo->Escritores[2] = [primeira](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, primeira); };
     inst.modulo->_Gerar();
+}
+
+class PastaCompartilhada : public testing::TestWithParam<Simultaneas> {};
+
+TEST_P(PastaCompartilhada, aRunStartedWhileAnotherIsInTheMiddleOfAFileLeavesItAloneAndBothFinishWhole)
+{
+    InstalacaoGeracao inst;
+    inst.executa(u"UPDATE TABEMPRESA SET CODAUDESP = 201046 WHERE EMPRESA = 2"_s);
+    SegundaEstacao segunda(inst.saida(), QString::fromLatin1(GetParam().empresa),
+                           QString::fromLatin1(GetParam().unidade));
+
+    // The first run's file is half written when the second run starts and ends.
+    geraComOutraEstacaoNoMeio(inst, segunda, escritorDeLinhas(u"PRIMEIRA"_s, 3000));
 
     EXPECT_EQ(segunda.modulo.Resultado(), ResultadoExecucao::Concluida);
     EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Concluida) << inst.interacao.lastText().toStdString();
@@ -115,16 +121,7 @@ TEST(PastaCompartilhadaRejeitado, aRejectedFileLeavesTheFileAnotherRunPutInPlace
     DescricaoEscritor primeira = escritorDeLinhas(u"PRIMEIRA"_s, 3000);
     primeira.verificacoes = {{[](const LinhaConsulta &, TDM_GeraArquivoTXT &) { return true; }, {},
                               u"REJEITADA"_s, u"CORRIJA"_s}};
-    auto linhas = std::make_shared<int>(0);
-    primeira.ignora = [linhas, &segunda](const LinhaConsulta &, TDM_GeraArquivoTXT &) {
-        if (++*linhas == 1500)
-            segunda.modulo._Gerar();
-        return false;
-    };
-    inst.escolheMes(3);
-    inst.preenche({2});
-    inst.modulo->Escritores[2] = [primeira](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, primeira); };
-    inst.modulo->_Gerar();
+    geraComOutraEstacaoNoMeio(inst, segunda, primeira);
 
     EXPECT_EQ(segunda.modulo.Resultado(), ResultadoExecucao::Concluida);
     EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::ComErros);

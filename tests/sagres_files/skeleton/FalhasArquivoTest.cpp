@@ -2,6 +2,7 @@
 // full disk, a killed writer, a termination signal, a mark the database
 // refuses. Nothing may pass for a good file, and nothing
 // may be reported as done when it is not.
+#include "tests/support/DiscoLento.h"
 #include "tests/sagres_files/support/EscritorTeste.h"
 #include "tests/sagres_files/support/ExecucaoEscritores.h"
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
@@ -358,29 +359,12 @@ TEST(Sobras, aPipeNamedLikeALeftoverPartialFileNeitherHoldsTheRunNorIsTouched)
     EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
 }
 
-/// A disk whose flushes on the way take until the test lets them go (at most
-/// ten seconds).
-std::atomic<bool> flushLento{false};
-std::atomic<bool> liberaFlush{false};
-
-int flushDeDiscoLento(int fd, io::AtomicFile::Flush flush)
-{
-    if (flush == io::AtomicFile::Flush::OnTheWay) {
-        flushLento = true;
-        for (int i = 0; i < 1000 && !liberaFlush; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return ::fsync(fd);
-}
-
 TEST(SinalTermino, endsTheRunAtOnceWhileASlowDiskFlushesTheFile)
 {
     InstalacaoGeracao inst;
     escreveAnterior(inst.saida() + arquivoAcao);
     InstalaSinaisTermino();
-    flushLento = false;
-    liberaFlush = false;
-    io::AtomicFile::setSyncFunction(&flushDeDiscoLento);
+    testsupport::DiscoLento::prepara();
     // Records of 4 KB: the signal comes once the first flush on the way
     // (at 32 MB) has begun, well before the 60 MB of the file's end.
     DescricaoEscritor d = escritorDeTextos(
@@ -389,7 +373,7 @@ TEST(SinalTermino, endsTheRunAtOnceWhileASlowDiskFlushesTheFile)
     d.campos = {{4000, FormatoCampo::ComoEsta, u"T"_s}, {6, FormatoCampo::Terminador}};
     auto sinal = std::make_shared<std::chrono::steady_clock::time_point>();
     d.ignora = [sinal](const LinhaConsulta &, TDM_GeraArquivoTXT &) {
-        if (flushLento && *sinal == std::chrono::steady_clock::time_point()) {
+        if (testsupport::DiscoLento::flushLento && *sinal == std::chrono::steady_clock::time_point()) {
             *sinal = std::chrono::steady_clock::now();
             std::raise(SIGTERM);
         }
@@ -398,7 +382,7 @@ TEST(SinalTermino, endsTheRunAtOnceWhileASlowDiskFlushesTheFile)
     geraComEscritor(inst, d);
     const auto saida = std::chrono::steady_clock::now();
     EsqueceTerminoSinalizado();
-    liberaFlush = true;
+    testsupport::DiscoLento::liberaFlush = true;
     io::AtomicFile::setSyncFunction(nullptr);
 
     ASSERT_NE(*sinal, std::chrono::steady_clock::time_point()) << "no flush on the way before the signal";

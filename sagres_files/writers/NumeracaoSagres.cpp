@@ -1,11 +1,13 @@
 #include "sagres_files/writers/NumeracaoSagres.h"
 
+#include "platform/fb/Cancellation.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/writers/TravaNumeracao.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -63,6 +65,12 @@ QString NumeracaoSagres::listaBloco(const std::vector<Linha> &linhas, std::size_
 NumeracaoSagres::Periodo NumeracaoSagres::lePeriodo()
 {
     const ValoresExecucao &v = m_modulo.Valores;
+    // The period's whole journal, sorted, before any line is saved: a signal
+    // cancels it in the engine as it does a writer's query. The numbers are
+    // reserved outside that scope, so a cancel never takes a block from the
+    // generator without using it.
+    m_modulo.VerificarInterrupcao();
+    std::optional<fb::cancellation::Cancellable> cancelavel(std::in_place);
     fb::Statement consulta(m_modulo.Conexao(), m_modulo.TransacaoAtiva(), sqlLinhas);
     consulta.setParameters({v.dataInicial(), v.dataFinal()});
 
@@ -92,6 +100,7 @@ NumeracaoSagres::Periodo NumeracaoSagres::lePeriodo()
             ++entradas;
         linhas.push_back({sequencia, entradas - 1});
     }
+    cancelavel.reset();
     if (entradas == 0)
         return periodo;
 

@@ -1,12 +1,15 @@
 // SIGTERM while the engine runs one of the run's queries: the consistency
 // checks of a large month, a writer's query whose first row is long in
-// coming, or the journal's descriptions read before its file. The statement
-// is cancelled, the run ends as interrupted within a second or so, nothing
+// coming, or the journal's reads before its file (the numbering's and the
+// descriptions'). The statement is cancelled, the run ends as interrupted within a second or so, nothing
 // is marked and no file is left.
 #include "tests/sagres_files/support/EscritorTeste.h"
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 
 #include "core/errors/SinaisTermino.h"
+#include "platform/fb/Connection.h"
+#include "platform/fb/ConnectionOptions.h"
+#include "platform/fb/Statement.h"
 #include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/KovaGenerators.h"
 
@@ -122,20 +125,31 @@ TEST_F(InterrupcaoConsulta, aSignalWhileAWritersQueryRunsEndsTheRunWithinASecond
     esperaInterrompida(inst, travaAntes);
 }
 
+/// Makes every read of CONDIA_TCE's `coluna` cost seconds of engine time,
+/// as the sorted journal of a large month does.
+void tornaLenta(InstalacaoGeracao &inst, const QString &coluna)
+{
+    // The generator counts the values read, for whoever waits for the read.
+    inst.executa(u"CREATE SEQUENCE G_DEVAGAR"_s);
+    inst.executa(uR"(
+        CREATE OR ALTER FUNCTION DEVAGAR (TEXTO VARCHAR(500)) RETURNS VARCHAR(500) AS
+        DECLARE N INTEGER = 0;
+        BEGIN
+          N = GEN_ID(G_DEVAGAR, 1);
+          N = 0;
+          WHILE (N < 10000000) DO N = N + 1;
+          RETURN TEXTO;
+        END)"_s);
+    inst.executa(u"ALTER TABLE CONDIA_TCE ALTER %1 TO %1_GRAVADO"_s.arg(coluna));
+    inst.executa(u"ALTER TABLE CONDIA_TCE ADD %1 COMPUTED BY (DEVAGAR(%1_GRAVADO))"_s.arg(coluna));
+}
+
 // The journal's descriptions are read after its numbering and before its
 // file; here every description costs seconds of engine time to read, as the
 // sorted journal of a large month does.
 TEST_F(InterrupcaoConsulta, aSignalWhileTheJournalsDescriptionsAreReadEndsTheRunWithinASecond)
 {
-    inst.executa(uR"(
-        CREATE FUNCTION DEVAGAR (TEXTO VARCHAR(500)) RETURNS VARCHAR(500) AS
-        DECLARE N INTEGER = 0;
-        BEGIN
-          WHILE (N < 10000000) DO N = N + 1;
-          RETURN TEXTO;
-        END)"_s);
-    inst.executa(u"ALTER TABLE CONDIA_TCE ALTER DISCRI TO DISCRI_GRAVADO"_s);
-    inst.executa(u"ALTER TABLE CONDIA_TCE ADD DISCRI COMPUTED BY (DEVAGAR(DISCRI_GRAVADO))"_s);
+    tornaLenta(inst, u"DISCRI"_s);
     const fb::Value travaAntes = inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s);
     inst.escolheMes(3);
     inst.preenche({30});
@@ -152,6 +166,43 @@ TEST_F(InterrupcaoConsulta, aSignalWhileTheJournalsDescriptionsAreReadEndsTheRun
                   .toInt64(),
               0)
         << "the signal came before the numbering ended";
+    esperaInterrompida(inst, travaAntes);
+}
+
+// The journal's numbering first reads the period's whole journal, sorted by
+// its entry key; here the key costs seconds of engine time to read.
+TEST_F(InterrupcaoConsulta, aSignalWhileTheJournalsNumberingReadsThePeriodEndsTheRunWithinASecond)
+{
+    tornaLenta(inst, u"CHAVE"_s);
+    const QString numeradasMarco = u"SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES IS NOT NULL AND DATAE BETWEEN "
+                                   u"'2019-03-01' AND '2019-03-31'"_s;
+    const fb::Value numeradasAntes = inst.consulta(numeradasMarco);
+    const fb::Value travaAntes = inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s);
+    inst.escolheMes(3);
+    inst.preenche({30});
+    SinalAtrasado sinal;
+    // The signal comes once the engine reads the first key, on a connection
+    // of the test's own.
+    std::atomic<bool> fim{false};
+    std::thread vigia([&] {
+        fb::Connection outra(
+            fb::ConnectionOptions().setDatabase(inst.pastaDados() + u"KOVA2019.FDB"_s).setCharSet(u"NONE"_s));
+        while (!fim) {
+            if (fb::Statement::queryScalar(outra, nullptr, u"SELECT GEN_ID(G_DEVAGAR, 0) FROM RDB$DATABASE"_s)
+                    ->toInt64() > 0) {
+                sinal.arma(std::chrono::milliseconds(300));
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+
+    inst.modulo->_Gerar();
+    fim = true;
+    vigia.join();
+
+    EXPECT_LT(sinal.desde(), 2000) << "the numbering's read was not cancelled";
+    EXPECT_EQ(inst.consulta(numeradasMarco).toInt64(), numeradasAntes.toInt64()) << "no line numbered";
     esperaInterrompida(inst, travaAntes);
 }
 

@@ -1,8 +1,8 @@
 // SIGTERM while the engine runs one of the run's queries: the consistency
 // checks of a large month, a writer's query whose first row is long in
 // coming, or the journal's reads before its file (the numbering's and the
-// descriptions'). The statement is cancelled, the run ends as interrupted within a second or so, nothing
-// is marked and no file is left.
+// descriptions'). The statement is cancelled, the run ends as interrupted
+// within a second or so, nothing is marked and no file is left.
 #include "tests/sagres_files/support/EscritorTeste.h"
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 

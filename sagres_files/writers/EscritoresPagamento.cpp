@@ -181,13 +181,12 @@ DescricaoEscritor EscritorEstornoPagamento()
 
 namespace {
 
-/// The splits of the payment orders, each with the cheque its record
-/// carries: its own, or for a share withheld ("DESCONTO") the first cheque
-/// its order paid from the same account on the same day, to the same
-/// commitment first.
-const QString rateioComCheque =
-    u" (SELECT R.*, CASE WHEN R.CHEQN = 'DESCONTO' THEN (SELECT FIRST 1 Q.CHEQN FROM RATEIO_PAGAMENTO Q  WHERE Q.ORDPG = R.ORDPG AND Q.ORDPGSEQ = R.ORDPGSEQ AND Q.CONTA = R.CONTA AND Q.DTLAN = R.DTLAN AND Q.VALOR > 0 AND Q.CHEQN <> 'DESCONTO'  ORDER BY CASE WHEN Q.PKEMP = R.PKEMP THEN 0 ELSE 1 END, Q.CHEQN) "
-    u"   ELSE R.CHEQN END AS CHEQUE FROM RATEIO_PAGAMENTO R) A "_s;
+/// The cheque a split's record carries: its own, or for a share withheld
+/// ("DESCONTO") the first cheque its order paid from the same account on the
+/// same day, to the same commitment first.
+const QString chequeDoRateio =
+    u"    CASE WHEN A.CHEQN = 'DESCONTO' THEN (SELECT FIRST 1 Q.CHEQN FROM RATEIO_PAGAMENTO Q  WHERE Q.ORDPG = A.ORDPG AND Q.ORDPGSEQ = A.ORDPGSEQ AND Q.CONTA = A.CONTA AND Q.DTLAN = A.DTLAN AND Q.VALOR > 0 AND Q.CHEQN <> 'DESCONTO'  ORDER BY CASE WHEN Q.PKEMP = A.PKEMP THEN 0 ELSE 1 END, Q.CHEQN) "
+    u"    ELSE A.CHEQN END AS CHEQUE "_s;
 
 /// One branch of the carried-over payments: bank (`caixa` false) or cash.
 /// Every split is read, of a liquidation or not (NUMSUB 0); a link without
@@ -195,19 +194,21 @@ const QString rateioComCheque =
 /// are summed: a reversal belongs to the reversal file, and netting one of
 /// the same order and day here counted it twice. One record per cheque: an
 /// order paying from two accounts, or with two cheques from one, writes each
-/// with its own.
+/// with its own. The splits are read with their cheque first and summed
+/// outside, so that the joins keep the split table's own indexes.
 ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
 {
-    ConsultaSQL c(u" SELECT A.ORDPG, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, A.NEMPG, A.ORDPGSEQ AS ID, A.DTLAN, "_s
+    ConsultaSQL c(u" SELECT ORDPG, EMPRESA, UNIDADE, CODLO, NEMPG, ID, DTLAN, CONTA, DATAE, VINCODIGO_TCE, AGENCIA, BANCO, TIPOCONTA, SUM(VALOR) AS VALOR, CHEQUE  FROM ("_s
+                  u" SELECT A.ORDPG, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, A.NEMPG, A.ORDPGSEQ AS ID, A.DTLAN, "_s
                   + QString(caixa ? u"CAST('000000000000' AS VARCHAR(12)) AS CONTA"_s : u"A.CONTA"_s)
                   + u", B.DATAE,    V.VINCODIGO_TCE, D.AGENCIA, D.BANCO, "_s + tipoConta(u"W.BALCO_TCE"_s)
-                  + u", SUM(A.VALOR) AS VALOR, A.CHEQUE  FROM"_s + rateioComCheque
-                  + u" inner join DESPES B on B.PKEMP = A.PKEMP  inner join DESDIS C on C.FICHA = B.FICHA  inner join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD  inner join DESCON D on D.CONTA = W.CONTA  LEFT join VINCODIGO V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO  LEFT join (SELECT DISTINCT CODLO FROM TABUNIDADE) T on T.CODLO = B.CODLO_ANT  WHERE (C.EXTRA = 'S') "_s);
+                  + u", A.VALOR, "_s + chequeDoRateio
+                  + u" FROM RATEIO_PAGAMENTO A  inner join DESPES B on B.PKEMP = A.PKEMP  inner join DESDIS C on C.FICHA = B.FICHA  inner join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD  inner join DESCON D on D.CONTA = W.CONTA  LEFT join VINCODIGO V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO  LEFT join (SELECT DISTINCT CODLO FROM TABUNIDADE) T on T.CODLO = B.CODLO_ANT  WHERE (C.EXTRA = 'S') "_s);
     c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
     c.texto(u"   AND (C.BALCO LIKE  '3211%')    AND (A.VALOR > 0) "_s);
     c.texto(caixa ? u"   AND (D.BALCO LIKE  '3111%') "_s u"   AND (COALESCE(A.CHEQN, '') <> 'DESCONTO') "_s
                   : u"   AND (NOT D.BALCO LIKE '3111%') "_s);
-    return c.texto(u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15 "_s u" HAVING sum(A.VALOR) > 0 "_s);
+    return c.texto(u" ) GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15 "_s u" HAVING sum(VALOR) > 0 "_s);
 }
 
 } // namespace

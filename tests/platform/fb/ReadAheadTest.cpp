@@ -105,6 +105,19 @@ const QString erroNaLinha700 = uR"(
       WHILE (N < 1000) DO BEGIN N = N + 1; Q = 1 / (700 - N); SUSPEND; END
     END)"_s;
 
+/// `linhas` quick rows, then minutes of engine time before the next.
+QString linhasAntesDeUmaPausa(int linhas)
+{
+    return uR"(
+        EXECUTE BLOCK RETURNS (N BIGINT) AS
+        BEGIN
+          N = 0;
+          WHILE (N < %1) DO BEGIN N = N + 1; SUSPEND; END
+          WHILE (N < 2000000000) DO N = N + 1;
+          SUSPEND;
+        END)"_s.arg(linhas);
+}
+
 TEST(ReadAhead, givesEveryRowInOrderAsFetchingInTurnDoes)
 {
     testsupport::TempDatabase banco;
@@ -183,14 +196,7 @@ TEST(ReadAhead, theReadingThreadIsCancelledWhenItsMakerWasCancellable)
 {
     testsupport::TempDatabase banco;
     fb::Connection conexao = banco.connect();
-    // One row, then minutes of engine time before the next.
-    fb::Statement consulta(conexao, nullptr, uR"(
-        EXECUTE BLOCK RETURNS (N BIGINT) AS
-        BEGIN
-          N = 0; SUSPEND;
-          WHILE (N < 2000000000) DO N = N + 1;
-          SUSPEND;
-        END)"_s);
+    fb::Statement consulta(conexao, nullptr, linhasAntesDeUmaPausa(1));
     const fb::cancellation::Cancellable cancelavel;
     consulta.execute();
     QElapsedTimer relogio;
@@ -221,15 +227,7 @@ TEST(ReadAhead, aReaderLeftDuringALongFetchIsCancelledAndItsCallerLeavesAtOnce)
 {
     testsupport::TempDatabase banco;
     fb::Connection conexao = banco.connect();
-    // 300 rows, then minutes of engine time before the next.
-    fb::Statement consulta(conexao, nullptr, uR"(
-        EXECUTE BLOCK RETURNS (N BIGINT) AS
-        BEGIN
-          N = 0;
-          WHILE (N < 300) DO BEGIN N = N + 1; SUSPEND; END
-          WHILE (N < 2000000000) DO N = N + 1;
-          SUSPEND;
-        END)"_s);
+    fb::Statement consulta(conexao, nullptr, linhasAntesDeUmaPausa(300));
     const fb::cancellation::Cancellable cancelavel;
     consulta.execute();
     QElapsedTimer relogio;

@@ -556,6 +556,15 @@ bool TFrmPrincipalPB2019::fechaTelasAbertas()
     return true;
 }
 
+bool TFrmPrincipalPB2019::fechaFilhasMDI()
+{
+    for (QMdiSubWindow *filha : m_area->subWindowList()) {
+        if (filha->isVisible() && !filha->close())
+            return false;
+    }
+    return true;
+}
+
 void TFrmPrincipalPB2019::closeEvent(QCloseEvent *event)
 {
     // The screens open over the window close first, each as its own close
@@ -564,6 +573,14 @@ void TFrmPrincipalPB2019::closeEvent(QCloseEvent *event)
     // nobody: it must end the program within a second, as the system's
     // shutdown expects.
     if (!TerminoSinalizado() && !fechaTelasAbertas()) {
+        event->ignore();
+        return;
+    }
+    // The screens inside the window too: a generation screen refuses while
+    // its run is on the stack, asking nothing, also under a signal (the
+    // signal stops the run and the close is tried again). Going without it
+    // would hide the program while the run went on unseen.
+    if (!fechaFilhasMDI()) {
         event->ignore();
         return;
     }

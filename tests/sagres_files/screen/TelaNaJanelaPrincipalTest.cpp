@@ -1,5 +1,6 @@
 // The generation screen inside the main window, at the laptop sizes the
 // accountants work on.
+#include "tests/sagres_files/support/EscritorTeste.h"
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 
 #include "core/app/FabricaTelas.h"
@@ -25,6 +26,7 @@
 #include <QSplitterHandle>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -253,6 +255,59 @@ void TelaNaJanelaPrincipal::confereRotulos(bool fonteMaior)
                                       .arg(GetParam().height())
                                       .arg(fonteMaior ? u"-maior"_s : QString()));
     }
+}
+
+// Closing the main window while a run is under way leaves the window, the
+// generation screen and its run in place, whichever way the close comes: the
+// window manager's (its close box, Alt+F4), the program's own (as Esc and a
+// signal) or "Sair". Once the run has ended, the window closes.
+TEST(JanelaPrincipalDuranteGeracao, staysWhileARunIsUnderWayAndClosesOnceItHasEnded)
+{
+    testsupport::InstalacaoGeracao inst;
+    DependenciasPrincipal d;
+    d.aoDestruir = [] {};
+    d.criaModulos = [] {};
+    TFrmPrincipalPB2019 janela(std::move(d));
+    janela.show();
+    janela.Executa(u"spSAGRES"_s);
+    QMdiSubWindow *filha = janela.area()->currentSubWindow();
+    ASSERT_NE(filha, nullptr);
+    auto *tela = qobject_cast<TfrmGeraArquivoTXT *>(filha->widget());
+    ASSERT_NE(tela, nullptr);
+
+    const std::pair<const char *, std::function<void()>> fechamentos[] = {
+        {"the window manager's close", [&] { janela.windowHandle()->close(); }},
+        {"the window's own close", [&] { janela.close(); }},
+        {"\"Sair\"", [&] { janela.Executa(u"SpeedButton1"_s); }},
+    };
+    // Each close comes while the run's first file is being written.
+    std::vector<std::string> fechou;
+    tela->modulo().Escritores[1] = [&](TDM_GeraArquivoTXT &m) {
+        EXPECT_TRUE(m.EmExecucao());
+        for (const auto &[como, fecha] : fechamentos) {
+            fecha();
+            if (!janela.isVisible() || !tela->isVisible())
+                fechou.push_back(como);
+        }
+        ExecutaEscritor(m, testsupport::EscritorTeste(1));
+    };
+    tela->cboMesSAGRES->setCurrentIndex(3);
+    emit tela->cboMesSAGRES->activated(3);
+    tela->edCaminho->setText(inst.saida());
+    tela->edEmpresa->setText(u"1"_s);
+    tela->edUnidade->setText(u"201045"_s);
+    for (QCheckBox *caixa : tela->Ch)
+        caixa->setChecked(caixa == tela->Ch[1]);
+    tela->btnGeraArq->click();
+
+    EXPECT_EQ(fechou, std::vector<std::string>()) << "closed during the run";
+    EXPECT_FALSE(tela->modulo().EmExecucao());
+    ASSERT_EQ(tela->lstStatus->topLevelItemCount(), 1) << "the run went to its end";
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(janela.area()->currentSubWindow(), filha);
+
+    EXPECT_TRUE(janela.windowHandle()->close()) << "no run under way";
+    EXPECT_FALSE(janela.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Laptops, TelaNaJanelaPrincipal, ::testing::Values(QSize(1280, 720), QSize(1366, 768)),

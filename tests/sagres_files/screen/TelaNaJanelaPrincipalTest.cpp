@@ -355,8 +355,8 @@ void TelaNaJanelaPrincipal::confereRotulos(bool fonteMaior)
 
 // Closing the main window while a run is under way leaves the window, the
 // generation screen and its run in place, whichever way the close comes: the
-// window manager's (its close box, Alt+F4), the program's own (as Esc and a
-// signal) or "Sair". Once the run has ended, the window closes.
+// window manager's (its close box, Alt+F4), the window's own (as Esc closes
+// it) or "Sair". Once the run has ended, the window closes.
 TEST(JanelaPrincipalDuranteGeracao, staysWhileARunIsUnderWayAndClosesOnceItHasEnded)
 {
     testsupport::InstalacaoGeracao inst;

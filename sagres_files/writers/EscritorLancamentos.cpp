@@ -349,9 +349,7 @@ DescricaoEscritor EscritorLancamentoContabil(bool design)
     d.campos = {
         {6, FormatoCampo::Calculado, {}, UnidadeGestoraDiario},
         {8, FormatoCampo::Numero, u"SEQ_SAGRES"_s, {}},
-        CampoRegistro(9, FormatoCampo::Calculado, {},
-                      [](Linha l, Modulo) { return NumeroComZerosSemCorte(l.texto(u"BALCO"_s), 9); })
-            .chamado(u"CONTA CONTÁBIL"_s),
+        CampoRegistro(9, FormatoCampo::Zeros, u"BALCO"_s).chamado(u"CONTA CONTÁBIL"_s),
         {1, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return l.decimal(u"VALOR"_s).isNegative() ? u"1"_s : u"2"_s; }},
         CampoRegistro(16, FormatoCampo::Calculado, {},
                       [](Linha l, Modulo) {
@@ -361,9 +359,7 @@ DescricaoEscritor EscritorLancamentoContabil(bool design)
         CampoRegistro(larguraContaCorrente, FormatoCampo::Calculado, {},
                       [consultas](Linha l, Modulo m) { return contaCorrente(l, m, *consultas); })
             .chamado(u"CÓDIGO DA CONTA CORRENTE"_s),
-        CampoRegistro(2, FormatoCampo::Calculado, {},
-                      [](Linha l, Modulo) { return NumeroComZerosSemCorte(digitosTipo(l), 2); })
-            .chamado(u"TIPO DA CONTA CORRENTE"_s),
+        CampoRegistro(2, FormatoCampo::Zeros, u"TIPO"_s).chamado(u"TIPO DA CONTA CORRENTE"_s),
         {1, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return superavit(l); }},
         documento(4, u"ANO_DOC"_s),
         documento(5, u"CODLO"_s),

@@ -2,6 +2,7 @@
 
 #include "core/helpers/Formatadores.h"
 #include "core/helpers/Mensagem.h"
+#include "core/helpers/Utilitarios.h"
 #include "platform/fb/Cancellation.h"
 #include "platform/fb/ReadAhead.h"
 #include "platform/fb/Statement.h"
@@ -24,6 +25,8 @@ QString textoCampo(const CampoRegistro &campo, int indice, const LinhaConsulta &
     switch (campo.formato) {
     case FormatoCampo::Numero:
         return NumeroTamanhoFixo(linha.texto(indice), campo.largura);
+    case FormatoCampo::Zeros:
+        return NumeroComZerosSemCorte(linha.texto(indice), campo.largura);
     case FormatoCampo::Texto:
         return LimpaTexto(linha.texto(indice));
     case FormatoCampo::Valor:

@@ -1,5 +1,5 @@
 #include "platform/ini/IniError.h"
-#include "platform/io/AtomicFile.h"
+#include "platform/io/Disk.h"
 #include "platform/ini/IniFile.h"
 
 #include <QDir>
@@ -248,10 +248,14 @@ TEST_F(IniFileTest, aFileThatCannotBeWrittenSaysSo)
 namespace {
 
 // A disk that is full from the first byte.
-ssize_t discoCheio(int, const void *, size_t)
+io::Disk discoCheio()
 {
-    errno = ENOSPC;
-    return -1;
+    io::Disk disco;
+    disco.write = [](int, const void *, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    return disco;
 }
 
 } // namespace
@@ -262,14 +266,12 @@ TEST_F(IniFileTest, aSaveOnAFullDiskKeepsTheOldFileAndGivesTheSystemsReason)
     const QString path = write("TCEPBPARAM.INI", antes);
     IniFile file(path);
     file.writeString("PCEPB", "UNIDADE", "201045");
-    io::AtomicFile::setWriteFunction(&discoCheio);
     try {
-        file.save();
+        file.save(discoCheio());
         ADD_FAILURE() << "saved on a full disk";
     } catch (const ini::IniError &error) {
         EXPECT_TRUE(error.message().endsWith(QStringLiteral(u"Não há espaço disponível no dispositivo"))) << error.what();
     }
-    io::AtomicFile::setWriteFunction(nullptr);
     EXPECT_EQ(bytesOf(path), antes);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"TCEPBPARAM.INI"}) << "no partial file is left";
 }

@@ -3,7 +3,9 @@
 #include "platform/ini/IniFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cerrno>
+#include <unistd.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -274,6 +276,32 @@ TEST_F(IniFileTest, aSaveOnAFullDiskKeepsTheOldFileAndGivesTheSystemsReason)
     }
     EXPECT_EQ(bytesOf(path), antes);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"TCEPBPARAM.INI"}) << "no partial file is left";
+}
+
+TEST_F(IniFileTest, aSaveWhoseFolderCannotBeFlushedSaysTheFileIsSavedAndWhy)
+{
+    const QString path = write("TCEPBPARAM.INI", "[PCEPB]\r\nCAMINHO=/saida/\r\n");
+    IniFile file(path);
+    file.writeString("PCEPB", "UNIDADE", "201045");
+    io::Disk disco;
+    disco.sync = [](int fd, io::Flush flush) {
+        if (flush == io::Flush::Folder) {
+            errno = EIO;
+            return -1;
+        }
+        return ::fsync(fd);
+    };
+    try {
+        file.save(disco);
+        ADD_FAILURE() << "a folder that was not flushed went unsaid";
+    } catch (const ini::IniError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral(u"O arquivo \"%1\" está gravado inteiro com seu nome final, mas a "
+                                                  u"pasta \"%2\" não pôde ser descarregada no disco: Erro de "
+                                                  u"entrada/saída")
+                                       .arg(path, QFileInfo(path).absolutePath()));
+    }
+    EXPECT_EQ(bytesOf(path), QByteArray("[PCEPB]\r\nCAMINHO=/saida/\r\nUNIDADE=201045\r\n"));
+    EXPECT_FALSE(file.isModified());
 }
 
 TEST_F(IniFileTest, aUtf8ByteOrderMarkIsSkippedOnReadingAndKeptOnSaving)

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <stdexcept>
-#include <string>
 
 namespace io {
 

@@ -103,7 +103,7 @@ TEST_P(ExcessoCampo, aNumberLongerThanItsFieldRejectsTheRowAndATextIsCut)
         d.campos = {c.campo(), {6, FormatoCampo::Terminador}};
         ExecutaEscritor(m, d);
     };
-    testsupport::ArquivosGerados guarda;
+    testsupport::ArquivosGerados guarda(*inst.modulo);
     inst.modulo->_Gerar();
 
     const QString nome = inst.modulo->Valores.prefixoNome + u"Acao.txt"_s;

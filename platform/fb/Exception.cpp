@@ -88,6 +88,12 @@ Exception Exception::fromStatus(const ISC_STATUS *status, const QString &context
     return Exception(formatStatus(copy->status.data()), copy, context);
 }
 
+Exception Exception::cancelled(const QString &context)
+{
+    const ISC_STATUS status[] = {isc_arg_gds, isc_cancelled, isc_arg_end};
+    return fromStatus(status, context);
+}
+
 Exception Exception::withContext(const QString &context) const
 {
     Exception copy(m_message, m_copy, context);

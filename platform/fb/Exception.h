@@ -27,6 +27,10 @@ public:
     /// An error from a status vector the client library returned.
     static Exception fromStatus(const ISC_STATUS *status, const QString &context);
 
+    /// isc_cancelled ("operation was cancelled"): an operation the program
+    /// gave up on, as the engine reports one it cancelled.
+    static Exception cancelled(const QString &context);
+
     /// The same error told in another context (the status is shared).
     Exception withContext(const QString &context) const;
 

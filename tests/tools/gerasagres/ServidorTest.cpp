@@ -2,7 +2,9 @@
 // workstations runs it: KOVA.INI names the server, the program and the
 // runner connect through it, the generation screen and the runner generate
 // and mark the month; two workstations running at once both finish, and the
-// journal numbering is never interleaved.
+// journal numbering is never interleaved. A server that stops answering in
+// the middle of a run holds neither a signal, nor a writer's own error, nor
+// the screen's "Cancelar" for more than a moment.
 #include "tests/sagres_files/support/ExecucaoEscritores.h"
 #include "tests/support/FirebirdServer.h"
 #include "tests/support/ProgramaCopiado.h"

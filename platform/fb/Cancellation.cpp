@@ -118,6 +118,16 @@ void abandonServers() noexcept
         r.abandon(server);
 }
 
+std::string abandonedServer(Firebird::IAttachment *attachment)
+{
+    Registry &r = registry;
+    const std::lock_guard guard(r.lock);
+    for (const Server &server : r.servers)
+        if (server.attachment == attachment && server.abandoned)
+            return server.name;
+    return std::string();
+}
+
 bool abandonedOperationUnderWay() noexcept
 {
     Registry &r = registry;

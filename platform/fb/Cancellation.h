@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Firebird {
 class IAttachment;
 }
@@ -43,6 +45,10 @@ void abandonServerOf(Firebird::IAttachment *attachment) noexcept;
 /// Abandons every connection of this process to a server, as
 /// abandonServerOf does: the program is ending and must not wait for one.
 void abandonServers() noexcept;
+
+/// The server `attachment` was connected to ("host/port") when its
+/// connection was abandoned; empty when it was not.
+std::string abandonedServer(Firebird::IAttachment *attachment);
 
 /// Whether an operation that was under way when its connection was
 /// abandoned has still not come back.

@@ -41,12 +41,20 @@ Statement::Kind kindOf(unsigned type)
 
 // Throws the error of a call that may have waited on the engine. A call whose
 // connection the program abandoned meanwhile (its server stopped answering)
-// was given up, not refused: it fails as a cancelled one.
-void checkWaited(Status &status, bool abandoned, const QString &context)
+// was given up, not refused: it fails as a cancelled one. A later call on
+// that connection finds it lost, as a network error says.
+void checkWaited(Status &status, bool abandoned, Firebird::IAttachment *attachment, const QString &context)
 {
-    if (abandoned && status.failed()) {
+    if (!status.failed())
+        return;
+    if (abandoned) {
         status.clear();
         throw Exception::cancelled(context);
+    }
+    const std::string server = cancellation::abandonedServer(attachment);
+    if (!server.empty()) {
+        status.clear();
+        throw Exception::connectionLost(server, context);
     }
     status.check(context);
 }
@@ -102,7 +110,7 @@ Statement::Impl::Impl(Connection &connection, Transaction *tx, const QString &te
                                             Firebird::IStatement::PREPARE_PREFETCH_METADATA);
             abandoned = running.abandoned();
         }
-        checkWaited(status, abandoned, context("prepare"));
+        checkWaited(status, abandoned, attachment, context("prepare"));
         kind = kindOf(statement->getType(status.get()));
         hasCursor = (statement->getFlags(status.get()) & Firebird::IStatement::FLAG_HAS_CURSOR) != 0;
         Firebird::IMessageMetadata *in = statement->getInputMetadata(status.get());
@@ -218,7 +226,7 @@ void Statement::Impl::execute()
                 cursor = statement->openCursor(status.get(), tx, in, input->buffer(), output->metadata(), 0);
                 abandoned = running.abandoned();
             }
-            checkWaited(status, abandoned, context("execute"));
+            checkWaited(status, abandoned, attachment, context("execute"));
             return;
         }
         {
@@ -226,7 +234,7 @@ void Statement::Impl::execute()
             statement->execute(status.get(), tx, in, input->buffer(), output->metadata(), output->buffer());
             abandoned = running.abandoned();
         }
-        checkWaited(status, abandoned, context("execute"));
+        checkWaited(status, abandoned, attachment, context("execute"));
         affected = int(statement->getAffectedRecords(status.get()));
         status.check(context("execute"));
         if (!output->columns().empty()) {
@@ -258,7 +266,7 @@ bool Statement::Impl::fetch()
             result = cursor->fetchNext(status.get(), output->buffer());
             abandoned = running.abandoned();
         }
-        checkWaited(status, abandoned, context("fetch"));
+        checkWaited(status, abandoned, attachment, context("fetch"));
         if (result == Firebird::IStatus::RESULT_NO_DATA) {
             closeCursor();
             return false;

@@ -13,7 +13,9 @@
 
 #include "core/errors/CodigosSaida.h"
 #include "core/errors/SinaisTermino.h"
+#include "core/errors/TraducaoErros.h"
 #include "platform/fb/Connection.h"
+#include "platform/fb/Exception.h"
 #include "sagres_files/run/ErroArquivo.h"
 #include "sagres_files/run/TelaMemoria.h"
 #include "sagres_files/screen/TfrmGeraArquivoTXT.h"
@@ -452,6 +454,23 @@ TEST_F(Servidor, aWritersOwnErrorEndsTheRunWithinTheBoundWhenTheServerStopsAnswe
 TEST_F(Servidor, aWritersOwnErrorStaysTheReasonWhenASignalFollowsItWithTheServerStopped)
 {
     erroProprioComServidorParado(true);
+}
+
+// A connection abandoned for a server that stopped answering is lost for
+// every later call, in the words by which the program's error handler opens
+// a lost connection again.
+TEST_F(Servidor, aConnectionAbandonedIsLostForTheCallsAfterIt)
+{
+    fb::Connection conexao = conecta();
+    fb::Statement(conexao, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s).abandonServer();
+    try {
+        fb::Statement::queryScalar(conexao, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s);
+        ADD_FAILURE() << "the abandoned connection answered";
+    } catch (const fb::Exception &erro) {
+        const std::optional<MensagemErro> mensagem = TraduzExcecao(ClasseErro::Outra, erro.message());
+        ASSERT_TRUE(mensagem.has_value()) << erro.message().toStdString();
+        EXPECT_TRUE(mensagem->reconecta) << erro.message().toStdString();
+    }
 }
 
 // "Cancelar" on the generation screen while its writer waits on a server that

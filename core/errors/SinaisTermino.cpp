@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -78,12 +79,23 @@ bool esperaPasso()
     return ::poll(&fim, 1, 50) == 0;
 }
 
+/// How long a server has to act on the cancel before it is taken as one that
+/// has stopped answering, and how long a call on an abandoned connection has
+/// to come back before the program ends at once.
+constexpr auto graca = std::chrono::milliseconds(1000);
+constexpr auto prazoAbandonadas = std::chrono::milliseconds(700);
+
 /// What the main thread cannot do while the engine holds it: a statement
-/// under way is cancelled (it fails, and the run ends as interrupted); an
-/// attach cannot be, so one that has not returned in a moment (a server that
-/// does not answer) ends the program at once. The cancel is repeated for a
-/// moment: a statement being prepared when the signal came starts after the
-/// first pass, and the run only stops asking for work at its next check.
+/// under way is cancelled (it fails, and the run ends as interrupted), again
+/// at every step while the signal stands: one being prepared when the signal
+/// came starts after the first pass, and the run only stops asking for work
+/// at its next check. A server that has not acted on the cancel within the
+/// grace has stopped answering (a frozen machine, a cut network): every
+/// connection to a server is abandoned, so whatever waits on one fails at
+/// once and the program leaves as after any interruption, and the server
+/// rolls back what they had open when it sees them gone. An attach cannot be
+/// cancelled, so one that has not returned in a moment ends the program at
+/// once; so does a call that has not come back from an abandoned connection.
 void reageAoSinal()
 {
     for (int i = 0; i < 6 && fb::cancellation::attachUnderWay(); ++i) {
@@ -92,8 +104,15 @@ void reageAoSinal()
     }
     if (fb::cancellation::attachUnderWay())
         terminaJa();
-    for (int i = 0; i < 30 && sinalRecebido.load() != 0; ++i) {
+    const auto abandona = std::chrono::steady_clock::now() + graca;
+    const auto desiste = abandona + prazoAbandonadas;
+    while (sinalRecebido.load() != 0) {
         fb::cancellation::cancelRunningOperations();
+        const auto agora = std::chrono::steady_clock::now();
+        if (agora >= abandona)
+            fb::cancellation::abandonServers();
+        if (agora >= desiste && fb::cancellation::abandonedOperationUnderWay())
+            terminaJa();
         if (!esperaPasso())
             return;
     }

@@ -19,9 +19,14 @@ void RetemSinaisTermino();
 /// partial file), the statement the engine is running is cancelled from the
 /// watcher thread (it fails with isc_cancelled, so a long query does not hold
 /// the close back), and `aoTermino` runs in the event loop to close the
-/// program. An attach that does not return within a moment cannot be
-/// cancelled: the watcher then ends the process as above. Installing again
-/// replaces `aoTermino`; an empty one only sets the flag.
+/// program. The watcher keeps cancelling while the signal stands; a second
+/// later it abandons every connection to a server, which a server that stopped
+/// answering needs (see fb::cancellation::abandonServerOf), so the program
+/// leaves within two seconds whatever its server does. An attach that does
+/// not return within a moment cannot be cancelled, nor a call that does not
+/// come back from an abandoned connection: the watcher then ends the process
+/// as above. Installing again replaces `aoTermino`; an empty one only sets
+/// the flag.
 void InstalaSinaisTermino(std::function<void()> aoTermino = {});
 
 /// Whether a termination signal arrived since the handler was installed.

@@ -131,11 +131,26 @@ Connection::Connection(const ConnectionOptions &options) : m_options(options)
 {
     Dpb dpb(options);
     m_attachment = attachOrCreate(options, dpb, "attach", &Firebird::IProvider::attachDatabase<Firebird::CheckStatusWrapper>);
+    announce();
 }
 
 Connection::Connection(const ConnectionOptions &options, Firebird::IAttachment *attachment)
     : m_options(options), m_attachment(attachment)
 {
+    announce();
+}
+
+void Connection::announce()
+{
+    if (!m_options.isRemote())
+        return;
+    try {
+        m_server = std::make_unique<cancellation::ServerConnection>(m_attachment,
+                                                                    m_options.server().toUtf8().constData());
+    } catch (...) {
+        release();
+        throw;
+    }
 }
 
 Connection Connection::create(const ConnectionOptions &options, int pageSize)
@@ -148,7 +163,9 @@ Connection Connection::create(const ConnectionOptions &options, int pageSize)
 }
 
 Connection::Connection(Connection &&other) noexcept
-    : m_options(std::move(other.m_options)), m_attachment(std::exchange(other.m_attachment, nullptr))
+    : m_options(std::move(other.m_options)),
+      m_attachment(std::exchange(other.m_attachment, nullptr)),
+      m_server(std::move(other.m_server))
 {
 }
 
@@ -158,6 +175,7 @@ Connection &Connection::operator=(Connection &&other) noexcept
         release();
         m_options = std::move(other.m_options);
         m_attachment = std::exchange(other.m_attachment, nullptr);
+        m_server = std::move(other.m_server);
     }
     return *this;
 }
@@ -172,7 +190,7 @@ void Connection::close()
     if (!m_attachment)
         return;
     Status status;
-    detach(m_attachment, status);
+    detachKnown(status);
     status.check(describe("detach", m_options));
 }
 
@@ -181,7 +199,20 @@ void Connection::release() noexcept
     if (!m_attachment)
         return;
     Status status;
+    detachKnown(status);
+}
+
+void Connection::detachKnown(Status &status) noexcept
+{
+    // A server that stopped answering holds the detach as it holds any call:
+    // the connection stays known until the detach is over, so that it can be
+    // abandoned meanwhile. The reference held here keeps the interface alive
+    // for an abandon that comes as the detach releases it.
+    Firebird::IAttachment *attachment = m_attachment;
+    attachment->addRef();
     detach(m_attachment, status);
+    m_server.reset();
+    attachment->release();
 }
 
 } // namespace fb

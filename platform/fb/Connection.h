@@ -2,11 +2,18 @@
 
 #include "platform/fb/ConnectionOptions.h"
 
+#include <memory>
+
 namespace Firebird {
 class IAttachment;
 }
 
 namespace fb {
+
+namespace cancellation {
+class ServerConnection;
+}
+class Status;
 
 /// One attachment to a Firebird database (move-only; detaches in its
 /// destructor). Transactions and statements made on it must be ended before
@@ -40,9 +47,14 @@ public:
 private:
     Connection(const ConnectionOptions &options, Firebird::IAttachment *attachment);
     void release() noexcept;
+    void detachKnown(Status &status) noexcept;
+    /// Makes a connection to a server known to the cancellation, which may
+    /// abandon it (see cancellation::abandonServerOf).
+    void announce();
 
     ConnectionOptions m_options;
     Firebird::IAttachment *m_attachment = nullptr;
+    std::unique_ptr<cancellation::ServerConnection> m_server; ///< while attached to a server
 };
 
 } // namespace fb

@@ -76,4 +76,14 @@ bool ConnectionOptions::isRemote() const
     return colon > 1;
 }
 
+QString ConnectionOptions::server() const
+{
+    if (!isRemote())
+        return QString();
+    const qsizetype scheme = m_database.indexOf(QLatin1String("://"));
+    if (scheme >= 0)
+        return m_database.left(m_database.indexOf(QLatin1Char('/'), scheme + 3));
+    return m_database.left(m_database.indexOf(QLatin1Char(':')));
+}
+
 } // namespace fb

@@ -49,6 +49,9 @@ public:
     /// Whether database() names a server ("host:path", "host/port:path"),
     /// telling a Windows drive letter ("C:\x") apart from a host name.
     bool isRemote() const;
+    /// The server database() names ("host", "host/port"); empty for a file
+    /// of this machine.
+    QString server() const;
 
 private:
     QString m_database;

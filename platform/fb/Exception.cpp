@@ -88,6 +88,20 @@ Exception Exception::fromStatus(const ISC_STATUS *status, const QString &context
     return Exception(formatStatus(copy->status.data()), copy, context);
 }
 
+Exception Exception::cancelled(const QString &context)
+{
+    const ISC_STATUS status[] = {isc_arg_gds, isc_cancelled, isc_arg_end};
+    return fromStatus(status, context);
+}
+
+Exception Exception::connectionLost(const std::string &server, const QString &context)
+{
+    const ISC_STATUS status[] = {isc_arg_gds, isc_network_error, isc_arg_string,
+                                 reinterpret_cast<ISC_STATUS>(server.c_str()), isc_arg_gds, isc_net_write_err,
+                                 isc_arg_end};
+    return fromStatus(status, context);
+}
+
 Exception Exception::withContext(const QString &context) const
 {
     Exception copy(m_message, m_copy, context);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <ibase.h>
@@ -26,6 +27,14 @@ public:
     Exception(const QString &message, const QString &context);
     /// An error from a status vector the client library returned.
     static Exception fromStatus(const ISC_STATUS *status, const QString &context);
+
+    /// isc_cancelled ("operation was cancelled"): an operation the program
+    /// gave up on, as the engine reports one it cancelled.
+    static Exception cancelled(const QString &context);
+    /// The network error of a call on a connection the program abandoned
+    /// ("Unable to complete network request to host ..."), which the error
+    /// translation takes for a lost connection to open again.
+    static Exception connectionLost(const std::string &server, const QString &context);
 
     /// The same error told in another context (the status is shared).
     Exception withContext(const QString &context) const;

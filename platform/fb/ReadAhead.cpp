@@ -20,11 +20,22 @@ constexpr std::size_t rowsPerBlock = 256;
 
 // How often a caller that has gone cancels the fetch its reader waits in.
 constexpr std::chrono::milliseconds cancelStep{20};
+// How long a server has to act on that cancel before it is taken as one that
+// has stopped answering, and abandoned.
+constexpr std::chrono::milliseconds cancelGrace{1000};
+// When a waiting caller is first told, and then how often: a fetch that takes
+// less never leaves the caller.
+constexpr std::chrono::milliseconds firstWait{100};
+constexpr std::chrono::milliseconds waitStep{50};
 
 } // namespace
 
-ReadAhead::ReadAhead(Statement &statement, const ThreadStart &start)
-    : m_statement(statement), m_columns(statement.columns())
+ReadAhead::ReadAhead(Statement &statement, const ThreadStart &start) : ReadAhead(statement, Options(), start)
+{
+}
+
+ReadAhead::ReadAhead(Statement &statement, Options options, const ThreadStart &start)
+    : m_statement(statement), m_columns(statement.columns()), m_options(std::move(options))
 {
     // Every block there is: one per ready slot, the reader's and the caller's.
     m_spare.reserve(blocksAhead + 2);
@@ -44,10 +55,14 @@ ReadAhead::~ReadAhead()
     m_changed.notify_all();
     // A reader waiting for room leaves at once; one in a fetch may wait for
     // minutes on the engine's next row. It is cancelled, again at every step
-    // until it has gone: a cancel that comes between two fetches is lost.
+    // until it has gone: a cancel that comes between two fetches is lost. A
+    // server that has not acted on it within the grace never will.
+    const auto abandonAt = std::chrono::steady_clock::now() + cancelGrace;
     while (!m_changed.wait_for(guard, cancelStep, [this] { return m_readerGone; })) {
         guard.unlock();
         m_statement.cancel();
+        if (std::chrono::steady_clock::now() >= abandonAt)
+            m_statement.abandonServer();
         guard.lock();
     }
     guard.unlock();
@@ -70,7 +85,7 @@ bool ReadAhead::fetch()
     std::unique_lock guard(m_lock);
     if (!m_block.rows.empty())
         m_spare.push_back(std::exchange(m_block, Block()));
-    m_changed.wait(guard, [this] { return m_readyCount > 0 || m_ended; });
+    waitForRows(guard);
     if (m_readyCount == 0) {
         if (m_error)
             std::rethrow_exception(std::exchange(m_error, nullptr));
@@ -85,10 +100,28 @@ bool ReadAhead::fetch()
     return true;
 }
 
+void ReadAhead::waitForRows(std::unique_lock<std::mutex> &guard)
+{
+    const auto ready = [this] { return m_readyCount > 0 || m_ended; };
+    if (!m_options.whileWaiting) {
+        m_changed.wait(guard, ready);
+        return;
+    }
+    std::chrono::milliseconds step = firstWait;
+    while (!m_changed.wait_for(guard, step, ready)) {
+        guard.unlock();
+        m_options.whileWaiting();
+        guard.lock();
+        step = waitStep;
+    }
+}
+
 bool ReadAhead::fetchHere()
 {
     m_row = 0;
     m_block.count = 0;
+    if (m_options.execute && !std::exchange(m_executed, true))
+        m_statement.execute();
     if (!m_statement.fetch())
         return false;
     m_block.rows.resize(1);
@@ -116,6 +149,8 @@ void ReadAhead::read(bool cancellable) noexcept
     std::exception_ptr error;
     try {
         block.rows.resize(rowsPerBlock);
+        if (m_options.execute)
+            m_statement.execute();
         while (m_statement.fetch()) {
             m_statement.swapRow(block.rows[block.count]);
             if (++block.count == rowsPerBlock && !handOver(block))

@@ -16,29 +16,47 @@ namespace fb {
 
 class Statement;
 
-/// Reads an executed statement's rows on a thread of its own, a few blocks
-/// ahead of the caller. The embedded engine works only while its caller
-/// waits in a fetch: reading ahead lets it find the next rows while the
-/// caller is busy with this one. Where no thread can be started the rows are
-/// read on the caller's thread, one fetch() at a time, as the statement does.
+/// Reads a statement's rows on a thread of its own, a few blocks ahead of
+/// the caller. The embedded engine works only while its caller waits in a
+/// fetch: reading ahead lets it find the next rows while the caller is busy
+/// with this one. Where no thread can be started the rows are read on the
+/// caller's thread, one fetch() at a time, as the statement does.
 ///
 /// While it lives the statement is the reading thread's: the caller reads
 /// the rows here, in the statement's order. The reading thread is
 /// cancellable when the thread that made it was (see Cancellable). An error
 /// of a fetch is thrown by the fetch() here that reaches its row, after the
 /// rows read before it. Destroying it before the end stops the reading
-/// thread: one waiting in a fetch of a cancellable reader is cancelled, so a
-/// caller leaving on an error of its own does not wait for the engine's next
-/// row (its statement then fails with isc_cancelled, which goes unseen). The
-/// statement's cursor stays for its owner to close.
+/// thread: one waiting in the engine for a cancellable reader is cancelled,
+/// so a caller leaving on an error of its own does not wait for the engine's
+/// next row (its statement then fails with isc_cancelled, which goes
+/// unseen). A server that does not act on the cancel within a second has
+/// stopped answering: its connections are abandoned (see
+/// cancellation::abandonServerOf). The statement's cursor stays for its
+/// owner to close.
 class ReadAhead {
 public:
     /// Starts a thread running the function it is given (std::thread's
     /// constructor); throws std::system_error when none can be started.
     using ThreadStart = std::function<std::thread(std::function<void()>)>;
 
+    /// How the caller waits for its rows.
+    struct Options {
+        /// Executes the statement on the reading thread before its first
+        /// fetch, so that the caller never waits inside the engine itself.
+        bool execute = false;
+        /// Runs on the caller's thread while a fetch() waits for the reading
+        /// thread, after a first moment and then every moment until the rows
+        /// come (a screen's repaint and its cancel button). It may throw: the
+        /// exception leaves that fetch(), and the reading is given up.
+        std::function<void()> whileWaiting;
+    };
+
     /// Starts reading `statement`, which must have been executed.
     explicit ReadAhead(Statement &statement, const ThreadStart &start = startThread);
+    /// Starts reading `statement` as `options` say (executed by now unless
+    /// they execute it).
+    ReadAhead(Statement &statement, Options options, const ThreadStart &start = startThread);
     ~ReadAhead();
     ReadAhead(const ReadAhead &) = delete;
     ReadAhead &operator=(const ReadAhead &) = delete;
@@ -74,9 +92,14 @@ private:
     bool waitForRoom(std::unique_lock<std::mutex> &guard);
     /// fetch() without a reading thread.
     bool fetchHere();
+    /// Waits until a block is ready or the reading ended, running
+    /// m_options.whileWaiting meanwhile.
+    void waitForRows(std::unique_lock<std::mutex> &guard);
 
     Statement &m_statement;
     const std::vector<Column> m_columns;
+    Options m_options;
+    bool m_executed = false; ///< on the caller's thread, when it reads
 
     std::mutex m_lock;
     std::condition_variable m_changed;

@@ -39,6 +39,26 @@ Statement::Kind kindOf(unsigned type)
     }
 }
 
+// Throws the error of a call that may have waited on the engine. A call whose
+// connection the program abandoned meanwhile (its server stopped answering)
+// was given up, not refused: it fails as a cancelled one. A later call on
+// that connection finds it lost, as a network error says.
+void checkWaited(Status &status, bool abandoned, Firebird::IAttachment *attachment, const QString &context)
+{
+    if (!status.failed())
+        return;
+    if (abandoned) {
+        status.clear();
+        throw Exception::cancelled(context);
+    }
+    const std::string server = cancellation::abandonedServer(attachment);
+    if (!server.empty()) {
+        status.clear();
+        throw Exception::connectionLost(server, context);
+    }
+    status.check(context);
+}
+
 } // namespace
 
 class Statement::Impl {
@@ -82,10 +102,15 @@ Statement::Impl::Impl(Connection &connection, Transaction *tx, const QString &te
     useTransaction(tx);
     try {
         const QByteArray bytes = Win1252::encode(sql);
-        statement = attachment->prepare(status.get(), transaction(), unsigned(bytes.size()), bytes.constData(),
-                                        unsigned(connection.options().dialect()),
-                                        Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-        status.check(context("prepare"));
+        bool abandoned = false;
+        {
+            const cancellation::RunningOperation running(attachment);
+            statement = attachment->prepare(status.get(), transaction(), unsigned(bytes.size()), bytes.constData(),
+                                            unsigned(connection.options().dialect()),
+                                            Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+            abandoned = running.abandoned();
+        }
+        checkWaited(status, abandoned, attachment, context("prepare"));
         kind = kindOf(statement->getType(status.get()));
         hasCursor = (statement->getFlags(status.get()) & Firebird::IStatement::FLAG_HAS_CURSOR) != 0;
         Firebird::IMessageMetadata *in = statement->getInputMetadata(status.get());
@@ -194,19 +219,22 @@ void Statement::Impl::execute()
     try {
         Firebird::ITransaction *tx = transaction();
         Firebird::IMessageMetadata *in = input->bind(attachment, tx);
+        bool abandoned = false;
         if (hasCursor) {
             {
                 const cancellation::RunningOperation running(attachment);
                 cursor = statement->openCursor(status.get(), tx, in, input->buffer(), output->metadata(), 0);
+                abandoned = running.abandoned();
             }
-            status.check(context("execute"));
+            checkWaited(status, abandoned, attachment, context("execute"));
             return;
         }
         {
             const cancellation::RunningOperation running(attachment);
             statement->execute(status.get(), tx, in, input->buffer(), output->metadata(), output->buffer());
+            abandoned = running.abandoned();
         }
-        status.check(context("execute"));
+        checkWaited(status, abandoned, attachment, context("execute"));
         affected = int(statement->getAffectedRecords(status.get()));
         status.check(context("execute"));
         if (!output->columns().empty()) {
@@ -232,11 +260,13 @@ bool Statement::Impl::fetch()
         return false;
     try {
         int result = 0;
+        bool abandoned = false;
         {
             const cancellation::RunningOperation running(attachment);
             result = cursor->fetchNext(status.get(), output->buffer());
+            abandoned = running.abandoned();
         }
-        status.check(context("fetch"));
+        checkWaited(status, abandoned, attachment, context("fetch"));
         if (result == Firebird::IStatus::RESULT_NO_DATA) {
             closeCursor();
             return false;
@@ -340,6 +370,11 @@ void Statement::swapRow(std::vector<Value> &row)
 void Statement::cancel() const noexcept
 {
     cancellation::cancelOperationOn(d->attachment);
+}
+
+void Statement::abandonServer() const noexcept
+{
+    cancellation::abandonServerOf(d->attachment);
 }
 
 const std::vector<Column> &Statement::columns() const

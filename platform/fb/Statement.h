@@ -69,6 +69,11 @@ public:
     /// cancels per connection, so call it when nothing else runs on this one;
     /// a cancel that finds nothing under way is lost. Never throws.
     void cancel() const noexcept;
+    /// From another thread: abandons the connections to this statement's
+    /// server, for one that has not acted on a cancel (see
+    /// cancellation::abandonServerOf); the call under way then fails with
+    /// isc_cancelled. Nothing for the embedded engine. Never throws.
+    void abandonServer() const noexcept;
 
     const QString &sql() const;
 

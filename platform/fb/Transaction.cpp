@@ -1,5 +1,6 @@
 #include "platform/fb/Transaction.h"
 
+#include "platform/fb/Cancellation.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
 #include "platform/fb/Status.h"
@@ -52,6 +53,12 @@ Transaction::Transaction(Firebird::IAttachment *attachment, TransactionOptions o
     const std::vector<unsigned char> tpb = parameterBlock(options);
     Status status;
     m_transaction = attachment->startTransaction(status.get(), unsigned(tpb.size()), tpb.data());
+    // A connection the program abandoned is lost, as a network error says.
+    if (status.failed()) {
+        const std::string server = cancellation::abandonedServer(attachment);
+        if (!server.empty())
+            throw Exception::connectionLost(server, QStringLiteral("start transaction"));
+    }
     status.check(QStringLiteral("start transaction"));
 }
 

@@ -115,8 +115,9 @@ public:
     /// The path of a file of this run: the output folder, the run's prefix, the name.
     QString caminhoArquivo(const QString &nomeBase) const;
     /// Adds ("2") or completes ("0" rejected, "1" written, "3" no rows,
-    /// "4" not generated, "5" failed: its writer ended with an error or was
-    /// interrupted, and no file was left) the status row of a file.
+    /// "4" not generated, "5" failed: its writer ended with an error, "6"
+    /// interrupted by a termination signal or cut short by "Cancelar"; no
+    /// file was left in those three) the status row of a file.
     /// `contagem`: the file's lines and size as its writer counted them, which
     /// a rejected file ("0"), never put in place, is listed with; when not
     /// given they are read from the file.
@@ -132,6 +133,14 @@ public:
     static int ContarLinhas(const QString &caminho);
     /// Throws the silent abort when the user asked to cancel.
     void VerificarCancelamento();
+    /// What the run does while it waits for the database's rows (handed to
+    /// fb::ReadAhead): the screen is repainted and its buttons are heard. A
+    /// termination signal stops the wait at once (the signal's watcher
+    /// cancels the query meanwhile), "Cancelar" once the rows have kept it
+    /// waiting a moment more: a server that answers finishes the file in
+    /// progress, as the cancel asks, and one that has stopped answering does
+    /// not hold the run. It stops the wait by throwing the silent abort.
+    std::function<void()> EsperaBanco();
     /// Throws the silent abort at once when the program is asked to end (a
     /// termination signal): for steps that must not wait for a file's end,
     /// such as the numbering between its batches.
@@ -199,6 +208,8 @@ private:
     /// Whether the run must stop at once: Interrompe() was called or a
     /// termination signal arrived during the run.
     bool interrupcaoPedida();
+    /// What the status row of a file left without one says ("4" to "6").
+    QString motivoSemArquivo(const QString &status);
     void passosFinais();
     bool recusa(const QString &mensagem, ControleTela *foco = nullptr);
 

@@ -27,6 +27,8 @@ const QString nomeLogErros = u"LOG_ERROS.XML"_s;
 constexpr int larguraChaveErro = 60;
 /// Rows between two repaints of the per-file bar.
 constexpr int passoBarra = 512;
+/// How long rows that still do not come may keep "Cancelar" waiting.
+constexpr std::chrono::milliseconds paciencia{500};
 
 QString chaveErro(const QString &tipo, const QString &id)
 {
@@ -157,10 +159,11 @@ void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QStri
         lista->defineEstado(m_linhaStatus, 3);
         return;
     }
-    if (status == u"4"_s || status == u"5"_s) {
-        // Not generated (no writer) or failed: listed with the reason, no file.
+    if (status == u"4"_s || status == u"5"_s || status == u"6"_s) {
+        // Not generated (no writer), failed, or stopped before its end:
+        // listed with the reason, no file.
         lista->defineEstado(m_linhaStatus, status == u"4"_s ? 4 : 0);
-        lista->defineTextoLinha(m_linhaStatus, ListaTela::Linhas, status == u"4"_s ? u"não gerado"_s : u"falhou"_s);
+        lista->defineTextoLinha(m_linhaStatus, ListaTela::Linhas, motivoSemArquivo(status));
         return;
     }
     const qint64 linhas = contagem ? contagem->linhas : ContarLinhas(caminho);
@@ -183,6 +186,15 @@ void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QStri
         lista->defineEstado(m_linhaStatus, 3);
     else
         completa(status.toInt());
+}
+
+QString TDM_GeraArquivoTXT::motivoSemArquivo(const QString &status)
+{
+    if (status == u"4"_s)
+        return u"não gerado"_s;
+    if (status == u"5"_s)
+        return u"falhou"_s;
+    return interrupcaoPedida() ? u"interrompido"_s : u"cancelado"_s;
 }
 
 int TDM_GeraArquivoTXT::ContarLinhas(const QString &caminho)
@@ -244,6 +256,21 @@ void TDM_GeraArquivoTXT::VerificarCancelamento()
 {
     if (Valores.cancelado || interrupcaoPedida())
         throw data::Abort();
+}
+
+std::function<void()> TDM_GeraArquivoTXT::EsperaBanco()
+{
+    return [this, canceladoEm = std::optional<std::chrono::steady_clock::time_point>()]() mutable {
+        Tela.janela->processaMensagens();
+        VerificarInterrupcao();
+        if (!Valores.cancelado)
+            return;
+        const auto agora = std::chrono::steady_clock::now();
+        if (!canceladoEm)
+            canceladoEm = agora;
+        else if (agora - *canceladoEm >= paciencia)
+            throw data::Abort();
+    };
 }
 
 void TDM_GeraArquivoTXT::VerificarInterrupcao()

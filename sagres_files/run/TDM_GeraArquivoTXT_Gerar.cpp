@@ -13,6 +13,7 @@
 #include "platform/data/FieldText.h"
 #include "platform/fb/Statement.h"
 #include "core/config/ParametrosTCEPB.h"
+#include "sagres_files/run/ErroBancoArquivo.h"
 #include "sagres_files/run/FiltrosExecucao.h"
 
 #include <QFileInfo>
@@ -44,6 +45,35 @@ const QString desmarcaEmpenhos =
     u"O.SEQUENCIAL = A.CODOBRA  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO  LEFT JOIN CADLICITACAO L ON "
     u"L.NLICITACAO = A.NUMLIC  WHERE (A.VADEM > 0)    AND (B.EXTRA = 'N')    AND (A.DATAE = "_s;
 
+/// Whether an error that ended a run may be the interruption's doing: its
+/// stop at a check, or the database giving up a call for it (cancelled, or
+/// on a connection abandoned because its server did not answer).
+bool efeitoDaInterrupcao(std::exception_ptr erro)
+{
+    try {
+        std::rethrow_exception(erro);
+    } catch (const data::Abort &) {
+        return true;
+    } catch (const fb::Exception &) {
+        return true;
+    } catch (const ErroBancoArquivo &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool abortada(std::exception_ptr erro)
+{
+    try {
+        std::rethrow_exception(erro);
+    } catch (const data::Abort &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 void TDM_GeraArquivoTXT::_Gerar()
@@ -65,16 +95,26 @@ void TDM_GeraArquivoTXT::_Gerar()
     } catch (...) {
         // The closing steps restore the screen; the error itself goes on,
         // unless a termination signal stopped the run: a check's or a
-        // writer's query the engine cancelled for it, or the stop at a check
-        // between two steps. Nothing was marked, the partial file is gone.
+        // writer's query the engine cancelled for it (or the program gave up
+        // on, its server not answering), or the stop at a check between two
+        // steps. Nothing was marked, the partial file is gone. An error of
+        // the run's own (a full disk) stays its reason when a signal follows.
         try {
             passosFinais();
         } catch (...) {
         }
-        if (!interrupcaoPedida())
-            throw;
-        m_resultado = ResultadoExecucao::Interrompida;
-        return;
+        const std::exception_ptr erro = std::current_exception();
+        if (interrupcaoPedida() && efeitoDaInterrupcao(erro)) {
+            m_resultado = ResultadoExecucao::Interrompida;
+            return;
+        }
+        // "Cancelar" heard while the checks waited on the database.
+        if (Valores.cancelado && abortada(erro)) {
+            m_resultado = ResultadoExecucao::Cancelada;
+            Mensagem(u"Operação Cancelada pelo Usuário!"_s);
+            return;
+        }
+        throw;
     }
     passosFinais();
 }

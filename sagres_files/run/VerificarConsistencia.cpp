@@ -4,6 +4,8 @@
 #include "core/helpers/Mensagem.h"
 #include "platform/data/FieldText.h"
 #include "platform/fb/Cancellation.h"
+#include "platform/data/DatabaseError.h"
+#include "platform/fb/ReadAhead.h"
 #include "platform/fb/Statement.h"
 #include "platform/text/BrazilianFormat.h"
 #include "core/db/ConsultaSQL.h"
@@ -58,9 +60,8 @@ Decimal Valor(const fb::Value &v) { return v.isNull() ? Decimal() : v.toDecimal(
 
 Decimal Verificacao::total(const ConsultaSQL &sql)
 {
-    m.VerificarInterrupcao();
-    const std::optional<fb::Value> v = fb::Statement::queryScalar(m.Conexao(), m.TransacaoAtiva(), sql.sql(), sql.valores());
-    return v ? Valor(*v) : Decimal();
+    const std::vector<std::vector<fb::Value>> resultado = linhas(sql);
+    return resultado.empty() || resultado.front().empty() ? Decimal() : Valor(resultado.front().front());
 }
 
 std::vector<std::vector<fb::Value>> Verificacao::linhas(const ConsultaSQL &sql)
@@ -68,12 +69,13 @@ std::vector<std::vector<fb::Value>> Verificacao::linhas(const ConsultaSQL &sql)
     m.VerificarInterrupcao();
     fb::Statement consulta(m.Conexao(), m.TransacaoAtiva(), sql.sql());
     consulta.setParameters(sql.valores());
-    consulta.execute();
+    // Each check scans the month: the screen is not held while it runs.
+    fb::ReadAhead leitura(consulta, {.execute = true, .whileWaiting = m.EsperaBanco()});
     std::vector<std::vector<fb::Value>> resultado;
-    while (consulta.fetch()) {
+    while (leitura.fetch()) {
         std::vector<fb::Value> linha;
-        for (int i = 0; i < int(consulta.columns().size()); ++i)
-            linha.push_back(consulta.value(i));
+        for (int i = 0; i < int(leitura.columns().size()); ++i)
+            linha.push_back(leitura.value(i));
         resultado.push_back(std::move(linha));
     }
     return resultado;
@@ -232,6 +234,9 @@ bool VerificarConsistencia(TDM_GeraArquivoTXT &modulo, const EntradasVerificacao
             v.v004();
             v.v006();
         }
+    } catch (const data::Abort &) {
+        // "Cancelar" heard while a check waited: the run stops there.
+        throw;
     } catch (const std::exception &erro) {
         // A signal that stopped the checks (or cancelled their query) ends the
         // run, without a word.

@@ -3,6 +3,7 @@
 #include "core/helpers/Formatadores.h"
 #include "core/helpers/Mensagem.h"
 #include "core/helpers/Utilitarios.h"
+#include "platform/data/DatabaseError.h"
 #include "platform/fb/Cancellation.h"
 #include "platform/fb/ReadAhead.h"
 #include "platform/fb/Statement.h"
@@ -97,9 +98,9 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
     const fb::cancellation::Cancellable cancelavel;
     fb::Statement consulta(modulo.Conexao(), modulo.TransacaoAtiva(), sql.sql());
     consulta.setParameters(sql.valores());
-    consulta.execute();
-    // The engine finds the next rows while these are written.
-    fb::ReadAhead leitura(consulta);
+    // The engine runs the query and finds the next rows on a thread of its
+    // own while these are written; the screen never waits inside it.
+    fb::ReadAhead leitura(consulta, {.execute = true, .whileWaiting = modulo.EsperaBanco()});
     if (!leitura.fetch()) {
         status = u"3"_s;
         return;
@@ -152,11 +153,12 @@ void naoGera(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao, Arq
 }
 
 /// The partial file is gone with its file object and a file of an earlier
-/// run stays as it was; the row says this run's file failed. Returns the
-/// file's path.
-QString falhou(TDM_GeraArquivoTXT &modulo, const QString &nome)
+/// run stays as it was; the row says why this run's file is not there
+/// ("5" failed, "6" stopped by the run's interruption or cancel). Returns
+/// the file's path.
+QString semArquivo(TDM_GeraArquivoTXT &modulo, const QString &nome, const QString &status)
 {
-    modulo.AtualizarStatusArquivo(nome, u"5"_s);
+    modulo.AtualizarStatusArquivo(nome, status);
     return std::exchange(modulo.Valores.caminhoAtual, QString());
 }
 
@@ -194,7 +196,7 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
         modulo.ProgressoGeral(u"INCREMENTA"_s);
     } catch (const ErroArquivo &erro) {
         if (!erro.noLugar()) {
-            falhou(modulo, nome);
+            semArquivo(modulo, nome, u"5"_s);
             throw;
         }
         // The file stands whole under its name, only its folder was not
@@ -203,15 +205,20 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
         modulo.Valores.caminhoAtual.clear();
         throw;
     } catch (const fb::Exception &erro) {
-        const QString caminho = falhou(modulo, nome);
-        // Named as a file error is, so that the user knows which file the
-        // database left unwritten; a statement the engine cancelled is the
-        // run's interruption, told as such.
-        if (erro.hasCode(isc_cancelled))
+        // A statement the engine cancelled (or the program gave up on) is
+        // the run's interruption, told as such; any other database error is
+        // named as a file error is, so that the user knows which file the
+        // database left unwritten.
+        if (erro.hasCode(isc_cancelled)) {
+            semArquivo(modulo, nome, u"6"_s);
             throw;
-        throw ErroBancoArquivo(caminho, tipo.legendaCaixa, erro);
+        }
+        throw ErroBancoArquivo(semArquivo(modulo, nome, u"5"_s), tipo.legendaCaixa, erro);
+    } catch (const data::Abort &) {
+        semArquivo(modulo, nome, u"6"_s);
+        throw;
     } catch (...) {
-        falhou(modulo, nome);
+        semArquivo(modulo, nome, u"5"_s);
         throw;
     }
     modulo.AtualizarStatusArquivo(nome, status, contagem);

@@ -4,6 +4,7 @@
 #include "core/helpers/Utilitarios.h"
 #include "platform/data/FieldText.h"
 #include "platform/fb/Cancellation.h"
+#include "platform/fb/ReadAhead.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/FiltrosExecucao.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
@@ -64,14 +65,14 @@ void leHistoricos(TDM_GeraArquivoTXT &m, Historicos &historicos)
         m.Conexao(), m.TransacaoAtiva(),
         u" SELECT DISTINCT D.SEQ_SAGRES, D.DISCRI  FROM CONDIA_TCE D  WHERE (NOT D.SEQ_SAGRES IS NULL)   AND (D.DATAE >= ? AND D.DATAE <=  ?)  ORDER BY D.SEQ_SAGRES"_s);
     consulta.setParameters({m.Valores.dataInicial(), m.Valores.dataFinal()});
-    consulta.execute();
-    for (std::size_t lidas = 1; consulta.fetch(); ++lidas) {
+    fb::ReadAhead leitura(consulta, {.execute = true, .whileWaiting = m.EsperaBanco()});
+    for (std::size_t lidas = 1; leitura.fetch(); ++lidas) {
         if (lidas % linhasPorVerificacao == 0)
             m.VerificarInterrupcao();
         // A line without a description gives none: the entry is "not informed"
         // only when none of its lines has one.
-        const qint64 seq = consulta.value(0).toInt64();
-        const QString texto = data::FieldText::plain(consulta.value(1));
+        const qint64 seq = leitura.value(0).toInt64();
+        const QString texto = data::FieldText::plain(leitura.value(1));
         if (!texto.isEmpty() && !historicos.contains(seq))
             historicos.insert(seq, texto);
     }

@@ -1,6 +1,7 @@
 #include "sagres_files/writers/NumeracaoSagres.h"
 
 #include "platform/fb/Cancellation.h"
+#include "platform/fb/ReadAhead.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/writers/TravaNumeracao.h"
@@ -78,12 +79,12 @@ NumeracaoSagres::Periodo NumeracaoSagres::lePeriodo()
     std::vector<Linha> &linhas = periodo.numeradas;
     std::array<fb::Value, colunasChave.size()> anterior;
     int entradas = 0;
-    consulta.execute();
-    for (std::size_t lidas = 0; consulta.fetch(); ++lidas) {
+    fb::ReadAhead leitura(consulta, {.execute = true, .whileWaiting = m_modulo.EsperaBanco()});
+    for (std::size_t lidas = 0; leitura.fetch(); ++lidas) {
         if (lidas % linhasPorVerificacao == 0)
             m_modulo.VerificarInterrupcao();
-        const long long sequencia = consulta.value(0).toInt64();
-        if (consulta.value(1).toInt64() == 1) {
+        const long long sequencia = leitura.value(0).toInt64();
+        if (leitura.value(1).toInt64() == 1) {
             periodo.semConta.push_back({sequencia, 0});
             continue;
         }
@@ -91,7 +92,7 @@ NumeracaoSagres::Periodo NumeracaoSagres::lePeriodo()
         // values next to each other share a number.
         bool mesma = entradas > 0;
         for (std::size_t i = 0; i < colunasChave.size(); ++i) {
-            const fb::Value &valor = consulta.value(colunasChave[i]);
+            const fb::Value &valor = leitura.value(colunasChave[i]);
             if (mesma && !(valor == anterior[i]))
                 mesma = false;
             anterior[i] = valor;

@@ -9,6 +9,9 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace testsupport {
 
 namespace {
@@ -51,11 +54,25 @@ FirebirdServer::~FirebirdServer()
 {
     if (m_server.state() == QProcess::NotRunning)
         return;
+    thaw();
     m_server.terminate();
     if (!m_server.waitForFinished(10000)) {
         m_server.kill();
         m_server.waitForFinished(5000);
     }
+}
+
+void FirebirdServer::freeze()
+{
+    if (m_server.state() != QProcess::NotRunning && ::kill(pid_t(m_server.processId()), SIGSTOP) == 0)
+        m_frozen = true;
+}
+
+void FirebirdServer::thaw()
+{
+    if (m_frozen && m_server.state() != QProcess::NotRunning)
+        ::kill(pid_t(m_server.processId()), SIGCONT);
+    m_frozen = false;
 }
 
 QString FirebirdServer::databaseString(const QString &path) const

@@ -28,6 +28,13 @@ public:
     /// A folder for the test's database files.
     QString dir() const { return m_root.path(); }
 
+    /// Stops the server's process where it stands (SIGSTOP), as a frozen
+    /// machine or a cut network looks to its clients: its connections stay
+    /// open and nothing is answered. Thawed again when the object goes.
+    void freeze();
+    /// Lets a frozen server go on (SIGCONT).
+    void thaw();
+
 private:
     bool start();
     bool makeRoot();
@@ -40,6 +47,7 @@ private:
     quint16 m_port = 0;
     QString m_password;
     QString m_failure;
+    bool m_frozen = false;
 };
 
 } // namespace testsupport

@@ -6,6 +6,7 @@
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/writers/EscritoresPrograma.h"
 #include "sagres_files/run/TelaMemoria.h"
+#include "sagres_files/run/TiposArquivo.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -118,22 +119,57 @@ int CodigoSaidaDe(ResultadoExecucao resultado)
     return CodigoSaida::Erro;
 }
 
+namespace {
+
+/// A file's name as the disk holds it: the status rows of three kinds spell
+/// its extension ".TXT", as the screen shows them.
+QString nomeNoDisco(const QString &nomeLinha)
+{
+    for (const TipoArquivo &tipo : TiposArquivo())
+        if (tipo.extensaoMaiuscula && nomeLinha.endsWith(tipo.nomeStatus()))
+            return nomeLinha.chopped(tipo.nomeStatus().size()) + tipo.nomeBase;
+    return nomeLinha;
+}
+
+/// What became of a file: the row's own word for one left without a file
+/// ("falhou", "interrompido", "cancelado", "não gerado"), else its state's.
+QString estadoDe(const ArquivoGerado &a)
+{
+    static const QString estados[] = {u"linhas rejeitadas, sem arquivo"_s, u"gravado"_s, u"incompleto"_s,
+                                      u"sem linhas"_s, u"não gerado"_s};
+    bool contadas = false;
+    a.linhas.toLongLong(&contadas);
+    if (!a.linhas.isEmpty() && !contadas)
+        return a.linhas;
+    return a.estado >= 0 && a.estado < int(std::size(estados)) ? estados[a.estado] : QString();
+}
+
+QString linhasDe(const ArquivoGerado &a)
+{
+    bool contadas = false;
+    a.linhas.toLongLong(&contadas);
+    return contadas ? a.linhas : u"0"_s;
+}
+
+} // namespace
+
 QString Descreve(const RelatorioGeracao &relatorio)
 {
-    static const QString estados[] = {u"linhas rejeitadas ou falhou, sem arquivo"_s, u"gravado"_s,
-                                      u"incompleto"_s, u"sem linhas"_s, u"não gerado"_s};
     const auto ms = [](std::chrono::nanoseconds d) {
         return QString::number(std::chrono::duration<double, std::milli>(d).count(), 'f', 1);
     };
     QString texto;
     for (const ArquivoGerado &a : relatorio.arquivos)
         texto += QStringLiteral("%1  %2 linhas  %3 ms  %4\n")
-                     .arg(a.nome, -60)
-                     .arg(a.linhas.isEmpty() ? u"0"_s : a.linhas, 8)
+                     .arg(nomeNoDisco(a.nome), -60)
+                     .arg(linhasDe(a), 8)
                      .arg(ms(a.duracao), 9)
-                     .arg(a.estado >= 0 && a.estado < int(std::size(estados)) ? estados[a.estado] : QString());
+                     .arg(estadoDe(a));
     texto += QStringLiteral("total %1 ms, %2 arquivos\n").arg(ms(relatorio.total)).arg(relatorio.arquivos.size());
-    if (!relatorio.verificacoes.isEmpty())
+    // The checks describe the month as its files would stand whole: an
+    // interrupted run has no such month to show.
+    const bool interrompida = relatorio.resultado == ResultadoExecucao::Interrompida;
+    if (!relatorio.verificacoes.isEmpty() && !interrompida)
         texto += u"verificações de consistência:\n  "_s + relatorio.verificacoes.join(u"\n  "_s).replace(u'\r', u' ')
                  + u'\n';
     if (!relatorio.erros.empty())
@@ -142,8 +178,12 @@ QString Descreve(const RelatorioGeracao &relatorio)
                      .arg(relatorio.logErros.isEmpty() ? QString() : u", gravadas em "_s + relatorio.logErros);
     for (const QStringList &erro : relatorio.erros)
         texto += u"  "_s + erro.join(u" | "_s) + u'\n';
+    if (interrompida)
+        texto += u"interrompido: a geração parou antes do fim, por um sinal de término; o período não foi marcado "
+                 u"como enviado e nenhum arquivo ficou pela metade.\n"_s;
     return texto;
 }
+
 
 QString DescreveErro(std::exception_ptr erro)
 {

@@ -243,6 +243,37 @@ TEST(ReadAhead, aReaderLeftDuringALongFetchIsCancelledAndItsCallerLeavesAtOnce)
         << "the connection goes on";
 }
 
+// A caller whose rows are long in coming is called back while it waits, the
+// statement's execute included, and leaves when the callback throws: the
+// reading is given up and cancelled, and the connection goes on.
+TEST(ReadAhead, aCallerWaitingForItsRowsIsCalledBackAndLeavesWhenTheCallbackThrows)
+{
+    testsupport::TempDatabase banco;
+    fb::Connection conexao = banco.connect();
+    fb::Statement consulta(conexao, nullptr, linhasAntesDeUmaPausa(0));
+    const fb::cancellation::Cancellable cancelavel;
+    int chamadas = 0;
+    QElapsedTimer relogio;
+    const auto espera = [&] {
+        if (++chamadas < 3)
+            return;
+        relogio.start();
+        throw std::runtime_error("desistiu");
+    };
+    try {
+        fb::ReadAhead leitura(consulta, {.execute = true, .whileWaiting = espera});
+        while (leitura.fetch()) {
+        }
+        ADD_FAILURE() << "the rows came";
+    } catch (const std::runtime_error &erro) {
+        EXPECT_STREQ(erro.what(), "desistiu");
+    }
+    EXPECT_EQ(chamadas, 3);
+    EXPECT_LT(relogio.elapsed(), 3000) << "the caller waited for the engine";
+    EXPECT_EQ(fb::Statement::queryScalar(conexao, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s)->toInt64(), 1)
+        << "the connection goes on";
+}
+
 TEST(ReadAhead, withNoThreadToSpareTheCallersThreadReadsTheSameRowsAndErrors)
 {
     testsupport::TempDatabase banco;

@@ -68,6 +68,53 @@ void esperaInterrompida(InstalacaoGeracao &inst, const fb::Value &travaAntes)
         << "an interrupted period is not locked";
 }
 
+/// Sends the signal once the engine is in the slow step itself, however long
+/// the steps before it take: from comeca() on, a connection of the test's
+/// own asks `pergunta` until it counts something.
+class SinalNoPassoLento {
+public:
+    SinalNoPassoLento(InstalacaoGeracao &inst, SinalAtrasado &sinal, QString pergunta)
+        : m_inst(inst), m_sinal(sinal), m_pergunta(std::move(pergunta))
+    {
+    }
+    ~SinalNoPassoLento()
+    {
+        m_fim = true;
+        if (m_vigia.joinable())
+            m_vigia.join();
+    }
+    void comeca()
+    {
+        if (m_vigia.joinable())
+            return;
+        m_vigia = std::thread([this] {
+            fb::Connection outra(fb::ConnectionOptions()
+                                     .setDatabase(m_inst.pastaDados() + u"KOVA2019.FDB"_s)
+                                     .setCharSet(u"NONE"_s));
+            while (!m_fim) {
+                if (fb::Statement::queryScalar(outra, nullptr, m_pergunta)->toInt64() > 0) {
+                    m_sinal.arma(std::chrono::milliseconds(0));
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+
+private:
+    InstalacaoGeracao &m_inst;
+    SinalAtrasado &m_sinal;
+    const QString m_pergunta;
+    std::atomic<bool> m_fim{false};
+    std::thread m_vigia;
+};
+
+/// A statement of the run (another attachment) running in the engine.
+const QString consultaEmCurso = u"SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> "
+                                u"CURRENT_CONNECTION"_s;
+/// The slow column of tornaLenta being read.
+const QString leituraLenta = u"SELECT GEN_ID(G_DEVAGAR, 0) FROM RDB$DATABASE"_s;
+
 /// The demo installation open, the program's handler taking the signals
 /// from the engine (which took them at its first attach).
 class InterrupcaoConsulta : public ::testing::Test {
@@ -90,7 +137,9 @@ TEST_F(InterrupcaoConsulta, aSignalDuringTheChecksOfALargeMonthEndsTheRunWithinA
     inst.escolheMes(5);
     inst.preenche({0, 11, 30});
     SinalAtrasado sinal;
-    inst.tela->janela.aoMostrarAguarde = [&sinal](const QString &) { sinal.arma(std::chrono::milliseconds(300)); };
+    // The checks run under the wait window.
+    SinalNoPassoLento verificacao(inst, sinal, consultaEmCurso);
+    inst.tela->janela.aoMostrarAguarde = [&verificacao](const QString &) { verificacao.comeca(); };
 
     inst.modulo->_Gerar();
 
@@ -113,20 +162,19 @@ TEST_F(InterrupcaoConsulta, aSignalWhileAWritersQueryRunsEndsTheRunWithinASecond
     inst.escolheMes(3);
     inst.preenche({2});
     SinalAtrasado sinal;
-    inst.modulo->Escritores[2] = [d, &sinal](TDM_GeraArquivoTXT &m) {
-        sinal.arma(std::chrono::milliseconds(500));
+    SinalNoPassoLento consulta(inst, sinal, consultaEmCurso);
+    inst.modulo->Escritores[2] = [d, &consulta](TDM_GeraArquivoTXT &m) {
+        consulta.comeca();
         ExecutaEscritor(m, d);
     };
 
     inst.modulo->_Gerar();
 
     EXPECT_LT(sinal.desde(), 2000) << "the writer's query was not cancelled";
-    EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), u"falhou"_s);
+    EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), u"interrompido"_s);
     esperaInterrompida(inst, travaAntes);
 }
 
-/// Makes every read of CONDIA_TCE's `coluna` cost seconds of engine time,
-/// as the sorted journal of a large month does.
 void tornaLenta(InstalacaoGeracao &inst, const QString &coluna)
 {
     // The generator counts the values read, for whoever waits for the read.
@@ -154,11 +202,11 @@ TEST_F(InterrupcaoConsulta, aSignalWhileTheJournalsDescriptionsAreReadEndsTheRun
     inst.escolheMes(3);
     inst.preenche({30});
     SinalAtrasado sinal;
-    // The numbering saves its lines under the wait window; the descriptions
-    // are read right after.
-    inst.tela->janela.aoMostrarAguarde = [&sinal](const QString &) { sinal.arma(std::chrono::milliseconds(300)); };
-
-    inst.modulo->_Gerar();
+    {
+        SinalNoPassoLento leitura(inst, sinal, leituraLenta);
+        leitura.comeca();
+        inst.modulo->_Gerar();
+    }
 
     EXPECT_LT(sinal.desde(), 2000) << "the descriptions' read was not cancelled";
     EXPECT_GT(inst.consulta(u"SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES IS NOT NULL AND DATAE BETWEEN "
@@ -181,25 +229,11 @@ TEST_F(InterrupcaoConsulta, aSignalWhileTheJournalsNumberingReadsThePeriodEndsTh
     inst.escolheMes(3);
     inst.preenche({30});
     SinalAtrasado sinal;
-    // The signal comes once the engine reads the first key, on a connection
-    // of the test's own.
-    std::atomic<bool> fim{false};
-    std::thread vigia([&] {
-        fb::Connection outra(
-            fb::ConnectionOptions().setDatabase(inst.pastaDados() + u"KOVA2019.FDB"_s).setCharSet(u"NONE"_s));
-        while (!fim) {
-            if (fb::Statement::queryScalar(outra, nullptr, u"SELECT GEN_ID(G_DEVAGAR, 0) FROM RDB$DATABASE"_s)
-                    ->toInt64() > 0) {
-                sinal.arma(std::chrono::milliseconds(300));
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
-
-    inst.modulo->_Gerar();
-    fim = true;
-    vigia.join();
+    {
+        SinalNoPassoLento leitura(inst, sinal, leituraLenta);
+        leitura.comeca();
+        inst.modulo->_Gerar();
+    }
 
     EXPECT_LT(sinal.desde(), 2000) << "the numbering's read was not cancelled";
     EXPECT_EQ(inst.consulta(numeradasMarco).toInt64(), numeradasAntes.toInt64()) << "no line numbered";

@@ -525,7 +525,7 @@ TEST(SinalTermino, stopsTheRunAtOnceDropsTheFileInProgressKeepsTheEarlierOneAndM
     EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Interrompida);
     EXPECT_EQ(arquivosEm(inst.saida()), QStringList{arquivoAcao});
     EXPECT_EQ(conteudo(inst.saida() + arquivoAcao), "antigo\r\n") << "the earlier run's file is as it was";
-    EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), u"falhou"_s);
+    EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), u"interrompido"_s);
     EXPECT_EQ(inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).isNull(), travaAntes.isNull())
         << "an interrupted period is not locked";
     EXPECT_TRUE(inst.interacao.messages.empty()) << inst.interacao.lastText().toStdString();

@@ -105,6 +105,32 @@ TEST(ExecucaoGeracao, rejectedRowsArePrintedWithEveryColumnOfTheErrorLog)
         << descricao.toStdString();
 }
 
+// A run a termination signal stopped in its third file: the file says so,
+// the files are named as the disk holds them, and the checks of the month,
+// which describe it whole, are not printed; the last line says it stopped.
+TEST(ExecucaoGeracao, anInterruptedRunSaysSoAndNamesItsFilesAsOnDisk)
+{
+    gerasagres::RelatorioGeracao relatorio;
+    relatorio.resultado = ResultadoExecucao::Interrompida;
+    relatorio.arquivos = {
+        {u"201045032019EstornoReceitaExtra.TXT"_s, u"12"_s, 1, u"/s/201045032019EstornoReceitaExtra.txt"_s},
+        {u"201045032019EstornoDespesaExtra.TXT"_s, QString(), 3, QString()},
+        {u"201045032019Empenhos.txt"_s, u"interrompido"_s, 0, QString()}};
+    relatorio.verificacoes = {u"EMPENHOS SEM LIQUIDAÇÃO: 3"_s};
+    const QString descricao = gerasagres::Descreve(relatorio);
+    const QStringList linhas = descricao.split(u'\n', Qt::SkipEmptyParts);
+
+    ASSERT_EQ(linhas.size(), 5) << descricao.toStdString();
+    EXPECT_TRUE(linhas[0].startsWith(u"201045032019EstornoReceitaExtra.txt "_s)) << descricao.toStdString();
+    EXPECT_TRUE(linhas[0].endsWith(u"gravado"_s)) << descricao.toStdString();
+    EXPECT_TRUE(linhas[1].startsWith(u"201045032019EstornoDespesaExtra.txt "_s)) << descricao.toStdString();
+    EXPECT_TRUE(linhas[2].contains(u"       0 linhas"_s) && linhas[2].endsWith(u"interrompido"_s))
+        << descricao.toStdString();
+    EXPECT_FALSE(descricao.contains(u".TXT"_s)) << descricao.toStdString();
+    EXPECT_FALSE(descricao.contains(u"EMPENHOS SEM LIQUIDAÇÃO"_s)) << descricao.toStdString();
+    EXPECT_TRUE(linhas.last().startsWith(u"interrompido: "_s)) << descricao.toStdString();
+}
+
 TEST(ExecucaoGeracao, aMissingInstallationIsAnError)
 {
     PedidoGeracao pedido = PedidoGeracao::dosArgumentos(basicos + QStringList{u"--mes"_s, u"3"_s});

@@ -2,22 +2,42 @@
 // workstations runs it: KOVA.INI names the server, the program and the
 // runner connect through it, the generation screen and the runner generate
 // and mark the month; two workstations running at once both finish, and the
-// journal numbering is never interleaved.
+// journal numbering is never interleaved. A server that stops answering in
+// the middle of a run holds neither a signal, nor a writer's own error, nor
+// the screen's "Cancelar" for more than a moment.
 #include "tests/sagres_files/support/ExecucaoEscritores.h"
 #include "tests/support/FirebirdServer.h"
 #include "tests/support/ProgramaCopiado.h"
 
+#include "tests/sagres_files/support/EscritorTeste.h"
+
 #include "core/errors/CodigosSaida.h"
+#include "core/errors/SinaisTermino.h"
+#include "core/errors/TraducaoErros.h"
 #include "platform/fb/Connection.h"
+#include "platform/fb/Exception.h"
+#include "sagres_files/run/ErroArquivo.h"
+#include "sagres_files/run/TelaMemoria.h"
+#include "sagres_files/screen/TfrmGeraArquivoTXT.h"
+#include "sagres_files/writers/EscritoresPrograma.h"
 #include "tools/gerasagres/CapturaTela.h"
 #include "tools/gerasagres/ExecucaoGeracao.h"
+#include "tools/gerasagres/InstalacaoAberta.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
 using testsupport::InstalacaoDemo;
@@ -86,6 +106,37 @@ protected:
 
     /// March's journal and entry files share their numbers, and the month is marked.
     void esperaMarcoGeradoEMarcado();
+
+    /// DEVAGAR(T) returns T after seconds of the server's time and counts
+    /// its calls in G_DEVAGAR: a run waits on the server as long as the test
+    /// needs, and the test sees when it does.
+    void criaFuncaoLenta()
+    {
+        fb::Connection conexao = conecta();
+        fb::Statement::executeOnce(conexao, nullptr, u"CREATE SEQUENCE G_DEVAGAR"_s);
+        fb::Statement::executeOnce(conexao, nullptr, uR"(
+            CREATE OR ALTER FUNCTION DEVAGAR (TEXTO VARCHAR(500)) RETURNS VARCHAR(500) AS
+            DECLARE N INTEGER = 0;
+            BEGIN
+              N = GEN_ID(G_DEVAGAR, 1);
+              N = 0;
+              WHILE (N < 10000000) DO N = N + 1;
+              RETURN TEXTO;
+            END)"_s);
+    }
+    /// See the tests of a server that stops answering.
+    void erroProprioComServidorParado(bool comSinal);
+
+    /// Whether the server has begun a slow call.
+    bool chamouFuncaoLenta() { return consulta(u"SELECT GEN_ID(G_DEVAGAR, 0) FROM RDB$DATABASE"_s).toInt64() > 0; }
+    /// Waits, asking the server, until it is in a slow call.
+    void esperaFuncaoLenta()
+    {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!chamouFuncaoLenta() && relogio.elapsed() < 120000)
+            QThread::msleep(20);
+    }
 
     testsupport::FirebirdServer servidor;
     InstalacaoDemo inst;
@@ -257,5 +308,219 @@ INSTANTIATE_TEST_SUITE_P(
                                    {u"--unidade"_s, u"201046"_s, u"--empresa"_s, u"2"_s},
                                    true}),
     [](const ::testing::TestParamInfo<DuasEstacoes> &info) { return std::string(info.param.caso); });
+
+// --- a server that stops answering ---------------------------------------------
+// The server's process stopped (SIGSTOP) as a frozen machine or a cut network
+// looks to its workstations: nothing it is asked is answered, nor cancelled.
+
+/// How long a run may take to leave once asked to; it leaves in about two
+/// seconds, the rest is room for a slow machine.
+constexpr qint64 limiteSaida = 8000;
+
+/// Whether the output folder holds no file at all, partial files included.
+bool pastaVazia(const QString &pasta)
+{
+    return QDir(pasta).entryList(QDir::Files | QDir::Hidden).isEmpty();
+}
+
+// SIGTERM while the runner reads the journal's descriptions from a server
+// that has stopped: it ends as interrupted within the bound, says so, leaves
+// no file, and the month stays unmarked.
+TEST_F(Servidor, aSignalEndsTheRunnerWithinTheBoundWhenTheServerStopsAnswering)
+{
+    criaFuncaoLenta();
+    {
+        fb::Connection conexao = conecta();
+        fb::Statement::executeOnce(conexao, nullptr, u"ALTER TABLE CONDIA_TCE ALTER DISCRI TO DISCRI_GRAVADO"_s);
+        fb::Statement::executeOnce(conexao, nullptr,
+                                   u"ALTER TABLE CONDIA_TCE ADD DISCRI COMPUTED BY (DEVAGAR(DISCRI_GRAVADO))"_s);
+    }
+    const QDate travaAntes = consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).toDate();
+    QProcess processo;
+    processo.setProcessChannelMode(QProcess::MergedChannels);
+    processo.start(QStringLiteral(GERASAGRES_BIN),
+                   {u"--ini"_s, inst.pastaBin() + u"KOVA.INI"_s, u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s,
+                    u"--saida"_s, inst.saida(), u"--mes"_s, u"3"_s, u"--arquivos"_s, u"12,31"_s});
+    esperaFuncaoLenta();
+    servidor.freeze();
+
+    QElapsedTimer relogio;
+    relogio.start();
+    ::kill(pid_t(processo.processId()), SIGTERM);
+    ASSERT_TRUE(processo.waitForFinished(30000)) << "still waiting for the server";
+    const qint64 decorrido = relogio.elapsed();
+    RecordProperty("ms_ate_sair", int(decorrido));
+    const QString saida = QString::fromUtf8(processo.readAll());
+
+    EXPECT_LT(decorrido, limiteSaida);
+    EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(processo.exitCode(), CodigoSaida::Interrompida) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(u"DiarioFinanceiro.txt"_s) && saida.contains(u"interrompido"_s)) << saida.toStdString();
+    EXPECT_FALSE(saida.contains(u"verificações"_s)) << saida.toStdString();
+    // The commitments' file came whole before the journal; nothing of the journal is left.
+    EXPECT_EQ(QDir(inst.saida()).entryList(QDir::Files | QDir::Hidden), QStringList{u"201045032019Empenhos.txt"_s});
+    servidor.thaw();
+    EXPECT_EQ(consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).toDate(), travaAntes)
+        << "an interrupted month is not marked";
+}
+
+/// The generation of a workstation whose KOVA.INI names the server, in this
+/// process: March of entity 1, with the writer of box `caixa` replaced.
+class GeracaoNoServidor {
+public:
+    GeracaoNoServidor(const InstalacaoDemo &inst, int caixa, DescricaoEscritor escritor)
+        : instalacao(inst.pastaBin() + u"KOVA.INI"_s), modulo(tela.tela(), EscritoresPrograma())
+    {
+        tela.liga(modulo);
+        modulo.SalvaParametrosTela = false;
+        modulo._Show();
+        tela.cboMesSAGRES.defineIndice(3);
+        modulo._CboMesChange(tela.cboMesSAGRES.texto());
+        tela.edcaminho.defineTexto(inst.saida());
+        tela.edempresa.defineTexto(u"1"_s);
+        tela.edunidade.defineTexto(u"201045"_s);
+        tela.marca({caixa});
+        modulo.Escritores[caixa] = [escritor](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, escritor); };
+    }
+
+    gerasagres::InstalacaoAberta instalacao;
+    TelaMemoria tela;
+    TDM_GeraArquivoTXT modulo;
+};
+
+/// A writer of box `caixa` whose rows come from the server slowly: `rapidas`
+/// rows at once, then one row per slow call. `campo` makes the record.
+DescricaoEscritor escritorLento(int caixa, int rapidas, CampoRegistro::Calculo campo)
+{
+    DescricaoEscritor d = testsupport::EscritorTeste(caixa);
+    d.consulta = [rapidas](TDM_GeraArquivoTXT &) {
+        return ConsultaSQL(u"WITH RECURSIVE R AS (SELECT 1 AS I FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM R "
+                           u"WHERE I < 100000) SELECT I, IIF(I > %1, DEVAGAR('L'), 'L') AS T FROM R"_s.arg(rapidas));
+    };
+    d.verificacoes.clear();
+    d.campos = {{10, std::move(campo)}, {6, FormatoCampo::Terminador}};
+    return d;
+}
+
+/// A full disk, as the writer's file would report it.
+ErroArquivo discoCheio(TDM_GeraArquivoTXT &m)
+{
+    return ErroArquivo(u"gravar"_s, m.Valores.caminhoAtual, u"Não há espaço disponível no dispositivo"_s);
+}
+
+/// The writer's own error (a full disk) while its read-ahead waits on a
+/// server that has stopped, a termination signal following it or not: the
+/// run ends within the bound with that error as its reason, and no file is
+/// left.
+void Servidor::erroProprioComServidorParado(bool comSinal)
+{
+    criaFuncaoLenta();
+    if (comSinal)
+        InstalaSinaisTermino();
+    QElapsedTimer relogio;
+    // The first block of rows is in; the reader waits on the server for the next.
+    const auto falha = [&](const LinhaConsulta &, TDM_GeraArquivoTXT &m) -> QString {
+        if (!relogio.isValid()) {
+            esperaFuncaoLenta();
+            servidor.freeze();
+            relogio.start();
+            if (comSinal)
+                std::raise(SIGTERM);
+        }
+        throw discoCheio(m);
+    };
+    {
+        GeracaoNoServidor geracao(inst, 11, escritorLento(11, 300, falha));
+        try {
+            geracao.modulo._Gerar();
+            ADD_FAILURE() << "the run did not fail";
+        } catch (const ErroArquivo &erro) {
+            EXPECT_TRUE(erro.mensagem().contains(u"Não há espaço disponível"_s)) << erro.what();
+        }
+        const qint64 decorrido = relogio.elapsed();
+        EsqueceTerminoSinalizado();
+        RecordProperty("ms_ate_sair", int(decorrido));
+        EXPECT_LT(decorrido, limiteSaida);
+        EXPECT_EQ(geracao.tela.lststatus.textoLinha(0, ListaTela::Linhas), u"falhou"_s);
+    }
+    EXPECT_TRUE(pastaVazia(inst.saida()));
+}
+
+TEST_F(Servidor, aWritersOwnErrorEndsTheRunWithinTheBoundWhenTheServerStopsAnswering)
+{
+    erroProprioComServidorParado(false);
+}
+
+TEST_F(Servidor, aWritersOwnErrorStaysTheReasonWhenASignalFollowsItWithTheServerStopped)
+{
+    erroProprioComServidorParado(true);
+}
+
+// A connection abandoned for a server that stopped answering is lost for
+// every later call, in the words by which the program's error handler opens
+// a lost connection again.
+TEST_F(Servidor, aConnectionAbandonedIsLostForTheCallsAfterIt)
+{
+    fb::Connection conexao = conecta();
+    fb::Statement(conexao, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s).abandonServer();
+    try {
+        fb::Statement::queryScalar(conexao, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s);
+        ADD_FAILURE() << "the abandoned connection answered";
+    } catch (const fb::Exception &erro) {
+        const std::optional<MensagemErro> mensagem = TraduzExcecao(ClasseErro::Outra, erro.message());
+        ASSERT_TRUE(mensagem.has_value()) << erro.message().toStdString();
+        EXPECT_TRUE(mensagem->reconecta) << erro.message().toStdString();
+    }
+}
+
+// "Cancelar" on the generation screen while its writer waits on a server that
+// has stopped: the screen keeps handling its events, and the run ends as
+// cancelled within the bound, with no file left.
+TEST_F(Servidor, cancelOnTheScreenEndsTheRunWithinTheBoundWhenTheServerStopsAnswering)
+{
+    criaFuncaoLenta();
+    const gerasagres::InstalacaoAberta instalacao(inst.pastaBin() + u"KOVA.INI"_s);
+    TfrmGeraArquivoTXT form;
+    form.modulo().SalvaParametrosTela = false;
+    form.show();
+    form.cboMesSAGRES->setCurrentIndex(3);
+    emit form.cboMesSAGRES->activated(3);
+    form.edCaminho->setText(inst.saida());
+    form.edEmpresa->setText(u"1"_s);
+    form.edUnidade->setText(u"201045"_s);
+    for (QCheckBox *caixa : form.Ch)
+        caixa->setChecked(false);
+    form.Ch[11]->setChecked(true);
+    form.modulo().Escritores[11] = [d = escritorLento(11, 0, [](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
+                                        return l.texto(u"T"_s);
+                                    })](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, d); };
+
+    // Events the screen handles while its writer waits: the first finds the
+    // server in the slow call, stops it and presses "Cancelar".
+    QElapsedTimer relogio;
+    int eventosDepois = 0;
+    QTimer observador;
+    QObject::connect(&observador, &QTimer::timeout, [&] {
+        if (relogio.isValid()) {
+            ++eventosDepois;
+        } else if (chamouFuncaoLenta()) {
+            servidor.freeze();
+            relogio.start();
+            form.BitParar->click();
+        }
+    });
+    observador.start(20);
+    form.btnGeraArq->click();
+    observador.stop();
+    const qint64 decorrido = relogio.elapsed();
+    RecordProperty("ms_ate_cancelar", int(decorrido));
+
+    ASSERT_TRUE(relogio.isValid()) << "the server was never seen in the slow call";
+    EXPECT_LT(decorrido, limiteSaida);
+    EXPECT_GT(eventosDepois, 2) << "the screen stopped handling its events while it waited";
+    EXPECT_EQ(form.modulo().Resultado(), ResultadoExecucao::Cancelada);
+    EXPECT_EQ(form.lstStatus->topLevelItem(0)->text(1), u"cancelado"_s);
+    EXPECT_TRUE(pastaVazia(inst.saida()));
+}
 
 } // namespace

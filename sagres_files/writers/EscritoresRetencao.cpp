@@ -150,8 +150,11 @@ ConsultaSQL consultaRetencaoRestos(Modulo m)
     c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
     c.texto(u"   AND (C.BALCO LIKE  '3211%') AND A.VAREC > 0), "_s
             u" LADOS AS (SELECT 0 AS LADO, PKEMP, NUMSUB, VAREC AS VALOR, DTLAN, NLANC AS ORDEM, NLANC AS ID, CAST(NULL AS INTEGER) AS ORDPGSEQ, CAST(NULL AS INTEGER) AS ETAPA, CAST(NULL AS BIGINT) AS PAR FROM RETENCOES "_s
-            u"   UNION ALL SELECT 1, R.PKEMP, R.NUMSUB, R.VALOR, R.DTLAN, R.ORDPGSEQ, R.ID, R.ORDPGSEQ, NULL, NULL FROM RATEIO_PAGAMENTO R  WHERE R.CHEQN = 'DESCONTO' "_s);
-    c.junta(FiltroPeriodo(m.Valores, u"R.DTLAN"_s)).texto(u"), "_s);
+            u"   UNION ALL SELECT 1, R.PKEMP, R.NUMSUB, R.VALOR, R.DTLAN, R.ORDPGSEQ, R.ID, R.ORDPGSEQ, NULL, NULL FROM RATEIO_PAGAMENTO R  INNER JOIN DESPES B ON B.PKEMP = R.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  WHERE R.CHEQN = 'DESCONTO' "_s);
+    // Only a share of a commitment the retentions read can pair: the same
+    // filters keep the others out of the numbering.
+    c.junta(FiltroPeriodo(m.Valores, u"R.DTLAN"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
+    c.texto(u"   AND (C.BALCO LIKE  '3211%')), "_s);
     QString anterior = u"LADOS"_s;
     int k = 0;
     for (const EtapaPareamento &e : etapasPareamento) {

@@ -163,6 +163,8 @@ std::vector<ColumnGenerator> commitmentColumns(const Expense &e)
         {"VINGRUPO", fixed("001")}, {"VINCODIGO", fixed("001")}, {"ENVIOU_TCE", fixed("N")},
         {"PRODU", [](const RowContext &r) { return fb::Value(QStringLiteral("Folha de pagamento, parcela nº %1").arg(r.row)); }},
         {"DT_INSERIR", [e](const RowContext &r) { return fb::Value(commitmentDate(r, e)); }},
+        // A carried-over commitment keeps the budget unit of the year it was made in.
+        {"CODLO_ANT", [e](const RowContext &) { return e.carriedOver ? fb::Value("0202001") : fb::Value(); }},
     };
 }
 

@@ -1,12 +1,14 @@
 // bench_month: a large municipality's whole month, every file kind at once.
 //
-//   bench_month [journal-lines]        (default 500,000)
+//   bench_month [journal-lines [family]]   (default 500,000, every family)
 //
 // Lays out a throwaway installation with the demo databases and fills May
 // 2019 with generated rows of five entities (the journal lines given, a fifth
 // as many commitments with their liquidations and retentions, twice that
 // many payment splits, a tenth as many revenue entries, carried-over
-// commitments of the year before liquidated and paid in the month), then, on
+// commitments of the year before liquidated and paid in the month, and a
+// fifth as many carried-over payment splits on the 15th, every second one a
+// share withheld), then, on
 // the embedded engine and on a Firebird server of its own on a loopback port,
 // in three rounds each:
 //  - ticks every file kind that has a writer and runs the generation through
@@ -15,8 +17,11 @@
 //  - times `isql-fb` fetching the same writers' queries to /dev/null, family
 //    by family, its start-up taken off;
 //  - prints, per family, the median of the program's rounds against the
-//    median of isql-fb's, with each round's own ratio; then the numbering's
-//    time and the runs' peak resident memory beside the largest file written.
+//    median of isql-fb's, with each round's own ratio; then the carried-over
+//    payments file against isql-fb's fetch of the product's own query for it;
+//    then the numbering's time and the runs' peak resident memory beside the
+//    largest file written.
+// A family named after the size ("restos") runs that family's files alone.
 // One round decides little: on one machine, two runs of the same fetch a
 // minute apart can differ by a quarter.
 // The exit code is 0 whatever the ratios are.
@@ -29,6 +34,7 @@
 #include "bench/common/TelaGeracao.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
+#include "sagres_files/run/FiltrosExecucao.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/run/TelaMemoria.h"
 #include "sagres_files/skeleton/ExecutaEscritor.h"
@@ -38,6 +44,7 @@
 #include "tools/datagen/KovaGenerators.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -69,6 +76,12 @@ const std::vector<Familia> familias = {
     {"suppliers and authorisers", {32, 33}},
 };
 
+/// The families a run measures: every one, or the one named on the command line.
+std::vector<Familia> medidas = familias;
+
+/// The carried-over payments file's box.
+constexpr int pagamentosRestos = 24;
+
 double segundos(std::chrono::nanoseconds d)
 {
     return std::chrono::duration<double>(d).count();
@@ -86,7 +99,7 @@ QString instala(const QTemporaryDir &pasta, int linhas)
     ajustes.rows = {{u"entities"_s, 3}, {u"journal-lines"_s, linhas}, {u"commitments"_s, empenhos},
                     {u"liquidations"_s, empenhos}, {u"payments"_s, 2 * empenhos}, {u"retentions"_s, empenhos},
                     {u"carried-over"_s, empenhos / 5}, {u"carried-over-liquidations"_s, empenhos / 5},
-                    {u"carried-over-payments"_s, 2 * empenhos / 5},
+                    {u"carried-over-payments"_s, 2 * empenhos / 5}, {u"carried-over-dense-day"_s, empenhos},
                     {u"revenue-entries"_s, std::max(1, linhas / 10)}, {u"decrees"_s, std::max(1, linhas / 5000)},
                     {u"budget-updates"_s, std::max(1, linhas / 250)}, {u"transfers"_s, std::max(1, linhas / 5000)}};
     datagen::DataGenerator(conexao).run(datagen::kovaGenerators(), ajustes);
@@ -98,6 +111,7 @@ struct Mes {
     std::map<int, double> porCaixa; ///< each writer's time, the numbering left out
     double numeracao = 0;
     std::map<int, QString> consultas; ///< each writer's query, as an isql statement
+    QString consultaProduto;          ///< the product's own carried-over payments query
     QStringList arquivos;
     qint64 inicialKb = 0;
     qint64 picoKb = 0;
@@ -141,6 +155,25 @@ TDM_GeraArquivoTXT::TabelaEscritores escritores(const std::vector<DescricaoEscri
     return tabela;
 }
 
+/// The carried-over payments query as the product runs it (bank and cash
+/// branches; the product then reads each row's cheque apart), for isql-fb's
+/// reference.
+QString consultaPagamentosRestosProduto(const ValoresExecucao &v)
+{
+    const QString periodo = u"(A.DTLAN >= "_s + v.periodoInicial + u" AND A.DTLAN <= "_s + v.periodoFinal + u")"_s;
+    const QString tipoConta =
+        u"     CASE W.BALCO_TCE       WHEN '111115000' THEN 2       WHEN '111115001' THEN 3       WHEN '111115002' THEN 4       WHEN '111115003' THEN 5       WHEN '111115004' THEN 6       WHEN '111115099' THEN 7       ELSE 1     END AS TIPOCONTA, SUM(A.VALOR) AS VALOR "_s;
+    const QString juncoes =
+        u" from RATEIO_PAGAMENTO A  inner join DESPES B on B.PKEMP = A.PKEMP  INNER JOIN DESSUB X ON X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB  inner join DESDIS C on C.FICHA = B.FICHA  inner join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD  inner join DESCON D on D.CONTA = W.CONTA  inner join VINCODIGO V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO  INNER join TABUNIDADE T on T.CODLO = B.CODLO_ANT WHERE (C.EXTRA = 'S')    AND "_s
+        + periodo + FiltroEmpresa(v, u"C.EMPRESA"_s).textoDiagnostico() + u"   AND (C.BALCO LIKE  '3211%') "_s;
+    const QString grupo = u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13  HAVING sum(A.VALOR) > 0 "_s;
+    return u" SELECT A.ORDPG, C.EMPRESA, T.CODLO AS UNIDADE, A.NEMPG, A.ORDPGSEQ AS ID, A.DTLAN, A.CONTA, B.DATAE,    V.VINCODIGO_TCE, X.DOC AS NRNOTA, D.AGENCIA, D.BANCO, "_s
+           + tipoConta + juncoes + u"   AND (NOT D.BALCO LIKE '3111%') "_s + grupo
+           + u" UNION ALL  SELECT A.ORDPG, C.EMPRESA, T.CODLO AS UNIDADE, A.NEMPG, A.ORDPGSEQ AS ID, A.DTLAN,    CAST('000000000000' AS VARCHAR(12)) AS CONTA, B.DATAE, V.VINCODIGO_TCE,    X.DOC AS NRNOTA, D.AGENCIA, D.BANCO, "_s
+           + tipoConta + juncoes + u"   AND (D.BALCO LIKE  '3111%')    AND (A.CHEQN <> 'DESCONTO') "_s + grupo
+           + u" ORDER BY 2;\n"_s;
+}
+
 Mes executaMes(const QString &ini, const QString &saida)
 {
     QDir(saida).removeRecursively();
@@ -154,7 +187,9 @@ Mes executaMes(const QString &ini, const QString &saida)
     modulo.AposEscritor = [&m](int caixa, std::chrono::nanoseconds d) { m.porCaixa[caixa] = segundos(d); };
     std::vector<int> caixas;
     for (const DescricaoEscritor &d : descricoes)
-        caixas.push_back(d.caixa);
+        for (const Familia &f : medidas)
+            if (std::count(f.caixas.cbegin(), f.caixas.cend(), d.caixa))
+                caixas.push_back(d.caixa);
     benchsupport::PreencheTela(tela, modulo, mes, saida, caixas);
     zeraPicoMemoria();
     m.inicialKb = memoriaKb("VmRSS");
@@ -172,6 +207,7 @@ Mes executaMes(const QString &ini, const QString &saida)
         m.maiorArquivo = std::max(m.maiorArquivo, arquivo.size());
     for (const DescricaoEscritor &d : descricoes)
         m.consultas[d.caixa] = d.consulta(modulo).textoDiagnostico() + u";\n"_s;
+    m.consultaProduto = consultaPagamentosRestosProduto(modulo.Valores);
     return m;
 }
 
@@ -207,15 +243,36 @@ double referencia(const Mes &m, const std::vector<int> &caixas, const Banco &ban
 /// One round: the program's whole month, then isql-fb's fetch family by family.
 struct Rodada {
     Mes mes;
-    std::vector<double> isql; ///< by family, in the order `familias` lists them
+    std::vector<double> isql; ///< by family, in the order `medidas` lists them
+    double isqlProduto = 0;   ///< the product's carried-over payments query
 };
 
 Rodada executaRodada(const QString &ini, const QString &saida, const Banco &banco, const QString &script)
 {
     Rodada r{executaMes(ini, saida), {}};
-    for (const Familia &f : familias)
+    for (const Familia &f : medidas)
         r.isql.push_back(referencia(r.mes, f.caixas, banco, script));
+    if (r.mes.porCaixa.count(pagamentosRestos))
+        r.isqlProduto = std::max(0.001, buscaIsql(r.mes.consultaProduto, banco, script) - banco.inicioIsql);
     return r;
+}
+
+/// The carried-over payments file against isql-fb's fetch of the product's
+/// own query for it.
+void imprimePagamentosRestos(const std::vector<Rodada> &rs)
+{
+    std::vector<double> nossos;
+    std::vector<double> produto;
+    for (const Rodada &r : rs) {
+        if (!r.mes.porCaixa.count(pagamentosRestos))
+            return;
+        nossos.push_back(r.mes.porCaixa.at(pagamentosRestos));
+        produto.push_back(r.isqlProduto);
+    }
+    const double nosso = benchsupport::Mediana(nossos);
+    const double base = benchsupport::Mediana(produto);
+    std::printf("  %-26s file %8.3f s  isql-fb, the product's query %8.3f s  ratio %.2f\n", "carried-over payments",
+                nosso, base, nosso / base);
 }
 
 double tempoFamilia(const Mes &m, const Familia &f)
@@ -242,12 +299,12 @@ void mede(const char *onde, const QString &ini, const QString &saida, Banco banc
     // fetch of every query again would double the benchmark's time.
     std::vector<double> totais(rs.size(), 0);
     std::vector<double> totaisIsql(rs.size(), 0);
-    for (std::size_t k = 0; k < familias.size(); ++k) {
+    for (std::size_t k = 0; k < medidas.size(); ++k) {
         std::vector<double> nossos;
         std::vector<double> bases;
         QString porRodada;
         for (std::size_t r = 0; r < rs.size(); ++r) {
-            nossos.push_back(tempoFamilia(rs[r].mes, familias[k]));
+            nossos.push_back(tempoFamilia(rs[r].mes, medidas[k]));
             bases.push_back(rs[r].isql[k]);
             totais[r] += nossos.back();
             totaisIsql[r] += bases.back();
@@ -258,14 +315,18 @@ void mede(const char *onde, const QString &ini, const QString &saida, Banco banc
         // Below a twentieth of a second the ratio says more about the timer
         // than about the writers.
         if (base >= 0.05)
-            std::printf("  %-26s files %8.3f s  isql-fb %8.3f s  ratio %.2f  [%s]\n", familias[k].nome, nosso, base,
+            std::printf("  %-26s files %8.3f s  isql-fb %8.3f s  ratio %.2f  [%s]\n", medidas[k].nome, nosso, base,
                         nosso / base, qPrintable(porRodada.trimmed()));
         else if (base > 0)
-            std::printf("  %-26s files %8.3f s  isql-fb below 0.05 s: too few rows to compare\n", familias[k].nome,
+            std::printf("  %-26s files %8.3f s  isql-fb below 0.05 s: too few rows to compare\n", medidas[k].nome,
                         nosso);
     }
-    benchsupport::ImprimeRazao("whole month, every file written:", benchsupport::Mediana(totais),
-                               "isql-fb fetch of every writer's query:", benchsupport::Mediana(totaisIsql), meta);
+    imprimePagamentosRestos(rs);
+    const bool todas = medidas.size() == familias.size();
+    benchsupport::ImprimeRazao(todas ? "whole month, every file written:" : "the family's files:",
+                               benchsupport::Mediana(totais),
+                               todas ? "isql-fb fetch of every writer's query:" : "isql-fb fetch of their queries:",
+                               benchsupport::Mediana(totaisIsql), meta);
     qint64 inicialKb = 0;
     qint64 picoKb = 0;
     std::vector<double> numeracoes;
@@ -310,8 +371,17 @@ void noServidor(const QTemporaryDir &pasta, const QString &arquivoBanco)
 
 int main(int argc, char *argv[])
 {
-    return benchsupport::ExecutaBench(argc, argv, "usage: bench_month [journal-lines]", 500'000,
+    return benchsupport::ExecutaBench(argc, argv, "usage: bench_month [journal-lines [family]]", 500'000,
                                       [](int linhas, const QString &) {
+        const QString familia = QCoreApplication::arguments().value(2);
+        if (!familia.isEmpty()) {
+            medidas.clear();
+            for (const Familia &f : familias)
+                if (familia == QString::fromLatin1(f.nome))
+                    medidas.push_back(f);
+            if (medidas.empty())
+                throw std::runtime_error("no family named " + familia.toStdString());
+        }
         QTemporaryDir pasta;
         const benchsupport::Stopwatch preparo;
         const QString banco = instala(pasta, linhas);

@@ -181,12 +181,31 @@ DescricaoEscritor EscritorEstornoPagamento()
 
 namespace {
 
-/// The cheque a split's record carries: its own, or for a share withheld
-/// ("DESCONTO") the first cheque its order paid from the same account on the
-/// same day, to the same commitment first.
-const QString chequeDoRateio =
-    u"    CASE WHEN A.CHEQN = 'DESCONTO' THEN (SELECT FIRST 1 Q.CHEQN FROM RATEIO_PAGAMENTO Q  WHERE Q.ORDPG = A.ORDPG AND Q.ORDPGSEQ = A.ORDPGSEQ AND Q.CONTA = A.CONTA AND Q.DTLAN = A.DTLAN AND Q.VALOR > 0 AND Q.CHEQN <> 'DESCONTO'  ORDER BY CASE WHEN Q.PKEMP = A.PKEMP THEN 0 ELSE 1 END, Q.CHEQN) "
-    u"    ELSE A.CHEQN END AS CHEQUE "_s;
+/// The lowest cheque paid (a positive split not withheld) from the split's
+/// order, sequence, account and day, and of `mais` (", PKEMP, NUMSUB" for
+/// its liquidation), over the period's splits.
+QString primeiroCheque(const QString &mais, const QString &nome)
+{
+    return u" MIN(CASE WHEN R.VALOR > 0 AND R.CHEQN <> 'DESCONTO' THEN R.CHEQN END) OVER (PARTITION BY R.ORDPG, R.ORDPGSEQ, R.CONTA, R.DTLAN"_s
+           + mais + u") AS "_s + nome;
+}
+
+/// The period's splits, each with the cheque its record carries: its own,
+/// or for a share withheld ("DESCONTO") the first cheque its order paid from
+/// the same account on the same day to the same liquidation, else to the
+/// same commitment, else to any. One pass of window functions over the
+/// period: a lookup per withheld split walked the day's splits each time.
+/// The windows group NULLs together, where the lookup matched nothing: a
+/// split without order, sequence or liquidation gets no cheque from them.
+ConsultaSQL rateiosComCheque(Modulo m)
+{
+    ConsultaSQL c(u"(SELECT S.*, CASE WHEN S.CHEQN <> 'DESCONTO' OR S.CHEQN IS NULL THEN S.CHEQN WHEN S.ORDPG IS NOT NULL AND S.ORDPGSEQ IS NOT NULL THEN COALESCE(CASE WHEN S.NUMSUB IS NOT NULL THEN S.CHEQUE_LIQUIDACAO END, S.CHEQUE_EMPENHO, S.CHEQUE_ORDEM) END AS CHEQUE "_s
+                  u" FROM (SELECT R.*, "_s
+                  + primeiroCheque(u", R.PKEMP, R.NUMSUB"_s, u"CHEQUE_LIQUIDACAO"_s) + u", "_s
+                  + primeiroCheque(u", R.PKEMP"_s, u"CHEQUE_EMPENHO"_s) + u", "_s
+                  + primeiroCheque(QString(), u"CHEQUE_ORDEM"_s) + u" FROM RATEIO_PAGAMENTO R "_s);
+    return c.junta(FiltroPeriodo(m.Valores, u"R.DTLAN"_s, u" WHERE "_s)).texto(u") S) A "_s);
+}
 
 /// One branch of the carried-over payments: bank (`caixa` false) or cash.
 /// Every split is read, of a liquidation or not (NUMSUB 0); a link without
@@ -194,16 +213,20 @@ const QString chequeDoRateio =
 /// are summed: a reversal belongs to the reversal file, and netting one of
 /// the same order and day here counted it twice. One record per cheque: an
 /// order paying from two accounts, or with two cheques from one, writes each
-/// with its own. The splits are read with their cheque first and summed
-/// outside, so that the joins keep the split table's own indexes.
+/// with its own. A cash payment withholds nothing (its shares are left out),
+/// so it reads the splits and their own cheques directly.
 ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
 {
     ConsultaSQL c(u" SELECT ORDPG, EMPRESA, UNIDADE, CODLO, NEMPG, ID, DTLAN, CONTA, DATAE, VINCODIGO_TCE, AGENCIA, BANCO, TIPOCONTA, SUM(VALOR) AS VALOR, CHEQUE  FROM ("_s
                   u" SELECT A.ORDPG, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, A.NEMPG, A.ORDPGSEQ AS ID, A.DTLAN, "_s
                   + QString(caixa ? u"CAST('000000000000' AS VARCHAR(12)) AS CONTA"_s : u"A.CONTA"_s)
                   + u", B.DATAE,    V.VINCODIGO_TCE, D.AGENCIA, D.BANCO, "_s + tipoConta(u"W.BALCO_TCE"_s)
-                  + u", A.VALOR, "_s + chequeDoRateio
-                  + u" FROM RATEIO_PAGAMENTO A  inner join DESPES B on B.PKEMP = A.PKEMP  inner join DESDIS C on C.FICHA = B.FICHA  inner join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD  inner join DESCON D on D.CONTA = W.CONTA  LEFT join VINCODIGO V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO  LEFT join (SELECT DISTINCT CODLO FROM TABUNIDADE) T on T.CODLO = B.CODLO_ANT  WHERE (C.EXTRA = 'S') "_s);
+                  + u", A.VALOR, "_s + QString(caixa ? u"A.CHEQN"_s : u"A.CHEQUE"_s) + u" AS CHEQUE  FROM "_s);
+    if (caixa)
+        c.texto(u"RATEIO_PAGAMENTO A "_s);
+    else
+        c.junta(rateiosComCheque(m));
+    c.texto(u" inner join DESPES B on B.PKEMP = A.PKEMP  inner join DESDIS C on C.FICHA = B.FICHA  inner join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD  inner join DESCON D on D.CONTA = W.CONTA  LEFT join VINCODIGO V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO  LEFT join (SELECT DISTINCT CODLO FROM TABUNIDADE) T on T.CODLO = B.CODLO_ANT  WHERE (C.EXTRA = 'S') "_s);
     c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
     c.texto(u"   AND (C.BALCO LIKE  '3211%')    AND (A.VALOR > 0) "_s);
     c.texto(caixa ? u"   AND (D.BALCO LIKE  '3111%') "_s u"   AND (COALESCE(A.CHEQN, '') <> 'DESCONTO') "_s

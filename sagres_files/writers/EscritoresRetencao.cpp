@@ -19,7 +19,7 @@ using Modulo = TDM_GeraArquivoTXT &;
 QString tipoRetencao(bool porReceita)
 {
     return u"    case      when upper(d.balco_tce)  like '218810108' then 1      when upper(d.balco_tce)  like '218810104' then 2      when upper(d.balco_tce)  like '218810102' then 3 "_s
-           + QString(porReceita ? u"     when upper(E.CODRE) like '1118.02.3%' then 1      when upper(E.CODRE) like '1113.03.%' then 2 "_s
+           + QString(porReceita ? u"     when upper(D.CODRE) like '1118.02.3%' then 1      when upper(D.CODRE) like '1113.03.%' then 2 "_s
                                 : QString())
            + u"     else 5    end as TIPO_RET "_s;
 }
@@ -98,36 +98,76 @@ DescricaoEscritor EscritorEstornoRetencao()
 
 namespace {
 
+/// One step of the pairing of carried-over retentions with withheld shares:
+/// among the rows no earlier step paired, the k-th retention and the k-th
+/// share of a group (`grupo`, numbered in `ordem`) make a pair, as far as
+/// the smaller side goes. A step by liquidation pairs only rows that name one.
+struct EtapaPareamento {
+    QString grupo;
+    QString ordem;
+    bool porLiquidacao;
+};
+
+// A share of the retention's own liquidation first, then any of its
+// commitment; each the same day first, then in date order. The pair's group
+// in the last select follows these keys (NUMSUB in steps 1 and 2, DTLAN in
+// steps 1 and 3).
+const EtapaPareamento etapasPareamento[] = {
+    {u"PKEMP, VALOR, NUMSUB, DTLAN"_s, u"ORDEM, ID"_s, true},
+    {u"PKEMP, VALOR, NUMSUB"_s, u"DTLAN, ORDEM, ID"_s, true},
+    {u"PKEMP, VALOR, DTLAN"_s, u"ORDEM, ID"_s, false},
+    {u"PKEMP, VALOR"_s, u"DTLAN, ORDEM, ID"_s, false},
+};
+
+/// The CTEs of step `k` (1-based), reading the rows of `anterior` and
+/// leaving them in "E<k>" with ETAPA and PAR set for the rows it pairs.
+QString etapaPareamento(int k, const EtapaPareamento &e, const QString &anterior)
+{
+    const QString n = QString::number(k);
+    const QString grupo = u"PARTITION BY ETAPA, "_s + e.grupo;
+    const QString pareia = u"ETAPA IS NULL "_s + QString(e.porLiquidacao ? u"AND NUMSUB IS NOT NULL "_s : QString())
+                           + u"AND N <= CASE LADO WHEN 0 THEN COTAS ELSE TOTAL - COTAS END"_s;
+    return u" N"_s + n + u" AS (SELECT X.*, ROW_NUMBER() OVER ("_s + grupo + u", LADO ORDER BY "_s + e.ordem
+           + u") AS N, SUM(LADO) OVER ("_s + grupo + u") AS COTAS, COUNT(*) OVER ("_s + grupo + u") AS TOTAL FROM "_s
+           + anterior + u" X), "_s u" E"_s + n
+           + u" AS (SELECT LADO, PKEMP, NUMSUB, VALOR, DTLAN, ORDEM, ID, ORDPGSEQ, CASE WHEN "_s + pareia + u" THEN "_s + n
+           + u" ELSE ETAPA END AS ETAPA, CASE WHEN "_s + pareia + u" THEN N ELSE PAR END AS PAR FROM N"_s + n + u"), "_s;
+}
+
 /// The carried-over retentions, each with the sequence of the payment order
 /// whose withheld share ("DESCONTO" split of the same commitment and amount
 /// in the period) it is, NULL when no share is left for it. Each share
-/// serves one retention: first a retention takes a share of its own day,
-/// then the retentions left take the shares left, both in date and order
-/// sequence order. Retentions (LADO 0) and shares (LADO 1) run in one stream
-/// numbered by window functions, so a month of many stays one pass: the
-/// k-th retention and the k-th share of a group make a pair (PAR), and the
-/// pair's share gives its sequence to the retention.
+/// serves one retention, paired in the steps above. Retentions (LADO 0) and
+/// shares (LADO 1) run in one stream numbered by window functions, so a
+/// month of many stays one pass; a pair's share gives its sequence to the
+/// retention. A retention whose revenue code has no nature is kept: the
+/// nature is a left join and the type reads the allocation's own code.
 ConsultaSQL consultaRetencaoRestos(Modulo m)
 {
-    return ConsultaSQL(u" WITH RETENCOES AS (SELECT A.FICHA, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, B.NEMPG, A.PKEMP, B.DATAE, A.NLANC, A.DTLAN, A.VAREC AS VAREC, E.NOMRE, "_s
-                       + tipoRetencao(true)
-                       + u"  FROM RECEIT A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT  INNER JOIN RECTAB E ON E.CODRE = D.CODRE "_s)
-        .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
-        .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
-        .texto(u"   AND (C.BALCO LIKE  '3211%') AND A.VAREC > 0), "_s
-               u" LADOS AS (SELECT 0 AS LADO, PKEMP, VAREC AS VALOR, DTLAN, NLANC AS ORDEM, NLANC AS ID, CAST(NULL AS INTEGER) AS ORDPGSEQ FROM RETENCOES "_s
-               u"   UNION ALL SELECT 1, R.PKEMP, R.VALOR, R.DTLAN, R.ORDPGSEQ, R.ID, R.ORDPGSEQ FROM RATEIO_PAGAMENTO R  WHERE R.CHEQN = 'DESCONTO' "_s)
-        .junta(FiltroPeriodo(m.Valores, u"R.DTLAN"_s))
-        .texto(u"), "_s
-               // Numbered within their day: the first ones of each side pair there.
-               u" NO_DIA AS (SELECT L.*, ROW_NUMBER() OVER (PARTITION BY PKEMP, VALOR, DTLAN, LADO ORDER BY ORDEM, ID) AS N, "_s
-               u"   SUM(LADO) OVER (PARTITION BY PKEMP, VALOR, DTLAN) AS COTAS, SUM(1 - LADO) OVER (PARTITION BY PKEMP, VALOR, DTLAN) AS RETENCOES FROM LADOS L), "_s
-               u" ETAPAS AS (SELECT D.*, CASE WHEN D.N <= CASE D.LADO WHEN 0 THEN D.COTAS ELSE D.RETENCOES END THEN 1 ELSE 2 END AS ETAPA FROM NO_DIA D), "_s
-               // What is left of each side, numbered in date order over the period.
-               u" PARES AS (SELECT E.*, CASE E.ETAPA WHEN 1 THEN E.N ELSE ROW_NUMBER() OVER (PARTITION BY PKEMP, VALOR, ETAPA, LADO ORDER BY DTLAN, ORDEM, ID) END AS PAR FROM ETAPAS E), "_s
-               u" CASADOS AS (SELECT P.ID, P.LADO, MAX(P.ORDPGSEQ) OVER (PARTITION BY PKEMP, VALOR, ETAPA, CASE P.ETAPA WHEN 1 THEN P.DTLAN END, PAR) AS ORDPGSEQ FROM PARES P) "_s
-               u" SELECT A.FICHA, A.EMPRESA, A.UNIDADE, A.CODLO, A.NEMPG, A.PKEMP, A.DATAE, A.NLANC, A.VAREC, A.NOMRE, A.TIPO_RET, P.ORDPGSEQ AS ID "_s
-               u" FROM RETENCOES A  INNER JOIN CASADOS P ON P.LADO = 0 AND P.ID = A.NLANC"_s);
+    ConsultaSQL c(u" WITH RETENCOES AS (SELECT A.FICHA, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, B.NEMPG, A.PKEMP, A.NUMSUB, B.DATAE, A.NLANC, A.DTLAN, A.VAREC AS VAREC, E.NOMRE, "_s
+                  + tipoRetencao(true)
+                  + u"  FROM RECEIT A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT  LEFT JOIN RECTAB E ON E.CODRE = D.CODRE "_s);
+    c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
+    c.texto(u"   AND (C.BALCO LIKE  '3211%') AND A.VAREC > 0), "_s
+            u" LADOS AS (SELECT 0 AS LADO, PKEMP, NUMSUB, VAREC AS VALOR, DTLAN, NLANC AS ORDEM, NLANC AS ID, CAST(NULL AS INTEGER) AS ORDPGSEQ, CAST(NULL AS INTEGER) AS ETAPA, CAST(NULL AS BIGINT) AS PAR FROM RETENCOES "_s
+            u"   UNION ALL SELECT 1, R.PKEMP, R.NUMSUB, R.VALOR, R.DTLAN, R.ORDPGSEQ, R.ID, R.ORDPGSEQ, NULL, NULL FROM RATEIO_PAGAMENTO R  INNER JOIN DESPES B ON B.PKEMP = R.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  WHERE R.CHEQN = 'DESCONTO' "_s);
+    // Only a share of a commitment the retentions read can pair: the same
+    // filters keep the others out of the numbering.
+    c.junta(FiltroPeriodo(m.Valores, u"R.DTLAN"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
+    c.texto(u"   AND (C.BALCO LIKE  '3211%')), "_s);
+    QString anterior = u"LADOS"_s;
+    int k = 0;
+    for (const EtapaPareamento &e : etapasPareamento) {
+        c.texto(etapaPareamento(++k, e, anterior));
+        anterior = u"E"_s + QString::number(k);
+    }
+    // A retention no step paired finds no share in its (ETAPA NULL) group:
+    // the last step leaves none of its commitment and amount unpaired.
+    return c.texto(u" CASADOS AS (SELECT ID, LADO, MAX(ORDPGSEQ) OVER (PARTITION BY ETAPA, PKEMP, VALOR, CASE WHEN ETAPA <= 2 THEN NUMSUB END, CASE WHEN ETAPA IN (1, 3) THEN DTLAN END, PAR) AS ORDPGSEQ FROM "_s
+                   + anterior
+                   + u") "_s
+                     u" SELECT A.FICHA, A.EMPRESA, A.UNIDADE, A.CODLO, A.NEMPG, A.PKEMP, A.DATAE, A.NLANC, A.VAREC, A.NOMRE, A.TIPO_RET, P.ORDPGSEQ AS ID "_s
+                     u" FROM RETENCOES A  INNER JOIN CASADOS P ON P.LADO = 0 AND P.ID = A.NLANC"_s);
 }
 
 } // namespace

@@ -163,6 +163,8 @@ std::vector<ColumnGenerator> commitmentColumns(const Expense &e)
         {"VINGRUPO", fixed("001")}, {"VINCODIGO", fixed("001")}, {"ENVIOU_TCE", fixed("N")},
         {"PRODU", [](const RowContext &r) { return fb::Value(QStringLiteral("Folha de pagamento, parcela nº %1").arg(r.row)); }},
         {"DT_INSERIR", [e](const RowContext &r) { return fb::Value(commitmentDate(r, e)); }},
+        // A carried-over commitment keeps the budget unit of the year it was made in.
+        {"CODLO_ANT", [e](const RowContext &) { return e.carriedOver ? fb::Value("0202001") : fb::Value(); }},
     };
 }
 
@@ -214,6 +216,42 @@ std::vector<ColumnGenerator> paymentColumns(const Expense &e)
              const Decimal v = expenseAmount(r);
              return fb::Value(r.row % 20 == 5 ? Decimal(0, 2) - v : v);
          }},
+        {"DESCO", [](const RowContext &) { return fb::Value(Decimal(0, 2)); }},
+        {"ANULA", [](const RowContext &) { return fb::Value("N"); }},
+    };
+}
+
+// A day dense with carried-over payments (the month's 15th): each order
+// pays a carried-over commitment's liquidation with a cheque and withholds a
+// share beside it (same order, sequence, account and day), so every second
+// split is withheld. The order numbers repeat as in the splits above, so the
+// day holds many splits of one order and sequence.
+std::int64_t denseDayPayment(const RowContext &r)
+{
+    return r.row / 2;
+}
+
+std::vector<ColumnGenerator> denseDayColumns()
+{
+    const auto commitment = [](const RowContext &r) {
+        return commitmentOf(RowContext{int(denseDayPayment(r)), r.key, r.settings, r.random}, carriedOver);
+    };
+    return {
+        {"ID", [](const RowContext &r) { return fb::Value(r.key); }},
+        {"ORDPG", [](const RowContext &r) { return fb::Value(1 + denseDayPayment(r) % 14); }},
+        {"ORDPGSEQ", [](const RowContext &r) { return fb::Value(1 + denseDayPayment(r) / 14 % 99); }},
+        {"ITEM", [](const RowContext &r) { return fb::Value(1 + r.row % 2); }},
+        {"PKEMP", [commitment](const RowContext &r) { return fb::Value(commitment(r)); }},
+        {"NEMPG", [commitment](const RowContext &r) {
+             return fb::Value(500'000 + commitment(r) - carriedOver.firstCommitment);
+         }},
+        {"NUMSUB", [](const RowContext &) { return fb::Value(1); }},
+        {"EMPRESA", [](const RowContext &) { return fb::Value(1); }},
+        {"CONTA", [](const RowContext &) { return fb::Value("12345-6"); }},
+        {"CONTAD", [](const RowContext &) { return fb::Value(1); }},
+        {"CHEQN", [](const RowContext &r) { return fb::Value(r.row % 2 ? QStringLiteral("DESCONTO") : digits(r, 6)); }},
+        {"DTLAN", [](const RowContext &r) { return fb::Value(QDate(r.settings.year, r.settings.month, 15)); }},
+        {"VALOR", [](const RowContext &r) { return fb::Value(expenseAmount(r)); }},
         {"DESCO", [](const RowContext &) { return fb::Value(Decimal(0, 2)); }},
         {"ANULA", [](const RowContext &) { return fb::Value("N"); }},
     };
@@ -372,6 +410,9 @@ const std::vector<TableGenerator> &kovaGenerators()
          liquidationColumns(carriedOver)},
         {"RATEIO_PAGAMENTO", "carried-over-payments", "Payment splits over the carried-over commitments.", "ID",
          paymentColumns(carriedOver)},
+        {"RATEIO_PAGAMENTO", "carried-over-dense-day",
+         "Payment splits of the carried-over commitments on the month's 15th, every second one withheld.", "ID",
+         denseDayColumns()},
         {"RECEIT", "retentions", "Retentions over the commitments (some reversed).", "NLANC", retentionColumns()},
         {"CADDECRETO", "decrees", "Decrees of the month (once per database).", "", decreeColumns()},
         {"DESALD", "budget-updates", "Budget updates over the decrees (at most --decrees of them named).", "NLANC",

@@ -7,6 +7,7 @@
 // the same several splits, cheques, retentions, same-day reversals, missing
 // units and creditors, accounts without digits and second entity.
 #include "platform/fb/ScriptRunner.h"
+#include "platform/fb/Statement.h"
 #include "platform/text/Decimal.h"
 #include "tests/sagres_files/writers/ExecucaoDespesa.h"
 
@@ -17,6 +18,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 
 namespace testsupport {
 
@@ -88,6 +90,38 @@ protected:
         return comLargura(nome, gerados(nome), largura);
     }
 
+    /// The records of a commitment (field 4) the last run wrote to a file,
+    /// rejected or not; of one day when `dia` ("ddmmyyyy" at position 29) is
+    /// given.
+    QStringList doEmpenho(const QString &arquivo, int largura, const QString &empenho, const QString &dia = {})
+    {
+        QStringList r;
+        for (const QString &l : registrosGerados(arquivo, largura))
+            if (l.mid(15, 7) == empenho && (dia.isEmpty() || l.mid(29, 8) == dia))
+                r << l;
+        r.sort();
+        return r;
+    }
+    /// The rows of a source query bound to an entity.
+    std::vector<std::vector<fb::Value>> linhasFonte(const QString &sql, int empresa)
+    {
+        fb::Statement consulta(dm->Conexao.Conexao(), nullptr, sql);
+        consulta.setParameters({fb::Value(std::int64_t(empresa))});
+        consulta.execute();
+        std::vector<std::vector<fb::Value>> linhas;
+        while (consulta.fetch())
+            linhas.push_back(consulta.row());
+        return linhas;
+    }
+    /// "key = amount" lines, one per key: what the records carry, or the
+    /// source rows, summed by key.
+    static QStringList porChave(const std::map<QString, text::Decimal> &somas)
+    {
+        QStringList r;
+        for (const auto &[chave, soma] : somas)
+            r << chave + QStringLiteral(" = ") + soma.toString();
+        return r;
+    }
     /// An amount field of a record ("0000000015000,00", maybe signed).
     static text::Decimal valorCampo(const QString &linha, int inicio, int largura)
     {

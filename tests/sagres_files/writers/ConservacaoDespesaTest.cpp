@@ -74,16 +74,24 @@ const PorChave estornoPorLiquidacao{
     u"SELECT B.NEMPG, COALESCE(S.NUMSUBA, A.NUMSUB, 1), -A.VAREC FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP "
     u"JOIN DESDIS C ON C.FICHA = B.FICHA LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB WHERE A.DTLAN"_s
         + marco + u" AND A.VAREC < 0 AND C.EXTRA = 'N' AND C.EMPRESA = ?"_s};
-// A payment under its account (zeros for cash) and its own cheque; a share
-// withheld under the first cheque its order paid the commitment with from
-// that account that day.
+// A payment under its commitment, account (zeros for cash) and its own
+// cheque; a share withheld under the first cheque its order paid from that
+// account that day to the same liquidation, else to the same commitment,
+// else to any.
+QString primeiroChequeDaOrdem(const QString &mesmo)
+{
+    return u"(SELECT MIN(Q.CHEQN) FROM RATEIO_PAGAMENTO Q WHERE Q.ORDPG = A.ORDPG AND Q.ORDPGSEQ = A.ORDPGSEQ "
+           u"AND Q.CONTA = A.CONTA AND Q.DTLAN = A.DTLAN AND Q.VALOR > 0 AND Q.CHEQN <> 'DESCONTO'"_s
+           + mesmo + u")"_s;
+}
 const PorChave restosPorContaECheque{
-    {{53, 13}, {75, 6}},
-    u"SELECT CASE WHEN D.BALCO LIKE '3111%' THEN '0' ELSE A.CONTA END, "
-    u"CASE WHEN A.CHEQN = 'DESCONTO' THEN (SELECT MIN(Q.CHEQN) FROM RATEIO_PAGAMENTO Q WHERE Q.ORDPG = A.ORDPG "
-    u"AND Q.CONTA = A.CONTA AND Q.DTLAN = A.DTLAN AND Q.PKEMP = A.PKEMP AND Q.VALOR > 0 AND Q.CHEQN <> 'DESCONTO') "
-    u"ELSE A.CHEQN END, A.VALOR FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP "
-    u"JOIN DESDIS C ON C.FICHA = B.FICHA LEFT JOIN DESCON D ON D.CONTA = A.CONTA WHERE A.DTLAN"_s
+    {{15, 7}, {53, 13}, {75, 6}},
+    u"SELECT A.NEMPG, CASE WHEN D.BALCO LIKE '3111%' THEN '0' ELSE A.CONTA END, "
+    u"CASE WHEN A.CHEQN = 'DESCONTO' THEN COALESCE("_s
+        + primeiroChequeDaOrdem(u" AND Q.PKEMP = A.PKEMP AND Q.NUMSUB = A.NUMSUB"_s) + u", "_s
+        + primeiroChequeDaOrdem(u" AND Q.PKEMP = A.PKEMP"_s) + u", "_s + primeiroChequeDaOrdem(QString())
+        + u") ELSE A.CHEQN END, A.VALOR FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP "
+          u"JOIN DESDIS C ON C.FICHA = B.FICHA LEFT JOIN DESCON D ON D.CONTA = A.CONTA WHERE A.DTLAN"_s
         + marco + u" AND A.VALOR > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND C.EMPRESA = ?"_s};
 
 const std::vector<Familia> familias = {
@@ -129,42 +137,10 @@ protected:
                       EscritorPagamentosRestos, EscritorEstornoPagamentoRestos, EscritorRetencao,
                       EscritorEstornoRetencao, EscritorRetencaoRestos, EscritorEstornoRetencaoRestos});
     }
-    /// The records of a commitment (field 4) the last run wrote to a file,
-    /// rejected or not; of one day when `dia` ("ddmmyyyy" at position 29) is
-    /// given.
-    QStringList doEmpenho(const QString &arquivo, int largura, const QString &empenho, const QString &dia = {})
-    {
-        QStringList r;
-        for (const QString &l : registrosGerados(arquivo, largura))
-            if (l.mid(15, 7) == empenho && (dia.isEmpty() || l.mid(29, 8) == dia))
-                r << l;
-        r.sort();
-        return r;
-    }
-    /// The rows of a source query bound to an entity.
-    std::vector<std::vector<fb::Value>> linhasFonte(const QString &sql, int empresa)
-    {
-        fb::Statement consulta(dm->Conexao.Conexao(), nullptr, sql);
-        consulta.setParameters({fb::Value(std::int64_t(empresa))});
-        consulta.execute();
-        std::vector<std::vector<fb::Value>> linhas;
-        while (consulta.fetch())
-            linhas.push_back(consulta.row());
-        return linhas;
-    }
     /// A value as a record's number field carries it.
     static QString campoNumero(const fb::Value &valor, int largura)
     {
         return NumeroTamanhoFixo(valor.isNull() ? QString() : valor.toString().trimmed(), largura);
-    }
-    /// "key = amount" lines, one per key: what the records carry, or the
-    /// source rows, summed by key.
-    static QStringList porChave(const std::map<QString, text::Decimal> &somas)
-    {
-        QStringList r;
-        for (const auto &[chave, soma] : somas)
-            r << chave + u" = "_s + soma.toString();
-        return r;
     }
     QStringList fontePorChave(const PorChave &p, int empresa)
     {

@@ -32,6 +32,11 @@ QString SemIndicacaoExtra(const QString &coluna)
     return u"("_s + coluna + u" IS NULL OR "_s + coluna + u" NOT IN ('S', 'N'))"_s;
 }
 
+QString MotivoSemIndicacao(const QString &coluna)
+{
+    return u"CASE WHEN "_s + SemIndicacaoExtra(coluna) + u" THEN '"_s + semIndicacao + u"' END"_s;
+}
+
 namespace {
 
 VerificacaoLinha fichaSemIndicacao(const QString &colunaFicha, const QString &ficha, const QString &solucao)

@@ -35,6 +35,10 @@ QString CasosComuns(const QString &alias);
 /// accountant sets it.
 QString SemIndicacaoExtra(const QString &coluna);
 
+/// "CASE WHEN ... THEN 'SEM_INDICACAO' END": the REJEICAO of a row whose
+/// allocation's flag is `coluna`.
+QString MotivoSemIndicacao(const QString &coluna);
+
 /// The checks rejecting the rows of such an expense or revenue allocation
 /// (REJEICAO semIndicacao), naming it by the column `colunaFicha`.
 VerificacaoLinha DespesaSemIndicacao(const QString &colunaFicha);

@@ -7,8 +7,12 @@
 
 #include "sagres_files/writers/EscritoresAtualizacaoOrcamentaria.h"
 #include "sagres_files/writers/EscritoresContasBancarias.h"
+#include "sagres_files/writers/EscritoresEmpenho.h"
+#include "sagres_files/writers/EscritoresLiquidacao.h"
 #include "sagres_files/writers/EscritoresOrcamento.h"
+#include "sagres_files/writers/EscritoresPagamento.h"
 #include "sagres_files/writers/EscritoresReceita.h"
+#include "sagres_files/writers/EscritoresRetencao.h"
 #include "sagres_files/writers/EscritoresRestos.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -148,6 +152,18 @@ const Forma formas[] = {
     {"the update of an allocation the court never received", EscritorAtualizacaoOrcamentaria, 3,
      u"AtualizacaoOrcamentaria.txt"_s, {{55, u"0000000003000,00"_s}},
      u"ATUALIZACAO ORCAMENTARIA|FICHA: 5301|"_s + semIndicacaoDespesa},
+    {"a commitment of an allocation flagged neither way", EscritorEmpenhos, 3, u"Empenhos.txt"_s,
+     {{53, u"0005302"_s}}, u"EMPENHOS|5302|"_s + semIndicacaoDespesa},
+    {"its liquidation", EscritorLiquidacao, 3, u"Liquidacao.txt"_s, {{15, u"0005302"_s}},
+     u"LIQUIDACAO|FICHA: 5302|"_s + semIndicacaoDespesa},
+    {"the reversal of its liquidation", EscritorEstornoLiquidacao, 3, u"EstornoLiquidacao.txt"_s,
+     {{15, u"0005302"_s}}, u"ESTORNO LIQUIDACAO|FICHA: 5302|"_s + semIndicacaoDespesa},
+    {"its payment", EscritorPagamentos, 3, u"Pagamentos.txt"_s, {{15, u"0005302"_s}},
+     u"PAGAMENTOS|FICHA: 5302|"_s + semIndicacaoDespesa},
+    {"the reversal of its payment", EscritorEstornoPagamento, 3, u"EstornoPagamento.txt"_s, {{15, u"0005302"_s}},
+     u"ESTORNO PAGAMENTO|FICHA: 5302|"_s + semIndicacaoDespesa},
+    {"the retention of its payment", EscritorRetencao, 3, u"Retencao.txt"_s, {{15, u"0005302"_s}},
+     u"RETENCAO|FICHA: 5302|"_s + semIndicacaoDespesa},
     {"a carry-over never liquidated, its whole balance not processed", EscritorRestosInscritos, 3,
      u"RestosInscritos.txt"_s,
      {{1942, u"0005301"_s}, {3275, u"0000000002500,00"_s}, {3291, u"0000000000000,00"_s},

@@ -178,9 +178,8 @@ DescricaoEscritor EscritorDotacao()
     d.seq = 5;
     d.tipo = u"DOTACAO"_s;
     // An allocation without flag is a row of its own, named and rejected.
-    const QString condicao = rejeicao::SemIndicacaoExtra(u"D.EXTRA"_s);
-    const QString semIndicacao = u"CASE WHEN "_s + condicao + u" THEN '"_s + rejeicao::semIndicacao + u"' END"_s;
-    const QString fichaSemIndicacao = u"CASE WHEN "_s + condicao + u" THEN D.FICHA END"_s;
+    const QString semIndicacao = rejeicao::MotivoSemIndicacao(u"D.EXTRA"_s);
+    const QString fichaSemIndicacao = u"CASE WHEN "_s + rejeicao::SemIndicacaoExtra(u"D.EXTRA"_s) + u" THEN D.FICHA END"_s;
     d.consulta = [semIndicacao, fichaSemIndicacao](Modulo m) {
         return ConsultaSQL(
                    u" SELECT D.EMPRESA, T.CODLO AS UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV,    D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO,    SUM(COALESCE(D.DOTAC,0)) AS DOTAC, COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, D.CODLO AS CODLO_DOTACAO, "_s

@@ -169,12 +169,13 @@ DescricaoEscritor EscritorEstornoPagamento()
     d.solucaoExcesso = solucaoPagamento;
     d.tipo = u"ESTORNO PAGAMENTO"_s;
     d.consulta = [](Modulo m) {
-        // The creditor and the account's source are not read: left joins, so
-        // that a reversal missing them is not left out.
+        // The creditor, the bank account and its source and the payment
+        // order (its text the reversal's) are left joins: the record carries
+        // none of them but the text, and a reversal missing one is not left out.
         return ConsultaSQL(
                    u" SELECT DISTINCT    C.EMPRESA, B.DATAE \"DTEMP\", T.CODLO AS UNIDADE, C.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB) NUMSUB, A.DTLAN,    W.PRODU, SUM(A.VALOR*-1) AS \"VALOR\",    "_s
                    + fichaSemIndicacao + u" AS FICHA_REJEITADA, "_s + rejeicao::MotivoSemIndicacao(u"C.EXTRA"_s)
-                   + u" AS REJEICAO  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON E ON E.CONTA = A.CONTA  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO  LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
+                   + u" AS REJEICAO  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN DESCON E ON E.CONTA = A.CONTA  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  LEFT JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO  LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
             .texto(u"   AND (C.EXTRA IS DISTINCT FROM 'S') "_s u"   AND (A.VALOR < 0) "_s
                    u"   AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) "_s)

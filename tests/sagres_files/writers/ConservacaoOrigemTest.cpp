@@ -162,6 +162,8 @@ const Forma formas[] = {
      u"PAGAMENTOS|FICHA: 5302|"_s + semIndicacaoDespesa},
     {"the reversal of its payment", EscritorEstornoPagamento, 3, u"EstornoPagamento.txt"_s, {{15, u"0005302"_s}},
      u"ESTORNO PAGAMENTO|FICHA: 5302|"_s + semIndicacaoDespesa},
+    {"a payment reversed on an account and order not registered", EscritorEstornoPagamento, 3,
+     u"EstornoPagamento.txt"_s, {{15, u"0005303"_s}, {158, u"0000000000050,00"_s}}},
     {"the retention of its payment", EscritorRetencao, 3, u"Retencao.txt"_s, {{15, u"0005302"_s}},
      u"RETENCAO|FICHA: 5302|"_s + semIndicacaoDespesa},
     {"a carry-over never liquidated, its whole balance not processed", EscritorRestosInscritos, 3,

@@ -556,14 +556,25 @@ bool TFrmPrincipalPB2019::fechaTelasAbertas()
     return true;
 }
 
+bool TFrmPrincipalPB2019::fechaFilhasMDI()
+{
+    for (QMdiSubWindow *filha : m_area->subWindowList()) {
+        if (filha->isVisible() && !filha->close())
+            return false;
+    }
+    return true;
+}
+
 void TFrmPrincipalPB2019::closeEvent(QCloseEvent *event)
 {
     // The screens open over the window close first, each as its own close
-    // would (a register with changes not saved asks whether to drop them);
-    // the window stays while one of them stays. A termination signal asks
-    // nobody: it must end the program within a second, as the system's
-    // shutdown expects.
-    if (!TerminoSinalizado() && !fechaTelasAbertas()) {
+    // would (a register with changes not saved asks whether to drop them),
+    // then the screens inside it (a generation screen refuses while its run
+    // is under way: going without it would hide the program while the run
+    // went on unseen); the window stays while one of them stays. A
+    // termination signal asks nobody: it must end the program within a
+    // second, as the system's shutdown expects.
+    if (!TerminoSinalizado() && (!fechaTelasAbertas() || !fechaFilhasMDI())) {
         event->ignore();
         return;
     }

@@ -86,6 +86,9 @@ private:
     /// Closes the dialogs open over the window, innermost first; false when
     /// one of them stays open (its close was refused).
     bool fechaTelasAbertas();
+    /// Closes the MDI children, each as its own close box would; false when
+    /// one of them stays open (a generation screen whose run is under way).
+    bool fechaFilhasMDI();
     void FormCreate();
     void FormShow();
     bool ligado(const ComandoPrincipal &comando) const;

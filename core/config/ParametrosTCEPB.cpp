@@ -14,9 +14,9 @@ QString ParametrosTCEPB::le(const QString &secao, const QString &chave)
     return ini::IniFile(caminho()).readString(secao, chave);
 }
 
-void ParametrosTCEPB::grava(const QString &secao, const QString &chave, const QString &valor)
+void ParametrosTCEPB::grava(const QString &secao, const QString &chave, const QString &valor, const io::Disk &disco)
 {
     ini::IniFile ini(caminho());
     ini.writeString(secao, chave, valor);
-    ini.save();
+    ini.save(disco);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/io/Disk.h"
+
 #include <QString>
 
 /// The module's own INI file "TCEPBPARAM.INI" in the product's data folder:
@@ -13,7 +15,8 @@ public:
     /// as found there in any case, "TCEPBPARAM.INI" when there is none yet.
     static QString caminho();
     static QString le(const QString &secao, const QString &chave);
-    static void grava(const QString &secao, const QString &chave, const QString &valor);
+    /// Writes one key and saves the file through `disco`'s calls.
+    static void grava(const QString &secao, const QString &chave, const QString &valor, const io::Disk &disco = {});
 
     /// The sections and keys the module uses.
     static inline const QString PCEPB = QStringLiteral("PCEPB");

@@ -24,7 +24,8 @@ void TrataExcecao(std::exception_ptr erro) noexcept
         }
         const ErroClassificado e = ClassificaExcecao(erro);
         if (!e.silencioso)
-            ui::Interaction::current().message(ui::MessageKind::Error, QCoreApplication::applicationName(), e.mensagem);
+            ui::Interaction::current().message(ui::MessageKind::Error, QCoreApplication::applicationName(),
+                                               e.textoCompleto());
     } catch (...) {
         // Nothing is left to show an error of the error box itself.
     }

@@ -1,5 +1,6 @@
 #include "core/errors/TfrmAppException.h"
 
+#include "core/errors/ErroComContexto.h"
 #include "core/errors/SinaisTermino.h"
 
 #include "platform/data/DatabaseError.h"
@@ -41,7 +42,7 @@ void TfrmAppException::trata(std::exception_ptr erro, bool permiteReconexao)
     const ErroClassificado e = ClassificaExcecao(erro);
     if (e.silencioso)
         return;
-    const std::optional<MensagemErro> mensagem = TraduzExcecao(e.classe, e.mensagem, e.codigo);
+    const std::optional<MensagemErro> mensagem = TraduzClassificado(e);
     if (!mensagem)
         return;
     MostraMensagemErro(*mensagem);
@@ -88,6 +89,10 @@ ErroClassificado ClassificaExcecao(std::exception_ptr erro)
         return {ClasseErro::BancoDados, e.message()};
     } catch (const fb::Exception &e) {
         return {ClasseErro::Outra, e.message(), 0, canceladaPorSinal(e)};
+    } catch (const ErroComContexto &e) {
+        ErroClassificado causa = ClassificaExcecao(e.causaOriginal());
+        causa.contexto = causa.contexto.isEmpty() ? e.contexto() : e.contexto() + QStringLiteral(": ") + causa.contexto;
+        return causa;
     } catch (const std::invalid_argument &e) {
         return {ClasseErro::Conversao, QString::fromUtf8(e.what())};
     } catch (const std::exception &e) {
@@ -95,4 +100,17 @@ ErroClassificado ClassificaExcecao(std::exception_ptr erro)
     } catch (...) {
         return {ClasseErro::Outra, QStringLiteral("Erro desconhecido")};
     }
+}
+
+QString ErroClassificado::textoCompleto() const
+{
+    return contexto.isEmpty() ? mensagem : contexto + QStringLiteral(": ") + mensagem;
+}
+
+std::optional<MensagemErro> TraduzClassificado(const ErroClassificado &erro)
+{
+    std::optional<MensagemErro> mensagem = TraduzExcecao(erro.classe, erro.mensagem, erro.codigo);
+    if (mensagem && !erro.contexto.isEmpty())
+        mensagem->texto = erro.contexto + QStringLiteral(":\r") + mensagem->texto;
+    return mensagem;
 }

@@ -42,9 +42,21 @@ struct ErroClassificado {
     /// The silent abort a handler throws to refuse an operation, or a
     /// statement cancelled because a termination signal is ending the program.
     bool silencioso = false;
+    /// What the error stopped (ErroComContexto), told before any translation
+    /// of it; empty for an error that came alone. The rest describes its cause.
+    QString contexto = {};
+
+    /// The message untranslated: the context, then the cause's own text.
+    QString textoCompleto() const;
 };
 
 /// Tells apart the exceptions the handler knows: the dataset layer's errors,
 /// the Firebird layer's (the driver's, so "any other"), conversion errors
 /// (text::ConversionError and any std::invalid_argument), and the silent abort.
+/// An error told with its context is classified by its cause.
 ErroClassificado ClassificaExcecao(std::exception_ptr erro);
+
+/// The message the handler shows for a classified error: the translation of
+/// its cause, after its context when it has one; nothing when the handler
+/// shows nothing for it.
+std::optional<MensagemErro> TraduzClassificado(const ErroClassificado &erro);

@@ -306,16 +306,21 @@ QByteArray IniFile::toBytes() const
     return bytes;
 }
 
-void IniFile::save()
+void IniFile::save(const io::Disk &disk)
 {
     if (!isReadable())
         throw IniError(QStringLiteral(u"Não foi possível gravar o arquivo \"%1\": ele não pôde ser lido (%2)")
                            .arg(m_fileName, m_error));
     // Written beside and renamed: a failed save leaves the old file whole.
     try {
-        io::AtomicFile file(m_fileName);
+        io::AtomicFile file(m_fileName, disk);
         file.write(toBytes());
         file.commit();
+    } catch (const io::FolderNotFlushed &error) {
+        // Saved all the same: only the folder may not survive a power cut.
+        m_exists = true;
+        m_modified = false;
+        throw IniError(QString::fromUtf8(error.what()));
     } catch (const io::IoError &error) {
         throw IniError(QStringLiteral(u"Não foi possível gravar o arquivo \"%1\": %2").arg(m_fileName, error.reason()));
     }

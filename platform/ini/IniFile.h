@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/io/Disk.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -73,8 +75,9 @@ public:
     QByteArray toBytes() const;
     /// Writes the file atomically (written beside and renamed over it, so a
     /// failed save keeps the old file). Throws IniError with the system's
-    /// reason when it cannot be written or was not readable when loaded.
-    void save();
+    /// reason when it cannot be written or was not readable when loaded; the
+    /// calls to the disk are `disk`'s.
+    void save(const io::Disk &disk = {});
 
 private:
     enum class Kind { Blank, Comment, Section, Key };

@@ -4,6 +4,7 @@
 #include "pcasp/IPCASP.h"
 #include "platform/data/DataSet.h"
 #include "core/db/ConsultaSQL.h"
+#include "sagres_files/run/DestinoArquivos.h"
 #include "sagres_files/run/ResultadoExecucao.h"
 #include "sagres_files/run/TTela.h"
 #include "sagres_files/run/ValoresExecucao.h"
@@ -70,6 +71,8 @@ public:
     /// "TCEPBPARAM.INI" for the screen's next opening. The headless runner
     /// turns it off: a run from the console leaves the screen's settings alone.
     bool SalvaParametrosTela = true;
+    /// Where the run's files and settings go (the system's disk unless replaced).
+    DestinoArquivos Destino;
 
     // --- screen operations ------------------------------------------------
     void _Show();

@@ -183,8 +183,9 @@ bool TDM_GeraArquivoTXT::preparaValores()
         consultaValor(ConsultaSQL(u"SELECT COALESCE(FORMATO_EMP, 'P') AS \"FORMATO_EMP\" FROM CADCLI"_s));
     Valores.formatoEmpenho = formato ? data::FieldText::plain(*formato) : u"P"_s;
     if (SalvaParametrosTela) {
-        ParametrosTCEPB::grava(ParametrosTCEPB::PCEPB, ParametrosTCEPB::CAMINHO, Valores.pastaSaida);
-        ParametrosTCEPB::grava(ParametrosTCEPB::PCEPB, ParametrosTCEPB::UNIDADE, Valores.unidadeGestora);
+        ParametrosTCEPB::grava(ParametrosTCEPB::PCEPB, ParametrosTCEPB::CAMINHO, Valores.pastaSaida, Destino.disco);
+        ParametrosTCEPB::grava(ParametrosTCEPB::PCEPB, ParametrosTCEPB::UNIDADE, Valores.unidadeGestora,
+                               Destino.disco);
     }
 
     Valores.listaEmpresas.clear();

@@ -173,7 +173,13 @@ public:
             total = 1000; // not laid out yet: the splitter keeps the proportion
         divisor()->setSizes({total * m_porcentagem / 100, total - total * m_porcentagem / 100});
     }
-    void fechaPontoQuente() override { definePorcentagem(100); }
+    void fechaPontoQuente() override
+    {
+        // The log's pane collapses only here: a drag stops at its least height.
+        divisor()->setCollapsible(1, true);
+        definePorcentagem(100);
+        divisor()->setCollapsible(1, false);
+    }
 
 private:
     QSplitter *divisor() const { return static_cast<QSplitter *>(m_widget); }
@@ -197,8 +203,10 @@ public:
     }
     void defineTextoLinha(int linha, int coluna, const QString &texto) override
     {
-        if (QTreeWidgetItem *item = lista()->topLevelItem(linha))
+        if (QTreeWidgetItem *item = lista()->topLevelItem(linha)) {
             item->setText(coluna, texto);
+            item->setToolTip(coluna, texto); // whole, where the column cuts it
+        }
     }
     int estado(int linha) const override
     {

@@ -34,8 +34,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -102,6 +104,19 @@ private:
     }
 };
 
+/// Cuts a text too long for its column at its start.
+class CorteNoInicio final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *opcao, const QModelIndex &indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        opcao->textElideMode = Qt::ElideLeft;
+    }
+};
+
 /// The status list's height for `linhas` rows between its titles and the
 /// sideways bar its columns bring on a narrow screen.
 int alturaStatus(QTreeWidget &lista, int linhas)
@@ -150,8 +165,11 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent)
     RzSplitter1 = nomeado(new DivisorGeracao, u"RzSplitter1"_s);
     RzSplitter1->addWidget(geracao);
     RzSplitter1->addWidget(montaErros());
+    // A drag stops at the log's least height instead of collapsing it, so
+    // the errors never seem gone; only the screen itself collapses the log
+    // (the divider's hot spot), before a run has any error to show.
     RzSplitter1->setCollapsible(0, false);
-    RzSplitter1->setCollapsible(1, true);
+    RzSplitter1->setCollapsible(1, false);
 
     auto *principal = new QVBoxLayout(this);
     principal->addWidget(montaTitulo());
@@ -216,7 +234,11 @@ QWidget *TfrmGeraArquivoTXT::montaStatus()
     lstStatus->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstStatus->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstStatus->setHeaderLabels({u"Arquivo Gerado"_s, u"Linhas"_s, u"Data"_s, u"Tamanho"_s, u"Arquivo Gerado em..."_s});
-    lstStatus->setColumnWidth(0, 330);
+    // A path longer than its column keeps its folder's start and the file's
+    // name; a file's name, its end: every name begins with the same managing
+    // unit, month and year, and ends with the file's kind.
+    lstStatus->setTextElideMode(Qt::ElideMiddle);
+    lstStatus->setItemDelegateForColumn(ListaTela::Arquivo, new CorteNoInicio(lstStatus));
     lstStatus->setContextMenuPolicy(Qt::CustomContextMenu);
     lstStatus->setMinimumHeight(alturaStatus(*lstStatus, LinhasStatusVisiveis));
     coluna->addWidget(lstStatus, 1);
@@ -394,6 +416,17 @@ void TfrmGeraArquivoTXT::liga()
     edEmpresa->installEventFilter(this);
     RzSplitter1->installEventFilter(this);
     DBGridLog->viewport()->installEventFilter(this);
+    lstStatus->viewport()->installEventFilter(this);
+    // A run fills the list row by row: its columns are shared out again
+    // once the burst of changes is over.
+    auto *reparte = new QTimer(this);
+    reparte->setSingleShot(true);
+    reparte->setInterval(0);
+    connect(reparte, &QTimer::timeout, this, &TfrmGeraArquivoTXT::reparteColunasStatus);
+    const auto remede = [reparte] { reparte->start(); };
+    connect(lstStatus->model(), &QAbstractItemModel::rowsInserted, reparte, remede);
+    connect(lstStatus->model(), &QAbstractItemModel::dataChanged, reparte, remede);
+    connect(lstStatus->model(), &QAbstractItemModel::modelReset, reparte, remede);
 }
 
 bool TfrmGeraArquivoTXT::eventFilter(QObject *objeto, QEvent *event)
@@ -404,6 +437,8 @@ bool TfrmGeraArquivoTXT::eventFilter(QObject *objeto, QEvent *event)
         ajustaAlturaErros();
     if (objeto == DBGridLog->viewport() && event->type() == QEvent::Resize)
         reparteTextosErros();
+    if (objeto == lstStatus->viewport() && event->type() == QEvent::Resize)
+        reparteColunasStatus();
     return QWidget::eventFilter(objeto, event);
 }
 
@@ -417,6 +452,28 @@ void TfrmGeraArquivoTXT::reparteTextosErros()
     for (int coluna = 0; coluna < erro; ++coluna)
         outras += DBGridLog->columnWidth(coluna);
     DBGridLog->setColumnWidth(erro, std::max(80, (DBGridLog->viewport()->width() - outras) * 2 / 5));
+}
+
+void TfrmGeraArquivoTXT::reparteColunasStatus()
+{
+    // The lines, date and size take what their texts need; the file's name
+    // as much as it needs, short of the room the path's title reads in; the
+    // path the rest. Nothing hides behind a sideways bar: what a column cuts
+    // (a name at its start, a path in its middle) reads whole over the mouse.
+    const QHeaderView *titulos = lstStatus->header();
+    const QAbstractItemView &vista = *lstStatus; // where the measure of a column's texts is public
+    const auto precisa = [&](int coluna) {
+        return std::max(titulos->sectionSizeHint(coluna), vista.sizeHintForColumn(coluna));
+    };
+    int resto = lstStatus->viewport()->width();
+    for (const int coluna : {ListaTela::Linhas, ListaTela::Data, ListaTela::Tamanho}) {
+        const int largura = precisa(coluna);
+        lstStatus->setColumnWidth(coluna, largura);
+        resto -= largura;
+    }
+    const int caminho = titulos->sectionSizeHint(ListaTela::Caminho);
+    const int nome = titulos->sectionSizeHint(ListaTela::Arquivo);
+    lstStatus->setColumnWidth(ListaTela::Arquivo, std::max(nome, std::min(precisa(ListaTela::Arquivo), resto - caminho)));
 }
 
 void TfrmGeraArquivoTXT::ajustaAlturaErros()

@@ -93,6 +93,8 @@ private:
     void ajustaAlturaErros();
     /// Divides the error log's width left to its texts between ERRO and SOLUÇÃO.
     void reparteTextosErros();
+    /// Shares the status list's width out among its columns (see the body).
+    void reparteColunasStatus();
 
     std::unique_ptr<TelaWidgets> m_tela;
     std::unique_ptr<TDM_GeraArquivoTXT> m_modulo;

@@ -68,24 +68,20 @@ char32_t proximoCaractere(const char16_t *&c, const char16_t *fim)
     return u;
 }
 
-ErroArquivo erroArquivo(const io::IoError &erro)
-{
-    return ErroArquivo(erro.operation(), erro.path(), erro.reason());
-}
-
-io::AtomicFile abreParcial(const QString &caminho)
+io::AtomicFile abreParcial(const QString &caminho, const io::Disk &disco)
 {
     // The file of an earlier run keeps its name until this one is whole.
     try {
-        return io::AtomicFile(caminho);
+        return io::AtomicFile(caminho, disco);
     } catch (const io::IoError &erro) {
-        throw erroArquivo(erro);
+        throw ErroArquivo(erro);
     }
 }
 
 } // namespace
 
-ArquivoSagres::ArquivoSagres(const QString &caminho) : m_caminho(caminho), m_arquivo(abreParcial(caminho))
+ArquivoSagres::ArquivoSagres(const QString &caminho, const DestinoArquivos &destino)
+    : m_caminho(caminho), m_arquivo(abreParcial(caminho, destino.disco)), m_registroEntregue(destino.registroEntregue)
 {
     m_buffer.reserve(tamanhoBloco + 4096);
 }
@@ -126,8 +122,11 @@ void ArquivoSagres::fimLinha()
 {
     m_buffer += "\r\n";
     ++m_linhas;
+    if (m_registroEntregue)
+        m_registroEntregue(m_caminho, QByteArrayView(m_buffer).sliced(m_inicioLinha));
     if (m_buffer.size() >= tamanhoBloco)
         descarrega();
+    m_inicioLinha = m_buffer.size();
 }
 
 void ArquivoSagres::fecha()
@@ -138,21 +137,16 @@ void ArquivoSagres::fecha()
     try {
         m_arquivo.commit();
     } catch (const io::IoError &erro) {
-        throw erroArquivo(erro);
+        throw ErroArquivo(erro);
     }
 }
 
 void ArquivoSagres::descarta()
 {
-    if (!m_arquivo.isOpen())
-        return;
-    // Written to its end like any file, so that every record the writer made
-    // passes the same writes (whatever watches them sees the whole file).
-    descarrega();
     try {
         m_arquivo.withdraw();
     } catch (const io::IoError &erro) {
-        throw erroArquivo(erro);
+        throw ErroArquivo(erro);
     }
 }
 
@@ -163,7 +157,7 @@ void ArquivoSagres::descarrega()
     try {
         m_arquivo.write(m_buffer);
     } catch (const io::IoError &erro) {
-        throw erroArquivo(erro);
+        throw ErroArquivo(erro);
     }
     m_gravados += m_buffer.size();
     // Emptied, not cleared: clear() gives the block back, and a file of wide

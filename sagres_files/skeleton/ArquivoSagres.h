@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/io/AtomicFile.h"
+#include "sagres_files/run/DestinoArquivos.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,9 +16,11 @@
 /// destroyed before fecha() leaves it so, and leaves no partial file; one
 /// that calls descarta() removes it. Every failure throws ErroArquivo with
 /// the system's reason. The bytes do not depend on the machine's locale.
+/// The file goes through `destino`'s disk, and each record is told to
+/// `destino` as its line ends.
 class ArquivoSagres {
 public:
-    explicit ArquivoSagres(const QString &caminho);
+    explicit ArquivoSagres(const QString &caminho, const DestinoArquivos &destino = {});
     ArquivoSagres(const ArquivoSagres &) = delete;
     ArquivoSagres &operator=(const ArquivoSagres &) = delete;
 
@@ -27,12 +30,13 @@ public:
     /// Ends the current line with CR LF.
     void fimLinha();
     /// Writes what is left and puts the file in place under its final name.
-    /// A folder whose flush fails after the rename throws as well: the new
-    /// file, whole, then holds the name but may not survive a power cut.
+    /// A folder whose flush fails after the rename throws as well, an
+    /// ErroArquivo that says so (noLugar()): the new file, whole, then holds
+    /// the name but may not survive a power cut.
     void fecha();
-    /// Gives the file up instead: nothing of it is put in place, and the file
-    /// of an earlier run under its name is removed (one that another run put
-    /// there meanwhile is left).
+    /// Gives the file up instead, writing nothing more of it: nothing of it is
+    /// put in place, and the file of an earlier run under its name is removed
+    /// (one that another run put there meanwhile is left).
     void descarta();
 
     const QString &caminho() const { return m_caminho; }
@@ -50,7 +54,9 @@ private:
 
     QString m_caminho;
     io::AtomicFile m_arquivo;
+    std::function<void(const QString &caminho, QByteArrayView registro)> m_registroEntregue;
     QByteArray m_buffer;
+    qsizetype m_inicioLinha = 0; ///< where the current line starts in the buffer
     qint64 m_gravados = 0; ///< bytes handed to the file so far
     qint64 m_linhas = 0;
 };

@@ -14,6 +14,10 @@ class TDM_GeraArquivoTXT;
 /// width follows the field's `Excesso`):
 enum class FormatoCampo {
     Numero,         ///< NumeroTamanhoFixo of the column's text to the width
+    /// A code of digits: the column's digits zero-padded on the left to the
+    /// width, its rightmost kept; zeros beyond the width are padding, any
+    /// other digit makes the value longer than the field (NumeroComZerosSemCorte)
+    Zeros,
     Texto,          ///< LimpaTexto of the column's text
     Valor,          ///< the amount with 2 decimals, NumeroSinalTamanhoFixo to the width
     Data,           ///< DataDDMMAAAA of the column's date
@@ -28,9 +32,8 @@ enum class FormatoCampo {
 enum class Excesso {
     /// Numbers, amounts and codes: a character cut off would send another
     /// number or code, so the row is rejected (the error log names the value
-    /// and the field) and the field is written blank. A code that is zero-
-    /// padded with its rightmost characters kept hands the rule what the cut
-    /// would lose (NumeroComZerosSemCorte).
+    /// and the field) and the field is written blank. A zero-padded code
+    /// (FormatoCampo::Zeros) hands the rule what a cut would lose.
     Rejeita,
     /// Free texts, and the codes whose first characters are the court's code
     /// (a budget unit's): cut to the width, as the layouts say.

@@ -2,9 +2,11 @@
 
 #include "core/helpers/Formatadores.h"
 #include "core/helpers/Mensagem.h"
+#include "core/helpers/Utilitarios.h"
 #include "platform/fb/Cancellation.h"
 #include "platform/fb/ReadAhead.h"
 #include "platform/fb/Statement.h"
+#include "sagres_files/run/ErroArquivo.h"
 #include "sagres_files/run/ErroBancoArquivo.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/run/TiposArquivo.h"
@@ -24,6 +26,8 @@ QString textoCampo(const CampoRegistro &campo, int indice, const LinhaConsulta &
     switch (campo.formato) {
     case FormatoCampo::Numero:
         return NumeroTamanhoFixo(linha.texto(indice), campo.largura);
+    case FormatoCampo::Zeros:
+        return NumeroComZerosSemCorte(linha.texto(indice), campo.largura);
     case FormatoCampo::Texto:
         return LimpaTexto(linha.texto(indice));
     case FormatoCampo::Valor:
@@ -168,7 +172,7 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
     std::optional<TDM_GeraArquivoTXT::ContagemArquivo> contagem; // the file's own counts spare reading it again
 
     try {
-        ArquivoSagres arquivo(modulo.Valores.caminhoAtual);
+        ArquivoSagres arquivo(modulo.Valores.caminhoAtual, modulo.Destino);
         modulo.ComandoRotulo(u"TEXTO"_s, modulo.Tela.lblstatus, tipo.legendaStatus);
         modulo.AtualizarTela();
         if (descricao.preparacao)
@@ -179,15 +183,25 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
             status = u"4"_s;
         } else {
             escreveLinhas(modulo, descricao, arquivo, status);
+            contagem = TDM_GeraArquivoTXT::ContagemArquivo{arquivo.linhas(), arquivo.tamanho()};
             // A file with rejected rows never stands for its period: it is
             // given up before it could take the name, and listed by its counts.
             if (status == u"0"_s)
                 arquivo.descarta();
             else
                 arquivo.fecha();
-            contagem = TDM_GeraArquivoTXT::ContagemArquivo{arquivo.linhas(), arquivo.tamanho()};
         }
         modulo.ProgressoGeral(u"INCREMENTA"_s);
+    } catch (const ErroArquivo &erro) {
+        if (!erro.noLugar()) {
+            falhou(modulo, nome);
+            throw;
+        }
+        // The file stands whole under its name, only its folder was not
+        // flushed: it is listed as written, and the run stops on the error.
+        modulo.AtualizarStatusArquivo(nome, status, contagem);
+        modulo.Valores.caminhoAtual.clear();
+        throw;
     } catch (const fb::Exception &erro) {
         const QString caminho = falhou(modulo, nome);
         // Named as a file error is, so that the user knows which file the

@@ -9,6 +9,7 @@
 #include "sagres_files/skeleton/ArquivoSagres.h"
 #include "sagres_files/writers/EscritorDiario.h"
 #include "sagres_files/writers/LinhasRejeitadas.h"
+#include "sagres_files/writers/PecasContaCorrente.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/writers/TravaNumeracao.h"
@@ -28,20 +29,10 @@ using Modulo = TDM_GeraArquivoTXT &;
 constexpr int ultimoTipo = 10;
 constexpr int larguraContaCorrente = 30;
 
-/// A document number or year zero-padded on the left to `largura`, its
-/// rightmost characters kept; zeros beyond the width are padding and go, any
-/// other character stays, and the field rejects the longer value.
-QString comZerosSemCorte(const QString &coluna, int largura)
-{
-    const QString n = QString::number(largura);
-    return u"RIGHT('"_s + QString(largura, u'0') + u"'||"_s + coluna + u", MAXVALUE("_s + n
-           + u", CHAR_LENGTH(TRIM(LEADING '0' FROM "_s + coluna + u"))))"_s;
-}
-
 const QString colunasDocumento =
     u"   CASE      WHEN TRIM(CONPLA_TCE.ESPECIFIC) = '' THEN '(0)'      ELSE TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4))    END AS TIPO,    COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF,    "_s
-    + comZerosSemCorte(u"CONDIA_TCE.ANO_DOC"_s, 4) + u" AS ANO_DOC,    LEFT(CONDIA_TCE.CODLO||'00000',5) AS CODLO,    "_s
-    + comZerosSemCorte(u"CONDIA_TCE.NDOC"_s, 7) + u" AS NDOC, "_s;
+    + pecas::ZerosSemCorte(u"CONDIA_TCE.ANO_DOC"_s, 4) + u" AS ANO_DOC,    LEFT(CONDIA_TCE.CODLO||'00000',5) AS CODLO,    "_s
+    + pecas::ZerosSemCorte(u"CONDIA_TCE.NDOC"_s, 7) + u" AS NDOC, "_s;
 const QString juncaoFonte =
     u" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA_TCE.VINGRUPO AND VINCODIGO.VINCODIGO = CONDIA_TCE.VINCODIGO "_s;
 /// The lines that are written carry no reason for a rejection.
@@ -76,16 +67,46 @@ const Emenda emendas[] = {
      u"RIGHT('00000000000000'||REPLACE(REPLACE(REPLACE(CONDIA_TCE.FORN_IDENT,'.',''),'-',''),'/',''),14)"_s},
 };
 
-/// The code of a type's lines. Where the plan state gives no code expression
-/// the code is NULL: the marked lines are then rejected with their reason
-/// instead of the query failing on an empty or multi-column expression.
-QString expressaoG(Modulo m, int tipo)
+/// The catalogue's code of a type's lines, with its corrections. Where the
+/// plan state gives no code expression the code is NULL: the marked lines are
+/// then rejected with their reason instead of the query failing on an empty or
+/// multi-column expression.
+QString catalogoG(Modulo m, int tipo)
 {
     QString texto = ExpressaoCodigo(m.PCASP_OBJ->GetContaCorrente(tipo, u"G"_s));
     for (const Emenda &emenda : emendas)
         if (emenda.tipo == tipo)
             texto.replace(emenda.de, emenda.para);
     return texto;
+}
+
+/// The code's select items: the code with its pieces whole, then the pieces.
+QString colunasCodigo(Modulo m, int tipo)
+{
+    const QString g = catalogoG(m, tipo);
+    return u"("_s + pecas::SemCorte(g) + u") AS CONTACORRENTE, "_s;
+}
+
+/// The select items of the pieces, after the document's.
+QString colunasPecas(Modulo m, int tipo)
+{
+    return pecas::Colunas(catalogoG(m, tipo));
+}
+
+/// "GROUP BY 1, 2, ..., n".
+QString agrupa(int colunas)
+{
+    QStringList posicoes;
+    for (int i = 1; i <= colunas; ++i)
+        posicoes << QString::number(i);
+    return u" GROUP BY "_s + posicoes.join(u", "_s) + u" "_s;
+}
+
+/// How many columns every part's rows are grouped by: the record's key, the
+/// pieces of its code included.
+int colunasChave()
+{
+    return 10 + pecas::Quantidade();
 }
 
 /// The period, the number, the closing filter and the entity filter every part shares.
@@ -107,14 +128,14 @@ ConsultaSQL condicoes(const ValoresExecucao &v)
 /// Accounts without a conta-corrente marker.
 ConsultaSQL parteSemMarcador(Modulo m)
 {
-    return ConsultaSQL(u" SELECT    CONDIA_TCE.UG,    CONDIA_TCE.SEQ_SAGRES,    CONDIA_TCE.BALCO,    CONDIA_TCE.NDOC_TIPO,    ("_s
-                       + expressaoG(m, 0) + u") AS CONTACORRENTE, "_s + colunasDocumento
+    return ConsultaSQL(u" SELECT    CONDIA_TCE.UG,    CONDIA_TCE.SEQ_SAGRES,    CONDIA_TCE.BALCO,    CONDIA_TCE.NDOC_TIPO,    "_s
+                       + colunasCodigo(m, 0) + colunasDocumento + colunasPecas(m, 0)
                        + u"   SUM(COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0)) AS VALOR "_s + semRejeicao
                        + u" FROM CONDIA_TCE  INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO  INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG "_s
                        + juncaoFonte)
         .junta(condicoes(m.Valores))
         .texto(u"   AND ("_s + marcadorVazio + u" and "_s + marcador + u" not in "_s + marcadoresNumerados
-               + u") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING CAST(SUM(COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0)) AS NUMERIC(14,2)) <> 0 "_s);
+               + u") "_s + agrupa(colunasChave()) + u" HAVING CAST(SUM(COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0)) AS NUMERIC(14,2)) <> 0 "_s);
 }
 
 /// Accounts marked "(tipo)": the journal lines grouped so that identical
@@ -122,20 +143,20 @@ ConsultaSQL parteSemMarcador(Modulo m)
 /// for type 4, then summed.
 ConsultaSQL parteMarcada(Modulo m, int tipo)
 {
-    const QString colunas = u"CONDIA_TCE.SEQUENCIA, CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, ("_s
-                            + expressaoG(m, tipo) + u") AS CONTACORRENTE, "_s + colunasDocumento
+    const QString colunas = u"CONDIA_TCE.SEQUENCIA, CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, "_s
+                            + colunasCodigo(m, tipo) + colunasDocumento + colunasPecas(m, tipo)
                             + u"     COALESCE(CONDIA_TCE.CREDI,0) AS CREDI, COALESCE(CONDIA_TCE.DEBIT,0) AS DEBIT  "_s;
     QString fontes = u"   FROM CONDIA_TCE    INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG    INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "_s;
     if (tipo == 5)
         fontes += u"   INNER JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA    INNER JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = DESCON.CONTA "_s;
     fontes += u"  "_s + juncaoFonte;
-    ConsultaSQL parte(u" SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO,NDOC,  SUM(CREDI - DEBIT) AS VALOR "_s
-                      + semRejeicao + u" FROM ( SELECT "_s + colunas + fontes);
+    ConsultaSQL parte(u" SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO,NDOC, "_s
+                      + pecas::Nomes() + u" SUM(CREDI - DEBIT) AS VALOR "_s + semRejeicao + u" FROM ( SELECT "_s + colunas + fontes);
     parte.junta(condicoes(m.Valores))
         .texto(u"      AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '("_s + QString::number(tipo) + u")') "_s);
     if (tipo != 4)
-        parte.texto(u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "_s);
-    return parte.texto(u" )  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10  HAVING CAST(SUM(CREDI-DEBIT) AS NUMERIC(14,2)) <> 0 "_s);
+        parte.texto(agrupa(colunasChave() + 3));
+    return parte.texto(u" ) "_s + agrupa(colunasChave()) + u" HAVING CAST(SUM(CREDI-DEBIT) AS NUMERIC(14,2)) <> 0 "_s);
 }
 
 /// Why a journal line of the period cannot be carried by this file, or NULL.
@@ -151,7 +172,7 @@ QString motivoRejeicao(Modulo m)
     // carry the whole amount. A state whose code does not read the detail
     // rows gives every row the same code: there is nothing to compare (and
     // counting an expression of the outer row alone is not valid SQL).
-    const QString g5 = expressaoG(m, 5);
+    const QString g5 = pecas::SemCorte(catalogoG(m, 5));
     if (g5.contains(u"DESCON_DETALHE"_s, Qt::CaseInsensitive))
         casos += e + marcador + u" = '(5)' AND (SELECT COUNT(DISTINCT "_s + g5
                  + u") FROM DESCON_DETALHE WHERE DESCON_DETALHE.CONTA = DESCON.CONTA) > 1 THEN '"_s + detalhesDivergentes;
@@ -168,8 +189,10 @@ ConsultaSQL parteRejeitadas(Modulo m)
     const ValoresExecucao &v = m.Valores;
     const QString encerramento =
         v.mesPeriodo() == u"12"_s ? QString() : u" AND ((CONDIA_TCE.IE IS NULL) OR (CONDIA_TCE.IE < 32)) "_s;
-    return ConsultaSQL(u" SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO, NDOC, VALOR, REJEICAO FROM ( SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, CONDIA_TCE.CONTA AS CONTACORRENTE, "_s
-                       + colunasDocumento + u" COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0) AS VALOR, "_s
+    return ConsultaSQL(u" SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO, NDOC, "_s
+                       + pecas::Nomes()
+                       + u"VALOR, REJEICAO FROM ( SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, CONDIA_TCE.CONTA AS CONTACORRENTE, "_s
+                       + colunasDocumento + pecas::Colunas(QString()) + u" COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0) AS VALOR, "_s
                        + motivoRejeicao(m)
                        + u" AS REJEICAO  FROM CONDIA_TCE  LEFT JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG  LEFT JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO  LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA "_s
                        + juncaoFonte)
@@ -343,15 +366,17 @@ DescricaoEscritor EscritorLancamentoContabil(bool design)
                               [](Linha l, Modulo) { return u"SEQ. SAGRES: "_s + l.texto(u"SEQ_SAGRES"_s); },
                               u"DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO"_s, solucaoLancamento});
     // A value longer than its field (a current-account code of more than 30
-    // characters) is rejected by the skeleton under the entry and its account.
+    // characters) is rejected by the skeleton under the entry and its account;
+    // a piece of the code longer than its own width, under the piece too.
     d.chave = [](Linha l, Modulo m) { return u"SEQ. SAGRES: "_s + l.texto(u"SEQ_SAGRES"_s) + u" "_s + idConta(l, m); };
+    const auto entrada = [](Linha l, Modulo) { return u"SEQ. SAGRES: "_s + l.texto(u"SEQ_SAGRES"_s) + u" "_s; };
+    for (VerificacaoLinha &v : pecas::Verificacoes(entrada, solucaoLancamento, solucaoContaBancaria))
+        d.verificacoes.push_back(std::move(v));
     d.solucaoExcesso = solucaoLancamento;
     d.campos = {
         {6, FormatoCampo::Calculado, {}, UnidadeGestoraDiario},
         {8, FormatoCampo::Numero, u"SEQ_SAGRES"_s, {}},
-        CampoRegistro(9, FormatoCampo::Calculado, {},
-                      [](Linha l, Modulo) { return NumeroComZerosSemCorte(l.texto(u"BALCO"_s), 9); })
-            .chamado(u"CONTA CONTÁBIL"_s),
+        CampoRegistro(9, FormatoCampo::Zeros, u"BALCO"_s).chamado(u"CONTA CONTÁBIL"_s),
         {1, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return l.decimal(u"VALOR"_s).isNegative() ? u"1"_s : u"2"_s; }},
         CampoRegistro(16, FormatoCampo::Calculado, {},
                       [](Linha l, Modulo) {
@@ -361,9 +386,7 @@ DescricaoEscritor EscritorLancamentoContabil(bool design)
         CampoRegistro(larguraContaCorrente, FormatoCampo::Calculado, {},
                       [consultas](Linha l, Modulo m) { return contaCorrente(l, m, *consultas); })
             .chamado(u"CÓDIGO DA CONTA CORRENTE"_s),
-        CampoRegistro(2, FormatoCampo::Calculado, {},
-                      [](Linha l, Modulo) { return NumeroComZerosSemCorte(digitosTipo(l), 2); })
-            .chamado(u"TIPO DA CONTA CORRENTE"_s),
+        CampoRegistro(2, FormatoCampo::Zeros, u"TIPO"_s).chamado(u"TIPO DA CONTA CORRENTE"_s),
         {1, FormatoCampo::Calculado, {}, [](Linha l, Modulo) { return superavit(l); }},
         documento(4, u"ANO_DOC"_s),
         documento(5, u"CODLO"_s),

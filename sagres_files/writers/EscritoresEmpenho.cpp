@@ -240,9 +240,7 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoLicitacao()
             .junta(filtrosEmpenho(m, u" ORDER BY A.NEMPG"_s));
     };
     const auto comZeros = [](const QString &coluna, int largura, const QString &nome) {
-        return CampoRegistro(largura, [coluna, largura](Linha l, Modulo) {
-                   return NumeroComZerosSemCorte(l.texto(coluna), largura);
-               }).chamado(nome);
+        return CampoRegistro(largura, FormatoCampo::Zeros, coluna).chamado(nome);
     };
     d.verificacoes = {checaExtra()};
     d.campos = {UnidadeGestora(),

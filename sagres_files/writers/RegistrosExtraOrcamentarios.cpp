@@ -26,14 +26,6 @@ QString digitos(const QString &texto, int largura)
 {
     return ZerosEsquerda(SoNumeros(texto), largura);
 }
-/// The court account: zeros on the left, the rightmost digits kept (a digit
-/// the width would cut goes to the rule, which rejects the row). A missing
-/// account, whose row the writers reject, is left blank: zeros would name
-/// an account.
-QString contaTribunal(const QString &texto, int largura)
-{
-    return texto.trimmed().isEmpty() ? QString() : NumeroComZerosSemCorte(texto, largura);
-}
 
 CampoRegistro dataCortada(int largura, const QString &coluna)
 {
@@ -56,7 +48,7 @@ std::vector<CampoRegistro> CamposLancamento(const ColunasExtra &colunas)
 {
     return {{6, FormatoCampo::Numero, u"CODAUDESP"_s},
             Formatado(7, colunas.numero, NumeroTamanhoFixo).chamado(u"NÚMERO DO LANÇAMENTO"_s),
-            Formatado(9, u"BALCO_TCE"_s, contaTribunal).chamado(u"CONTA CONTÁBIL DO TCE"_s),
+            CampoRegistro(9, FormatoCampo::Zeros, u"BALCO_TCE"_s).chamado(u"CONTA CONTÁBIL DO TCE"_s),
             dataCortada(8, colunas.data),
             Formatado(14, u"CPF_CNPJ_CONT"_s, digitos).chamado(u"CPF/CNPJ"_s),
             Formatado(4, u"FONTE"_s, NumeroTamanhoFixo).chamado(u"FONTE DE RECURSO"_s),

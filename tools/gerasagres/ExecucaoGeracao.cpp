@@ -148,9 +148,8 @@ QString Descreve(const RelatorioGeracao &relatorio)
 QString DescreveErro(std::exception_ptr erro)
 {
     const ErroClassificado classificado = ClassificaExcecao(erro);
-    const std::optional<MensagemErro> traduzida = TraduzExcecao(classificado.classe, classificado.mensagem,
-                                                                classificado.codigo);
-    QString texto = traduzida ? traduzida->texto : classificado.mensagem;
+    const std::optional<MensagemErro> traduzida = TraduzClassificado(classificado);
+    QString texto = traduzida ? traduzida->texto : classificado.textoCompleto();
     return texto.replace(u'\r', u'\n');
 }
 

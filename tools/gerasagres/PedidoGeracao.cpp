@@ -30,6 +30,10 @@ int numero(const QString &texto, int minimo, int maximo, const QString &opcao)
 PedidoGeracao PedidoGeracao::dosArgumentos(const QStringList &argumentos)
 {
     PedidoGeracao p;
+    if (argumentos.contains(u"--help"_s) || argumentos.contains(u"-h"_s)) {
+        p.ajuda = true;
+        return p;
+    }
     for (qsizetype i = 0; i < argumentos.size(); ++i) {
         const QString &opcao = argumentos[i];
         if (opcao == u"--ini"_s)
@@ -72,6 +76,7 @@ QString uso()
     return u"uso: gerasagres --ini <KOVA.INI> (--mes N | --orcamento | --dia dd/mm/aaaa)\n"
            u"                 --unidade <unidade gestora> --empresa <entidade> --saida <pasta>\n"
            u"                 [--arquivos 1,2,...] [--consolidado] [--captura <png> [--captura-arquivo N]]\n"
+           u"       gerasagres --help (ou -h): mostra este texto\n"
            u"Gera os arquivos como a tela os gera e mostra, por arquivo, as linhas, o tempo e a situação;\n"
            u"depois, as linhas rejeitadas. --arquivos recebe os números das caixas da tela (01 a 43); sem\n"
            u"ele, ficam marcadas as caixas do próprio período. --captura usa a tela de verdade (é preciso\n"

@@ -30,6 +30,8 @@ struct PedidoGeracao {
     QString captura;
     /// The file at whose start the picture is taken.
     int capturaArquivo = 3;
+    /// --help or -h: only the help text is asked for, whatever else is given.
+    bool ajuda = false;
 
     /// Reads the arguments (without the program's name); throws ErroUso.
     static PedidoGeracao dosArgumentos(const QStringList &argumentos);

@@ -31,6 +31,10 @@ int main(int argc, char *argv[])
         erro << "gerasagres: " << e.what() << "\n" << gerasagres::uso() << "\n";
         return CodigoSaida::Uso;
     }
+    if (pedido.ajuda) {
+        QTextStream(stdout) << gerasagres::uso() << "\n";
+        return CodigoSaida::Sucesso;
+    }
     try {
         if (comTela) {
             gerasagres::CapturaDuranteExecucao(pedido, pedido.captura, pedido.capturaArquivo);

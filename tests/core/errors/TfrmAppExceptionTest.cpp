@@ -1,4 +1,5 @@
 #include "core/errors/Aplicacao.h"
+#include "core/errors/ErroComContexto.h"
 #include "core/errors/TfrmAppException.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/fb/Exception.h"
@@ -54,6 +55,35 @@ TEST_F(AppExceptionTest, cadaCamadaTemSuaClasseDeErro)
     for (const Caso &caso : casos) {
         Protegido(caso.lanca);
         EXPECT_TRUE(interacao.lastText().startsWith(caso.inicio)) << interacao.lastText().toStdString();
+    }
+    EXPECT_EQ(interacao.messages.size(), std::size(casos));
+}
+
+TEST_F(AppExceptionTest, umErroComContextoMantemOContextoQualquerQueSejaATraducaoDaCausa)
+{
+    const QString contexto = QStringLiteral(u"Erro do banco de dados ao gerar o arquivo \"/saida/a.txt\" (03. Ações)");
+    struct Caso {
+        std::exception_ptr causa;
+        QString textoCausa;
+        QString traducao;
+    };
+    const auto doMotor = [](const char *texto) {
+        return std::make_exception_ptr(fb::Exception(QString::fromLatin1(texto), QStringLiteral("execute")));
+    };
+    const Caso casos[] = {
+        {doMotor("Dynamic SQL Error\nTable unknown\nNAO_EXISTE\nAt line 1"), {},
+         QStringLiteral(u"A Tabela \"NAO_EXISTE\" não foi encontrada no banco de dados !! \r")},
+        {doMotor("Dynamic SQL Error\nColumn unknown\nX.COD_TCE\nAt line 1"), {},
+         QStringLiteral(u"O Campo \"X.COD_TCE\" não foi encontrado na tabela !! \r")},
+        {doMotor("arithmetic exception, numeric overflow"), {},
+         QStringLiteral("O seguinte erro ocorreu...\rErro:arithmetic exception, numeric overflow")},
+        {std::make_exception_ptr(data::DatabaseError(QStringLiteral("Field 'NOME' must have a value"))), {},
+         QStringLiteral("O Campo 'NOME' deve ser preenchido!!")},
+    };
+    for (const Caso &caso : casos) {
+        Protegido([&] { throw ErroComContexto(contexto, caso.causa, QStringLiteral("texto da causa")); });
+        EXPECT_TRUE(interacao.lastText().startsWith(contexto + QStringLiteral(":\r") + caso.traducao))
+            << interacao.lastText().toStdString();
     }
     EXPECT_EQ(interacao.messages.size(), std::size(casos));
 }

@@ -1,9 +1,11 @@
 #include "platform/ini/IniError.h"
-#include "platform/io/AtomicFile.h"
+#include "platform/io/Disk.h"
 #include "platform/ini/IniFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cerrno>
+#include <unistd.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -248,10 +250,14 @@ TEST_F(IniFileTest, aFileThatCannotBeWrittenSaysSo)
 namespace {
 
 // A disk that is full from the first byte.
-ssize_t discoCheio(int, const void *, size_t)
+io::Disk discoCheio()
 {
-    errno = ENOSPC;
-    return -1;
+    io::Disk disco;
+    disco.write = [](int, const void *, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    return disco;
 }
 
 } // namespace
@@ -262,16 +268,40 @@ TEST_F(IniFileTest, aSaveOnAFullDiskKeepsTheOldFileAndGivesTheSystemsReason)
     const QString path = write("TCEPBPARAM.INI", antes);
     IniFile file(path);
     file.writeString("PCEPB", "UNIDADE", "201045");
-    io::AtomicFile::setWriteFunction(&discoCheio);
     try {
-        file.save();
+        file.save(discoCheio());
         ADD_FAILURE() << "saved on a full disk";
     } catch (const ini::IniError &error) {
         EXPECT_TRUE(error.message().endsWith(QStringLiteral(u"Não há espaço disponível no dispositivo"))) << error.what();
     }
-    io::AtomicFile::setWriteFunction(nullptr);
     EXPECT_EQ(bytesOf(path), antes);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"TCEPBPARAM.INI"}) << "no partial file is left";
+}
+
+TEST_F(IniFileTest, aSaveWhoseFolderCannotBeFlushedSaysTheFileIsSavedAndWhy)
+{
+    const QString path = write("TCEPBPARAM.INI", "[PCEPB]\r\nCAMINHO=/saida/\r\n");
+    IniFile file(path);
+    file.writeString("PCEPB", "UNIDADE", "201045");
+    io::Disk disco;
+    disco.sync = [](int fd, io::Flush flush) {
+        if (flush == io::Flush::Folder) {
+            errno = EIO;
+            return -1;
+        }
+        return ::fsync(fd);
+    };
+    try {
+        file.save(disco);
+        ADD_FAILURE() << "a folder that was not flushed went unsaid";
+    } catch (const ini::IniError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral(u"O arquivo \"%1\" está gravado inteiro com seu nome final, mas a "
+                                                  u"pasta \"%2\" não pôde ser descarregada no disco: Erro de "
+                                                  u"entrada/saída")
+                                       .arg(path, QFileInfo(path).absolutePath()));
+    }
+    EXPECT_EQ(bytesOf(path), QByteArray("[PCEPB]\r\nCAMINHO=/saida/\r\nUNIDADE=201045\r\n"));
+    EXPECT_FALSE(file.isModified());
 }
 
 TEST_F(IniFileTest, aUtf8ByteOrderMarkIsSkippedOnReadingAndKeptOnSaving)

@@ -18,6 +18,8 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <memory>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -39,41 +41,43 @@ void escreve(const QString &caminho, const QByteArray &bytes)
     arquivo.write(bytes);
 }
 
-ssize_t semEspaco(int, const void *, size_t)
+/// A disk full from the first byte.
+io::Disk semEspaco()
 {
-    errno = ENOSPC;
-    return -1;
-}
-
-int falhaNoCaminho(int fd, io::AtomicFile::Flush flush)
-{
-    if (flush == io::AtomicFile::Flush::OnTheWay) {
-        errno = EIO;
+    io::Disk disco;
+    disco.write = [](int, const void *, size_t) -> ssize_t {
+        errno = ENOSPC;
         return -1;
-    }
-    return ::fsync(fd);
+    };
+    return disco;
 }
 
-/// The flushes seen, in order, and whether the final name held the new
-/// file, and no partial file was left, when the folder was flushed.
-std::vector<io::AtomicFile::Flush> flushesVistos;
-QString finalVigiado;
-bool noLugarAoFlushDaPasta = false;
-bool falhaPasta = false;
-
-int vigiaFlushes(int fd, io::AtomicFile::Flush flush)
+/// A disk whose flushes on the way fail.
+io::Disk falhaNoCaminho()
 {
-    flushesVistos.push_back(flush);
-    if (flush == io::AtomicFile::Flush::Folder) {
-        QFile final(finalVigiado);
-        noLugarAoFlushDaPasta = final.open(QIODevice::ReadOnly) && final.readAll() == "novo"
-                                && QDir(QFileInfo(finalVigiado).path()).entryList(QDir::Files).size() == 1;
-        if (falhaPasta) {
+    io::Disk disco;
+    disco.sync = [](int fd, io::Flush flush) {
+        if (flush == io::Flush::OnTheWay) {
             errno = EIO;
             return -1;
         }
-    }
-    return ::fsync(fd);
+        return ::fsync(fd);
+    };
+    return disco;
+}
+
+/// A disk whose renames that must not replace a name fail with `motivo`.
+io::Disk semReposicao(int motivo)
+{
+    io::Disk disco;
+    disco.rename = [motivo](const char *de, const char *para, unsigned flags) {
+        if (flags & RENAME_NOREPLACE) {
+            errno = motivo;
+            return -1;
+        }
+        return io::systemRename(de, para, flags);
+    };
+    return disco;
 }
 
 /// A file of uneven pieces past several of the steps at which the written
@@ -91,11 +95,6 @@ QByteArray escreveGrande(io::AtomicFile &arquivo)
 
 class AtomicFileTest : public testing::Test {
 protected:
-    void TearDown() override
-    {
-        io::AtomicFile::setWriteFunction(nullptr);
-        io::AtomicFile::setSyncFunction(nullptr);
-    }
     QString caminho(const char *nome) const { return pasta.filePath(QString::fromLatin1(nome)); }
     QStringList arquivos() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
 
@@ -109,7 +108,7 @@ TEST_F(AtomicFileTest, theFinalNameKeepsItsOldBytesUntilCommit)
         io::AtomicFile arquivo(caminho("a.txt"));
         arquivo.write("novo");
         EXPECT_EQ(le(caminho("a.txt")), "velho");
-        EXPECT_TRUE(io::AtomicFile::isPartialOf(QFileInfo(arquivo.partialPath()).fileName(), "a.txt"));
+        EXPECT_TRUE(io::PartialFile::isPartialOf(QFileInfo(arquivo.partialPath()).fileName(), "a.txt"));
         EXPECT_EQ(le(arquivo.partialPath()), "novo");
         arquivo.commit();
     }
@@ -135,8 +134,7 @@ TEST_F(AtomicFileTest, aFlushThatFailsOnTheWayFailsTheCommitAndKeepsTheOldFile)
     // The system reports a lost write to one flush only: the closing flush
     // would succeed, so the failure of the one on the way must not be lost.
     escreve(caminho("g.txt"), "velho");
-    io::AtomicFile::setSyncFunction(&falhaNoCaminho);
-    io::AtomicFile arquivo(caminho("g.txt"));
+    io::AtomicFile arquivo(caminho("g.txt"), falhaNoCaminho());
     escreveGrande(arquivo);
     try {
         arquivo.commit();
@@ -162,8 +160,7 @@ TEST_F(AtomicFileTest, aWriterDestroyedWithoutCommitLeavesNothingBehind)
 TEST_F(AtomicFileTest, aFullDiskThrowsWithTheSystemsReasonAndKeepsTheOldFile)
 {
     escreve(caminho("c.txt"), "velho");
-    io::AtomicFile arquivo(caminho("c.txt"));
-    io::AtomicFile::setWriteFunction(&semEspaco);
+    io::AtomicFile arquivo(caminho("c.txt"), semEspaco());
     try {
         arquivo.write("novo");
         FAIL() << "written on a full disk";
@@ -287,11 +284,12 @@ TEST(PartialNames, belongToTheirFinalNameOnly)
                           {"a.txt.x.parcial", false},
                           {"b.a.txt.0123456789abcdef.parcial", false},
                           {"a.txt", false},
+                          {"a.txt.0123456789abcdef.retirado", false},
                           {"a.txt.0123456789abcdef", false}};
     for (const Caso &caso : casos)
-        EXPECT_EQ(io::AtomicFile::isPartialOf(QString::fromLatin1(caso.arquivo), QStringLiteral("a.txt")), caso.parcial)
+        EXPECT_EQ(io::PartialFile::isPartialOf(QString::fromLatin1(caso.arquivo), QStringLiteral("a.txt")), caso.parcial)
             << caso.arquivo;
-    EXPECT_FALSE(io::AtomicFile::isPartialOf(QStringLiteral("b.parcial"), QStringLiteral("b.parcial")))
+    EXPECT_FALSE(io::PartialFile::isPartialOf(QStringLiteral("b.parcial"), QStringLiteral("b.parcial")))
         << "a final name is not its own partial file";
 }
 
@@ -331,6 +329,62 @@ TEST_F(AtomicFileTest, aFileGivenUpLeavesTheFileAnotherWriterPutInPlaceMeanwhile
     EXPECT_EQ(le(caminho("m.txt")), "da outra estacao");
 }
 
+TEST_F(AtomicFileTest, aFileGivenUpNeverCostsTheFileOfAnotherRunToAThirdRunsCleaning)
+{
+    // This run began while last month's file was there; another run put its
+    // fresh file in place since; a third run starts, cleaning the leftovers of
+    // the name, in the very instant the fresh file is moved aside.
+    escreve(caminho("t.txt"), "de outro mes");
+    std::unique_ptr<io::AtomicFile> terceira;
+    io::Disk disco;
+    disco.rename = [&](const char *de, const char *para, unsigned flags) {
+        const int feito = io::systemRename(de, para, flags);
+        if (feito == 0 && QFile::decodeName(de) == caminho("t.txt") && !terceira)
+            terceira = std::make_unique<io::AtomicFile>(caminho("t.txt"));
+        return feito;
+    };
+    io::AtomicFile esta(caminho("t.txt"), disco);
+    esta.write("rejeitado");
+    {
+        io::AtomicFile outra(caminho("t.txt"));
+        outra.write("da outra execucao");
+        outra.commit();
+    }
+    esta.withdraw();
+    ASSERT_TRUE(terceira) << "the name was never moved aside";
+    EXPECT_EQ(le(caminho("t.txt")), "da outra execucao");
+    terceira.reset();
+    EXPECT_EQ(arquivos(), QStringList{"t.txt"});
+}
+
+TEST_F(AtomicFileTest, aFileThatCannotBePutBackIsTheGiveUpsFailureAndIsKeptUnderTheNameItSays)
+{
+    for (const int motivo : {EIO, EACCES, ENOSPC, EROFS, EPERM}) {
+        escreve(caminho("v.txt"), "de outro mes");
+        io::AtomicFile esta(caminho("v.txt"), semReposicao(motivo));
+        esta.write("rejeitado");
+        {
+            io::AtomicFile outra(caminho("v.txt"));
+            outra.write("da outra execucao");
+            outra.commit();
+        }
+        try {
+            esta.withdraw();
+            ADD_FAILURE() << "given up as if put back, errno " << motivo;
+        } catch (const io::NotPutBack &erro) {
+            EXPECT_EQ(erro.errorNumber(), motivo);
+            EXPECT_EQ(erro.path(), caminho("v.txt"));
+            EXPECT_EQ(le(erro.keptAs()), "da outra execucao") << "the other run's file is kept";
+            EXPECT_EQ(QString::fromUtf8(erro.what()),
+                      QStringLiteral(u"Erro de E/S ao repor o arquivo \"%1\", que outra gravação pôs em seu lugar: "
+                                     u"ele ficou guardado como \"%2\": %3")
+                          .arg(caminho("v.txt"), erro.keptAs(), io::systemReason(motivo)));
+            EXPECT_EQ(arquivos(), QStringList{QFileInfo(erro.keptAs()).fileName()});
+            QFile::remove(erro.keptAs());
+        }
+    }
+}
+
 TEST_F(AtomicFileTest, anEarlierNameThatCannotBeRemovedSaysWhyAndStays)
 {
     ASSERT_TRUE(QDir(pasta.path()).mkdir("d.txt"));
@@ -347,37 +401,52 @@ TEST_F(AtomicFileTest, anEarlierNameThatCannotBeRemovedSaysWhyAndStays)
     EXPECT_EQ(arquivos(), QStringList()) << "no partial file is left";
 }
 
-TEST_F(AtomicFileTest, theFolderIsFlushedAfterTheRenameAndAFailedFolderFlushFailsTheCommit)
+TEST_F(AtomicFileTest, theFolderIsFlushedAfterTheRenameAndAFailedFolderFlushSaysTheFileIsInPlace)
 {
-    finalVigiado = caminho("p.txt");
-    io::AtomicFile::setSyncFunction(&vigiaFlushes);
     for (const bool falha : {false, true}) {
-        flushesVistos.clear();
-        noLugarAoFlushDaPasta = false;
-        falhaPasta = falha;
+        // The flushes seen, in order, and whether the final name held the
+        // new file, and no partial file was left, when the folder was flushed.
+        std::vector<io::Flush> vistos;
+        bool noLugarAoFlushDaPasta = false;
+        io::Disk disco;
+        disco.sync = [&](int fd, io::Flush flush) {
+            vistos.push_back(flush);
+            if (flush == io::Flush::Folder) {
+                noLugarAoFlushDaPasta = le(caminho("p.txt")) == "novo" && arquivos() == QStringList{"p.txt"};
+                if (falha) {
+                    errno = EIO;
+                    return -1;
+                }
+            }
+            return ::fsync(fd);
+        };
         escreve(caminho("p.txt"), "velho");
-        io::AtomicFile arquivo(caminho("p.txt"));
+        io::AtomicFile arquivo(caminho("p.txt"), disco);
         arquivo.write("novo");
         try {
             arquivo.commit();
             EXPECT_FALSE(falha) << "committed after a failed folder flush";
-        } catch (const io::IoError &erro) {
+        } catch (const io::FolderNotFlushed &erro) {
             EXPECT_TRUE(falha) << erro.what();
-            EXPECT_EQ(erro.operation(), QStringLiteral("gravar"));
+            EXPECT_TRUE(erro.inPlace());
             EXPECT_EQ(erro.errorNumber(), EIO);
+            EXPECT_EQ(QString::fromUtf8(erro.what()),
+                      QStringLiteral(u"O arquivo \"%1\" está gravado inteiro com seu nome final, mas a pasta \"%2\" "
+                                     u"não pôde ser descarregada no disco: Erro de entrada/saída")
+                          .arg(caminho("p.txt"), QFileInfo(caminho("p.txt")).absolutePath()));
         }
-        EXPECT_EQ(flushesVistos, (std::vector{io::AtomicFile::Flush::File, io::AtomicFile::Flush::Folder}));
+        EXPECT_EQ(vistos, (std::vector{io::Flush::File, io::Flush::Folder}));
         EXPECT_TRUE(noLugarAoFlushDaPasta) << "the folder is flushed once the new file holds the name";
         EXPECT_FALSE(arquivo.isOpen());
+        EXPECT_EQ(le(caminho("p.txt")), "novo");
     }
 }
 
 TEST_F(AtomicFileTest, aFileDroppedDuringASlowFlushIsGoneAtOnce)
 {
-    testsupport::DiscoLento::prepara();
     QElapsedTimer relogio;
     {
-        io::AtomicFile arquivo(caminho("l.txt"));
+        io::AtomicFile arquivo(caminho("l.txt"), testsupport::DiscoLento::disco());
         const QByteArray bloco(1024 * 1024, 'l');
         for (int i = 0; i < 33; ++i)
             arquivo.write(bloco);

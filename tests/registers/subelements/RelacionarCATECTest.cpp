@@ -94,12 +94,19 @@ TEST_F(RelacionarCATECTest, listsTheCategoriesOfTheCommitmentsWithCourtDescripti
         << "the categories of commitments, current or previous, once each";
     EXPECT_EQ(valoresColuna(d.cdsCATEC, u"COD_TCE"_qs),
               (QStringList{u"3.1.90.11.01"_qs, u"3.3.90.30.01"_qs, u"3.3.90.30.07"_qs, u""_qs, u"3.3.90.36.06"_qs,
-                           u"3.3.90.36.51"_qs, u"3.3.90.39.05"_qs, u"4.4.90.51.01"_qs}));
+                           u"3.3.90.36.51"_qs, u"3.3.90.39.78"_qs, u"4.4.90.51.01"_qs}));
     EXPECT_EQ(valoresColuna(d.cdsCATEC, u"NDESDO_TCE"_qs),
               (QStringList{u"VENCIMENTOS E SALÁRIOS"_qs, u"COMBUSTÍVEIS E LUBRIFICANTES AUTOMOTIVOS"_qs,
                            u"GÊNEROS DE ALIMENTAÇÃO"_qs, u""_qs,
-                           u"SERVIÇOS TÉCNICOS PROFISSIONAIS"_qs, u""_qs, u"SERVIÇOS TÉCNICOS PROFISSIONAIS"_qs,
+                           u"SERVIÇOS TÉCNICOS PROFISSIONAIS"_qs, u""_qs, u"LIMPEZA E CONSERVAÇÃO"_qs,
                            u"OBRAS DE EDIFICAÇÕES"_qs}));
+    // Each category the demo relates names the court's sub-element of its own
+    // meaning: the court's description is part of the category's name.
+    const QStringList nomes = valoresColuna(d.cdsCATEC, u"NOME"_qs);
+    const QStringList descricoes = valoresColuna(d.cdsCATEC, u"NDESDO_TCE"_qs);
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        EXPECT_TRUE(nomes[i].contains(descricoes.value(i))) << nomes[i].toStdString() << " shows the court's "
+                                                             << descricoes.value(i).toStdString();
     auto *delegado = dynamic_cast<DelegadoGradeCadastro *>(tela.DBGrid1->itemDelegate());
     ASSERT_NE(delegado, nullptr);
     QStringList vermelhas;

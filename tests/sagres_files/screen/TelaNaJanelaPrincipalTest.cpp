@@ -1,9 +1,11 @@
 // The generation screen inside the main window, at the laptop sizes the
 // accountants work on.
+#include "tests/sagres_files/support/EscritorTeste.h"
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 
 #include "core/app/FabricaTelas.h"
 #include "core/app/TFrmPrincipalPB2019.h"
+#include "sagres_files/run/TTela.h"
 #include "sagres_files/screen/TfrmGeraArquivoTXT.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSplitter>
@@ -25,6 +28,7 @@
 #include <QSplitterHandle>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -60,6 +64,33 @@ protected:
 
     /// No label of either page of the screen is cut or hidden sideways.
     void confereRotulos(bool fonteMaior);
+
+    /// The generation screen the main window holds.
+    static TfrmGeraArquivoTXT *tela(const TFrmPrincipalPB2019 &janela)
+    {
+        return qobject_cast<TfrmGeraArquivoTXT *>(janela.area()->currentSubWindow()->widget());
+    }
+
+    /// Runs the demo's March for the town hall with the court's tables the
+    /// demo installs, before register 4's first use: no category related to
+    /// the court's sub-elements, so the March commitments and their
+    /// liquidations and payments are rejected with the register's longest
+    /// SOLUÇÃO.
+    void rodaMarcoSemSubelementos(TfrmGeraArquivoTXT &tela)
+    {
+        const QDir tabelas(testsupport::fixturePath(u"court"_s));
+        for (const QString &tabela : tabelas.entryList({u"*.XML"_s}, QDir::Files)) {
+            QFile::remove(inst.pastaTabdef() + tabela);
+            ASSERT_TRUE(QFile::copy(tabelas.filePath(tabela), inst.pastaTabdef() + tabela)) << tabela.toStdString();
+        }
+        inst.executa(u"UPDATE TABCATEC SET COD_TCE = NULL"_s);
+        tela.cboMesSAGRES->setCurrentIndex(3);
+        emit tela.cboMesSAGRES->activated(3);
+        tela.edCaminho->setText(inst.saida());
+        tela.edEmpresa->setText(u"1"_s);
+        tela.edUnidade->setText(u"201045"_s);
+        tela.btnGeraArq->click();
+    }
 
     testsupport::InstalacaoGeracao inst;
 };
@@ -113,34 +144,38 @@ double contraste(QColor a, QColor b)
 // SOLUÇÃO wrap (to three lines, when the two texts had the same width); the
 // log opens under the divider with five of them whole at once, without the tip; the divider's handle shows; and dragged to give the
 // log all it can, the status list above keeps three rows in view.
+/// Rows of the error log whole in view.
+int errosInteiros(const QTableView &grade)
+{
+    return linhasInteiras(
+        grade, [&grade](int r) { return grade.rowViewportPosition(r); }, [&grade](int r) { return grade.rowHeight(r); });
+}
+
+/// Drags the divider's handle `dy` pixels down (up when negative), as the mouse does.
+void arrasta(QSplitterHandle &alca, int dy)
+{
+    const QPointF inicio = QRectF(alca.rect()).center();
+    const QPointF fim = inicio + QPointF(0, dy);
+    QMouseEvent aperta(QEvent::MouseButtonPress, inicio, alca.mapToGlobal(inicio), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(&alca, &aperta);
+    QMouseEvent move(QEvent::MouseMove, fim, alca.mapToGlobal(fim), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&alca, &move);
+    QMouseEvent solta(QEvent::MouseButtonRelease, fim, alca.mapToGlobal(fim), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&alca, &solta);
+}
+
 TEST_P(TelaNaJanelaPrincipal, theErrorLogShowsFiveWholeRowsOfTheDemosMarchRun)
 {
-    // The court's tables the demo installs, as the run reads them.
-    const QDir tabelas(testsupport::fixturePath(u"court"_s));
-    for (const QString &tabela : tabelas.entryList({u"*.XML"_s}, QDir::Files)) {
-        QFile::remove(inst.pastaTabdef() + tabela);
-        ASSERT_TRUE(QFile::copy(tabelas.filePath(tabela), inst.pastaTabdef() + tabela)) << tabela.toStdString();
-    }
-    // Register 4 before its first use: no category related to the court's
-    // sub-elements, so the March commitments and their liquidations and
-    // payments are rejected with the register's longest SOLUÇÃO.
-    inst.executa(u"UPDATE TABCATEC SET COD_TCE = NULL"_s);
     const auto janela = abreGeracao(GetParam());
-    auto *tela = qobject_cast<TfrmGeraArquivoTXT *>(janela->area()->currentSubWindow()->widget());
+    TfrmGeraArquivoTXT *tela = TelaNaJanelaPrincipal::tela(*janela);
     ASSERT_NE(tela, nullptr);
-    tela->cboMesSAGRES->setCurrentIndex(3);
-    emit tela->cboMesSAGRES->activated(3);
-    tela->edCaminho->setText(inst.saida());
-    tela->edEmpresa->setText(u"1"_s);
-    tela->edUnidade->setText(u"201045"_s);
-    tela->btnGeraArq->click();
+    rodaMarcoSemSubelementos(*tela);
 
     QTableView *grade = tela->DBGridLog;
     ASSERT_GE(grade->model()->rowCount(), TfrmGeraArquivoTXT::LinhasErrosVisiveis) << "the March run's rejected rows";
-    const auto inteiras = [grade] {
-        return linhasInteiras(
-            *grade, [grade](int r) { return grade->rowViewportPosition(r); }, [grade](int r) { return grade->rowHeight(r); });
-    };
+    const auto inteiras = [grade] { return errosInteiros(*grade); };
     EXPECT_TRUE(QTest::qWaitFor([&] { return inteiras() >= TfrmGeraArquivoTXT::LinhasErrosVisiveis; }))
         << inteiras() << " whole rows in " << grade->viewport()->height() << " pixels";
     int maisAlta = 0;
@@ -172,6 +207,69 @@ TEST_P(TelaNaJanelaPrincipal, theErrorLogShowsFiveWholeRowsOfTheDemosMarchRun)
               TfrmGeraArquivoTXT::LinhasStatusVisiveis)
         << lista->viewport()->height() << " pixels for the status list";
     EXPECT_GE(inteiras(), TfrmGeraArquivoTXT::LinhasErrosVisiveis);
+}
+
+// The screen opens with the error log collapsed under the divider (no run has
+// errors yet); a short drag up opens it at its least height. Once a run has
+// shown errors, a drag down past the screen's bottom leaves the log at that
+// height, five of its rows whole: the divider never hides the log entirely.
+TEST_P(TelaNaJanelaPrincipal, theDividerNeverHidesTheErrorLogEntirely)
+{
+    const auto janela = abreGeracao(GetParam());
+    TfrmGeraArquivoTXT *tela = TelaNaJanelaPrincipal::tela(*janela);
+    ASSERT_NE(tela, nullptr);
+    QSplitter *divisor = tela->RzSplitter1;
+    QTableView *grade = tela->DBGridLog;
+    EXPECT_EQ(divisor->sizes().value(1), 0) << "collapsed when the screen opens";
+    arrasta(*divisor->handle(1), -5);
+    EXPECT_GE(grade->height(), grade->minimumHeight()) << "opened at its least height by a short drag";
+    EXPECT_GT(grade->minimumHeight(), 0);
+
+    rodaMarcoSemSubelementos(*tela);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errosInteiros(*grade) >= TfrmGeraArquivoTXT::LinhasErrosVisiveis; }));
+    for (const int passo : {divisor->sizes().value(1) - 20, divisor->height()}) {
+        arrasta(*divisor->handle(1), passo);
+        EXPECT_GT(divisor->sizes().value(1), 0) << "dragged " << passo << " pixels down";
+        EXPECT_GE(errosInteiros(*grade), TfrmGeraArquivoTXT::LinhasErrosVisiveis)
+            << "dragged " << passo << " pixels down: " << grade->viewport()->height() << " pixels for the log";
+    }
+    if (qEnvironmentVariableIsSet("PRAVOLT_CAPTURAS"))
+        janela->grab().save(qEnvironmentVariable("PRAVOLT_CAPTURAS")
+                            + u"/geracao-erros-menor-%1x%2.png"_s.arg(GetParam().width()).arg(GetParam().height()));
+}
+
+// After the demo's March run every column of the status list is in view
+// without a sideways bar, its titles whole, the lines, date and size whole;
+// a file's name or path cut to its column reads whole over the mouse.
+TEST_P(TelaNaJanelaPrincipal, theStatusListReadsWholeAfterTheDemosMarchRun)
+{
+    const auto janela = abreGeracao(GetParam());
+    TfrmGeraArquivoTXT *tela = TelaNaJanelaPrincipal::tela(*janela);
+    ASSERT_NE(tela, nullptr);
+    rodaMarcoSemSubelementos(*tela);
+    QTreeWidget *lista = tela->lstStatus;
+    ASSERT_GE(lista->topLevelItemCount(), 20);
+    const QAbstractItemView &vista = *lista;
+    const auto cabe = [&](int coluna) { return vista.sizeHintForColumn(coluna) <= lista->columnWidth(coluna); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cabe(ListaTela::Tamanho); })) << "the columns shared out after the run";
+    EXPECT_FALSE(lista->horizontalScrollBar()->isVisible());
+    int larguras = 0;
+    for (int coluna = 0; coluna < lista->columnCount(); ++coluna) {
+        const QString titulo = lista->headerItem()->text(coluna);
+        EXPECT_GE(lista->columnWidth(coluna), lista->header()->sectionSizeHint(coluna)) << titulo.toStdString();
+        larguras += lista->columnWidth(coluna);
+    }
+    EXPECT_LE(larguras, lista->viewport()->width());
+    for (const int coluna : {ListaTela::Linhas, ListaTela::Data, ListaTela::Tamanho})
+        EXPECT_TRUE(cabe(coluna)) << lista->headerItem()->text(coluna).toStdString();
+    for (int linha = 0; linha < lista->topLevelItemCount(); ++linha) {
+        const QTreeWidgetItem *item = lista->topLevelItem(linha);
+        for (const int coluna : {ListaTela::Arquivo, ListaTela::Caminho})
+            EXPECT_EQ(item->toolTip(coluna), item->text(coluna)) << item->text(ListaTela::Arquivo).toStdString();
+    }
+    if (qEnvironmentVariableIsSet("PRAVOLT_CAPTURAS"))
+        janela->grab().save(qEnvironmentVariable("PRAVOLT_CAPTURAS")
+                            + u"/geracao-status-%1x%2.png"_s.arg(GetParam().width()).arg(GetParam().height()));
 }
 
 /// The widgets of a page that write a text which must read whole.
@@ -253,6 +351,59 @@ void TelaNaJanelaPrincipal::confereRotulos(bool fonteMaior)
                                       .arg(GetParam().height())
                                       .arg(fonteMaior ? u"-maior"_s : QString()));
     }
+}
+
+// Closing the main window while a run is under way leaves the window, the
+// generation screen and its run in place, whichever way the close comes: the
+// window manager's (its close box, Alt+F4), the window's own (as Esc closes
+// it) or "Sair". Once the run has ended, the window closes.
+TEST(JanelaPrincipalDuranteGeracao, staysWhileARunIsUnderWayAndClosesOnceItHasEnded)
+{
+    testsupport::InstalacaoGeracao inst;
+    DependenciasPrincipal d;
+    d.aoDestruir = [] {};
+    d.criaModulos = [] {};
+    TFrmPrincipalPB2019 janela(std::move(d));
+    janela.show();
+    janela.Executa(u"spSAGRES"_s);
+    QMdiSubWindow *filha = janela.area()->currentSubWindow();
+    ASSERT_NE(filha, nullptr);
+    auto *tela = qobject_cast<TfrmGeraArquivoTXT *>(filha->widget());
+    ASSERT_NE(tela, nullptr);
+
+    const std::pair<const char *, std::function<void()>> fechamentos[] = {
+        {"the window manager's close", [&] { janela.windowHandle()->close(); }},
+        {"the window's own close", [&] { janela.close(); }},
+        {"\"Sair\"", [&] { janela.Executa(u"SpeedButton1"_s); }},
+    };
+    // Each close comes while the run's first file is being written.
+    std::vector<std::string> fechou;
+    tela->modulo().Escritores[1] = [&](TDM_GeraArquivoTXT &m) {
+        EXPECT_TRUE(m.EmExecucao());
+        for (const auto &[como, fecha] : fechamentos) {
+            fecha();
+            if (!janela.isVisible() || !tela->isVisible())
+                fechou.push_back(como);
+        }
+        ExecutaEscritor(m, testsupport::EscritorTeste(1));
+    };
+    tela->cboMesSAGRES->setCurrentIndex(3);
+    emit tela->cboMesSAGRES->activated(3);
+    tela->edCaminho->setText(inst.saida());
+    tela->edEmpresa->setText(u"1"_s);
+    tela->edUnidade->setText(u"201045"_s);
+    for (QCheckBox *caixa : tela->Ch)
+        caixa->setChecked(caixa == tela->Ch[1]);
+    tela->btnGeraArq->click();
+
+    EXPECT_EQ(fechou, std::vector<std::string>()) << "closed during the run";
+    EXPECT_FALSE(tela->modulo().EmExecucao());
+    ASSERT_EQ(tela->lstStatus->topLevelItemCount(), 1) << "the run went to its end";
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(janela.area()->currentSubWindow(), filha);
+
+    EXPECT_TRUE(janela.windowHandle()->close()) << "no run under way";
+    EXPECT_FALSE(janela.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Laptops, TelaNaJanelaPrincipal, ::testing::Values(QSize(1280, 720), QSize(1366, 768)),

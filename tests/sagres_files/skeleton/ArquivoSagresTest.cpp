@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <unistd.h>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -82,4 +84,50 @@ TEST(CampoArquivo, everyCharacterIsWrittenAsTheEncoderWritesItsCleanedForm)
         bytes += esperado(campo);
     }
     EXPECT_EQ(escreve(campos), bytes + "\r\n");
+}
+
+TEST(RegistroEntregue, eachRecordIsToldAsItsLineEndsAndAFileGivenUpWritesNothingMore)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(u"x.txt"_s);
+    QByteArray entregues;
+    qsizetype gravados = 0;
+    DestinoArquivos destino;
+    destino.registroEntregue = [&](const QString &arquivo, QByteArrayView registro) {
+        EXPECT_EQ(arquivo, caminho);
+        EXPECT_TRUE(registro.endsWith("\r\n"));
+        entregues += registro.toByteArray();
+    };
+    destino.disco.write = [&](int fd, const void *dados, size_t tamanho) {
+        gravados += qsizetype(tamanho);
+        return ::write(fd, dados, tamanho);
+    };
+    // Past a block of the buffer, so records are told on both sides of a write.
+    constexpr int linhas = 12000;
+    {
+        ArquivoSagres arquivo(caminho, destino);
+        for (int i = 0; i < linhas; ++i) {
+            arquivo.campo(u"LINHA %1 AÇÃO"_s.arg(i), 100);
+            arquivo.fimLinha();
+        }
+        arquivo.fecha();
+    }
+    QFile lido(caminho);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(entregues, lido.readAll());
+    EXPECT_EQ(entregues.size(), linhas * 102);
+
+    entregues.clear();
+    gravados = 0;
+    {
+        ArquivoSagres arquivo(caminho, destino);
+        arquivo.campo(u"REJEITADA"_s, 10);
+        arquivo.fimLinha();
+        arquivo.descarta();
+        EXPECT_EQ(arquivo.linhas(), 1);
+        EXPECT_EQ(arquivo.tamanho(), 12);
+    }
+    EXPECT_EQ(entregues, QByteArray("REJEITADA \r\n"));
+    EXPECT_EQ(gravados, 0) << "a file given up is not written to its end";
+    EXPECT_FALSE(QFileInfo::exists(caminho)) << "the earlier file went with it";
 }

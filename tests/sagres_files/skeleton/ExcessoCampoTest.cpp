@@ -63,6 +63,12 @@ const std::vector<Caso> casos = {
     {"bank account of fourteen digits", [] { return CampoDigitos(13, u"CONTA"_s); }, u"'1234567890123-4'"_s,
      QString(13, u' '), u"VALOR 12345678901234 EXCEDE O TAMANHO DO CAMPO NÚMERO DA CONTA BANCÁRIA (13 CARACTERES)"_s,
      SolucaoContaBancaria()},
+    {"zero-padded code padded on the left", [] { return CampoRegistro(9, FormatoCampo::Zeros, u"V"_s); },
+     u"'1.1.1.1'"_s, u"000001111"_s, {}},
+    {"zero-padded code with zeros beyond its width", [] { return CampoRegistro(9, FormatoCampo::Zeros, u"V"_s); },
+     u"'0123456789'"_s, u"123456789"_s, {}},
+    {"zero-padded code one digit longer", [] { return CampoRegistro(9, FormatoCampo::Zeros, u"V"_s); },
+     u"'1234567890'"_s, QString(9, u' '), u"VALOR 1234567890 EXCEDE O TAMANHO DO CAMPO V (9 CARACTERES)"_s, geral},
     {"computed code, named by its position", [] { return calculado(2, u"123"_s); }, u"1"_s, u"  "_s,
      u"VALOR 123 EXCEDE O TAMANHO DO CAMPO Nº 1 (2 CARACTERES)"_s, geral},
     {"computed code with blanks after it", [] { return calculado(2, u"12   "_s); }, u"1"_s, u"12"_s, {}},
@@ -97,7 +103,7 @@ TEST_P(ExcessoCampo, aNumberLongerThanItsFieldRejectsTheRowAndATextIsCut)
         d.campos = {c.campo(), {6, FormatoCampo::Terminador}};
         ExecutaEscritor(m, d);
     };
-    testsupport::ArquivosGerados guarda;
+    testsupport::ArquivosGerados guarda(*inst.modulo);
     inst.modulo->_Gerar();
 
     const QString nome = inst.modulo->Valores.prefixoNome + u"Acao.txt"_s;

@@ -25,7 +25,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stdio.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -219,43 +221,75 @@ INSTANTIATE_TEST_SUITE_P(
                      QByteArray("antigo\r\n")}),
     [](const testing::TestParamInfo<CasoAnterior> &info) { return std::string(info.param.caso); });
 
-// --- a full disk ----------------------------------------------------------------------
-
-int bytesAteCheio = 0;
-QString pastaCheia;
-
-/// A disk with room for `bytesAteCheio` more bytes in `pastaCheia`; other
-/// folders are on other disks.
-ssize_t discoQuaseCheio(int fd, const void *dados, size_t tamanho)
+TEST(ArquivoAnterior, aFileThatCannotGoBackUnderItsNameFailsTheFileNamingWhereItIsKept)
 {
-    const QString arquivo = QFile::symLinkTarget(u"/proc/self/fd/%1"_s.arg(fd));
-    if (!arquivo.startsWith(pastaCheia))
-        return ::write(fd, dados, tamanho);
-    if (bytesAteCheio <= 0) {
-        errno = ENOSPC;
-        return -1;
+    // This run gives its file up (a rejected row) after another run put its
+    // fresh file in place, and the system refuses to put that one back.
+    InstalacaoGeracao inst;
+    const QString caminho = inst.saida() + arquivoAcao;
+    escreveAnterior(caminho);
+    DescricaoEscritor d = escritorDeTextos(u"SELECT 'NOVO' AS T, 7 AS N FROM RDB$DATABASE"_s);
+    d.verificacoes = {{[caminho](const LinhaConsulta &, TDM_GeraArquivoTXT &) {
+                           io::AtomicFile outra(caminho);
+                           outra.write("da outra execucao\r\n");
+                           outra.commit();
+                           return true;
+                       },
+                       {}, u"REJEITADA"_s, u"CORRIJA"_s}};
+    inst.modulo->Destino.disco.rename = [](const char *de, const char *para, unsigned flags) {
+        if (flags & RENAME_NOREPLACE) {
+            errno = EIO;
+            return -1;
+        }
+        return io::systemRename(de, para, flags);
+    };
+    try {
+        geraComEscritor(inst, d);
+        ADD_FAILURE() << "the file was given up as if the other one were back";
+    } catch (const std::exception &erro) {
+        const QStringList ficaram = arquivosEm(inst.saida());
+        ASSERT_EQ(ficaram.size(), 1) << ficaram.join(u' ').toStdString();
+        const QString guardado = inst.saida() + ficaram.at(0);
+        EXPECT_EQ(conteudo(guardado), "da outra execucao\r\n") << "the other run's file is kept";
+        EXPECT_EQ(QString::fromUtf8(erro.what()),
+                  u"Erro de E/S ao repor o arquivo \"%1\", que outra gravação pôs em seu lugar: ele ficou guardado "
+                  u"como \"%2\": Erro de entrada/saída"_s.arg(caminho, guardado));
     }
-    const size_t cabe = std::min<size_t>(tamanho, size_t(bytesAteCheio));
-    bytesAteCheio -= int(cabe);
-    return ::write(fd, dados, cabe);
+    EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), u"falhou"_s);
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Falhou);
+    EXPECT_TRUE(inst.interacao.messages.empty()) << inst.interacao.lastText().toStdString();
 }
 
-struct DiscoCheio {
-    DiscoCheio(const QString &pasta, int espaco)
-    {
-        pastaCheia = QFileInfo(pasta).canonicalFilePath();
-        bytesAteCheio = espaco;
-        io::AtomicFile::setWriteFunction(&discoQuaseCheio);
-    }
-    ~DiscoCheio() { io::AtomicFile::setWriteFunction(nullptr); }
-};
+// --- a full disk ----------------------------------------------------------------------
+
+/// A disk with room for `espaco` more bytes in `pasta`; other folders are on
+/// other disks.
+io::Disk discoQuaseCheio(const QString &pasta, int espaco)
+{
+    io::Disk disco;
+    disco.write = [pasta = QFileInfo(pasta).canonicalFilePath(),
+                   resta = std::make_shared<size_t>(size_t(espaco))](int fd, const void *dados,
+                                                                      size_t tamanho) -> ssize_t {
+        if (!QFile::symLinkTarget(u"/proc/self/fd/%1"_s.arg(fd)).startsWith(pasta))
+            return ::write(fd, dados, tamanho);
+        if (*resta == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const ssize_t escritos = ::write(fd, dados, std::min(tamanho, *resta));
+        if (escritos > 0)
+            *resta -= size_t(escritos);
+        return escritos;
+    };
+    return disco;
+}
 
 TEST(DiscoCheio, aWriterThatRunsOutOfDiskKeepsTheEarlierFileIsListedAsFailedAndSaysWhy)
 {
     InstalacaoGeracao inst;
     escreveAnterior(inst.saida() + arquivoAcao);
 
-    const DiscoCheio disco(inst.saida(), 10);
+    inst.modulo->Destino.disco = discoQuaseCheio(inst.saida(), 10);
     try {
         geraMarco3(inst);
         FAIL() << "the run went on";
@@ -274,6 +308,25 @@ TEST(DiscoCheio, aWriterThatRunsOutOfDiskKeepsTheEarlierFileIsListedAsFailedAndS
     EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Falhou);
 }
 
+TEST(DiscoCheio, aFileWithRejectedRowsIsGivenUpOnAFullDiskAndTakesTheEarlierFileWithIt)
+{
+    // Giving a file up writes nothing of it: a full disk does not stop it.
+    InstalacaoGeracao inst;
+    escreveAnterior(inst.saida() + arquivoAcao);
+    DescricaoEscritor d = escritorDeTextos(u"SELECT 'NOVO' AS T, 7 AS N FROM RDB$DATABASE"_s);
+    d.verificacoes = {{[](const LinhaConsulta &, TDM_GeraArquivoTXT &) { return true; }, {}, u"REJEITADA"_s,
+                       u"CORRIJA"_s}};
+    inst.modulo->Destino.disco = discoQuaseCheio(inst.saida(), 0);
+    geraComEscritor(inst, d);
+
+    EXPECT_EQ(arquivosEm(inst.saida()), QStringList()) << "the earlier file is gone, no partial file is left";
+    const ControleMemoria &lista = inst.tela->lststatus;
+    ASSERT_EQ(lista.linhas(), 1);
+    EXPECT_EQ(lista.estado(0), 0);
+    EXPECT_EQ(lista.textoLinha(0, ListaTela::Linhas), u"1"_s);
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::ComErros);
+}
+
 TEST(DiscoCheio, aSettingsFileThatCannotBeSavedIsKeptAndTheRunEndsSayingWhy)
 {
     InstalacaoGeracao inst;
@@ -284,7 +337,7 @@ TEST(DiscoCheio, aSettingsFileThatCannotBeSavedIsKeptAndTheRunEndsSayingWhy)
     const QByteArray antes = original.readAll();
     original.close();
 
-    const DiscoCheio disco(QFileInfo(parametros).absolutePath(), 0);
+    inst.modulo->Destino.disco = discoQuaseCheio(QFileInfo(parametros).absolutePath(), 0);
     try {
         geraMarco3(inst);
         FAIL() << "the run went on";
@@ -297,36 +350,44 @@ TEST(DiscoCheio, aSettingsFileThatCannotBeSavedIsKeptAndTheRunEndsSayingWhy)
     EXPECT_FALSE(mostrou(inst, u"Arquivos Gerados Com Sucesso!"_s));
 }
 
-/// A folder whose own flush fails (a disk failing under it); other folders
-/// are on other disks.
-QString pastaSemFlush;
-
-int falhaFlushDaPasta(int fd, io::AtomicFile::Flush flush)
+TEST(DiscoCheio, aFolderThatFailsItsFlushAfterTheRenameStopsTheRunSayingTheFileIsInPlace)
 {
-    if (flush == io::AtomicFile::Flush::Folder && QFile::symLinkTarget(u"/proc/self/fd/%1"_s.arg(fd)) == pastaSemFlush) {
-        errno = EIO;
-        return -1;
-    }
-    return ::fsync(fd);
-}
-
-TEST(DiscoCheio, aFolderThatFailsItsFlushAfterTheRenameFailsTheFileAndSaysWhy)
-{
+    // The file is whole under its name; a disk that fails to write its folder
+    // gets no more files, and the period is not marked as sent.
     InstalacaoGeracao inst;
-    pastaSemFlush = QFileInfo(inst.saida()).canonicalFilePath();
-    io::AtomicFile::setSyncFunction(&falhaFlushDaPasta);
+    escreveAnterior(inst.saida() + arquivoAcao);
+    const fb::Value travaAntes = inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s);
+    const QString pasta = QFileInfo(inst.saida()).canonicalFilePath();
+    inst.modulo->Destino.disco.sync = [pasta](int fd, io::Flush flush) {
+        if (flush == io::Flush::Folder && QFile::symLinkTarget(u"/proc/self/fd/%1"_s.arg(fd)) == pasta) {
+            errno = EIO;
+            return -1;
+        }
+        return ::fsync(fd);
+    };
+    inst.escolheMes(3);
+    inst.preenche({2, 3});
+    testsupport::RegistraEscritorTeste(*inst.modulo, {2, 3});
     try {
-        geraMarco3(inst);
+        inst.modulo->_Gerar();
         ADD_FAILURE() << "the run went on";
     } catch (const std::exception &erro) {
-        const QString texto = QString::fromUtf8(erro.what());
-        EXPECT_TRUE(texto.contains(inst.saida() + arquivoAcao)) << erro.what();
-        EXPECT_TRUE(texto.endsWith(u"Erro de entrada/saída"_s)) << erro.what();
+        EXPECT_EQ(QString::fromUtf8(erro.what()),
+                  u"O arquivo \"%1\" está gravado inteiro com seu nome final, mas a pasta \"%2\" não pôde ser "
+                  u"descarregada no disco: Erro de entrada/saída"_s.arg(inst.saida() + arquivoAcao,
+                                                                         QFileInfo(inst.saida() + arquivoAcao).absolutePath()));
     }
-    io::AtomicFile::setSyncFunction(nullptr);
-    EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), u"falhou"_s) << "never listed as written";
+    EXPECT_NE(conteudo(inst.saida() + arquivoAcao), "antigo\r\n") << "the new file holds the name";
+    const ControleMemoria &lista = inst.tela->lststatus;
+    ASSERT_EQ(lista.linhas(), 1) << "no file after it";
+    EXPECT_EQ(lista.estado(0), 1);
+    EXPECT_EQ(lista.textoLinha(0, ListaTela::Linhas),
+              QString::number(testsupport::LinhasArquivo(inst.saida() + arquivoAcao).size()));
+    EXPECT_EQ(lista.textoLinha(0, ListaTela::Caminho), inst.saida() + arquivoAcao);
     EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Falhou);
     EXPECT_FALSE(mostrou(inst, u"Arquivos Gerados Com Sucesso!"_s));
+    EXPECT_EQ(inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).isNull(), travaAntes.isNull())
+        << "the period is not locked";
 }
 
 // --- special files and slow disks ------------------------------------------------------
@@ -364,7 +425,7 @@ TEST(SinalTermino, endsTheRunAtOnceWhileASlowDiskFlushesTheFile)
     InstalacaoGeracao inst;
     escreveAnterior(inst.saida() + arquivoAcao);
     InstalaSinaisTermino();
-    testsupport::DiscoLento::prepara();
+    inst.modulo->Destino.disco = testsupport::DiscoLento::disco();
     // Records of 4 KB: the signal comes once the first flush on the way
     // (at 32 MB) has begun, well before the 60 MB of the file's end.
     DescricaoEscritor d = escritorDeTextos(
@@ -383,7 +444,6 @@ TEST(SinalTermino, endsTheRunAtOnceWhileASlowDiskFlushesTheFile)
     const auto saida = std::chrono::steady_clock::now();
     EsqueceTerminoSinalizado();
     testsupport::DiscoLento::liberaFlush = true;
-    io::AtomicFile::setSyncFunction(nullptr);
 
     ASSERT_NE(*sinal, std::chrono::steady_clock::time_point()) << "no flush on the way before the signal";
     EXPECT_LT(saida - *sinal, std::chrono::seconds(3)) << "the run waited for the disk";
@@ -434,7 +494,7 @@ TEST(FilhoMorto, aKilledWriterLeavesTheEarlierFileAndItsPartialFileWhichTheNextR
     EXPECT_EQ(conteudo(caminho), "antigo\r\n") << "a cut file never has the final name";
     const QStringList deixados = arquivosEm(inst.saida());
     ASSERT_EQ(deixados.size(), 2) << deixados.join(u' ').toStdString();
-    EXPECT_TRUE(io::AtomicFile::isPartialOf(deixados.at(1), arquivoAcao)) << deixados.at(1).toStdString();
+    EXPECT_TRUE(io::PartialFile::isPartialOf(deixados.at(1), arquivoAcao)) << deixados.at(1).toStdString();
 
     geraMarco3(inst);
     EXPECT_EQ(arquivosEm(inst.saida()), QStringList{arquivoAcao}) << "the leftover is gone, the new file whole";

@@ -42,8 +42,7 @@ std::exception_ptr geraAcao(InstalacaoGeracao &inst, const QString &sql, CampoRe
 /// The text the application-wide handler shows for `erro`.
 QString naTela(std::exception_ptr erro)
 {
-    const ErroClassificado e = ClassificaExcecao(erro);
-    return TraduzExcecao(e.classe, e.mensagem, e.codigo).value_or(MensagemErro{}).texto;
+    return TraduzClassificado(ClassificaExcecao(erro)).value_or(MensagemErro{}).texto;
 }
 
 /// The run ended as failed, its file listed as failed and gone.
@@ -103,9 +102,33 @@ TEST(SaidaEscritor, aDatabaseErrorMidFileNamesTheFileAndItsBox)
         ADD_FAILURE() << "not told as a database error of the file";
     }
     const QString texto = naTela(erro);
-    EXPECT_TRUE(texto.contains(u"\""_s + inst.saida() + arquivoAcao + u"\" (03. Ações): "_s)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"\""_s + inst.saida() + arquivoAcao + u"\" (03. Ações):\r"_s)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(u"divide by zero"_s, Qt::CaseInsensitive)) << texto.toStdString();
     esperaFalhou(inst);
+}
+
+// The engine's texts for an unknown table or column take translations of
+// their own: the file and its box are named before them all the same.
+TEST(SaidaEscritor, aDatabaseErrorTranslatedFromTheEnginesTextStillNamesTheFileAndItsBox)
+{
+    struct Caso {
+        QString sql;
+        QString traducao;
+    };
+    const Caso casos[] = {
+        {u"SELECT T, N FROM NENHUMA"_s, u"A Tabela \"NENHUMA\" não foi encontrada no banco de dados !! \r"_s},
+        {u"SELECT NADA AS T, 1 AS N FROM RDB$DATABASE"_s, u"O Campo \"NADA\" não foi encontrado na tabela !! \r"_s},
+    };
+    for (const Caso &caso : casos) {
+        InstalacaoGeracao inst;
+        const std::exception_ptr erro = geraAcao(inst, caso.sql, {4, FormatoCampo::Fixo, u"0000"_s});
+        ASSERT_TRUE(erro);
+        const QString texto = naTela(erro);
+        EXPECT_TRUE(texto.startsWith(u"Erro do banco de dados ao gerar o arquivo \""_s + inst.saida() + arquivoAcao
+                                     + u"\" (03. Ações):\r"_s + caso.traducao))
+            << texto.toStdString();
+        esperaFalhou(inst);
+    }
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_P(CodigoLongo, rejectsItsRowNamingTheFieldAndNeverWritesItCut)
         inst.executa(sql);
     inst.escolheMes(1);
     inst.preenche(c.caixas);
-    ArquivosGerados guarda;
+    ArquivosGerados guarda(*inst.modulo);
     inst.modulo->_Gerar();
 
     data::DataSet &log = inst.modulo->cdsXML_Erros;

@@ -7,7 +7,6 @@
 // the same several splits, cheques, retentions, same-day reversals, missing
 // units and creditors, accounts without digits and second entity.
 #include "platform/fb/ScriptRunner.h"
-#include "platform/io/AtomicFile.h"
 #include "platform/text/Decimal.h"
 #include "tests/sagres_files/writers/ExecucaoDespesa.h"
 
@@ -18,26 +17,22 @@
 #include <QSet>
 
 #include <algorithm>
-#include <unistd.h>
 
 namespace testsupport {
 
 /// Keeps each file of a run as its writer wrote it, a file with rejected rows
 /// too, which never takes its final name: the rejected rows' records are in
-/// it beside the others. It watches the bytes on their way to the partial
-/// files while it lives (one at a time).
+/// it beside the others. It reads the records of `modulo`'s runs as the
+/// writers hand them over, while it lives.
 class ArquivosGerados final {
 public:
-    ArquivosGerados()
+    explicit ArquivosGerados(TDM_GeraArquivoTXT &modulo) : m_modulo(modulo)
     {
-        s_atual = this;
-        io::AtomicFile::setWriteFunction(&grava);
+        m_modulo.Destino.registroEntregue = [this](const QString &caminho, QByteArrayView registro) {
+            m_bytes[QFileInfo(caminho).fileName()].append(registro);
+        };
     }
-    ~ArquivosGerados()
-    {
-        io::AtomicFile::setWriteFunction(nullptr);
-        s_atual = nullptr;
-    }
+    ~ArquivosGerados() { m_modulo.Destino.registroEntregue = nullptr; }
     ArquivosGerados(const ArquivosGerados &) = delete;
     ArquivosGerados &operator=(const ArquivosGerados &) = delete;
 
@@ -55,33 +50,7 @@ public:
     }
 
 private:
-    static ssize_t grava(int fd, const void *dados, size_t tamanho)
-    {
-        const ssize_t escritos = ::write(fd, dados, tamanho);
-        if (escritos > 0 && s_atual)
-            s_atual->guarda(QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd)),
-                            QByteArray(static_cast<const char *>(dados), escritos));
-        return escritos;
-    }
-
-    /// Bytes written to the partial file `parcial` ("<name>.<token>.parcial"):
-    /// a new partial file of a name starts that name's file again.
-    void guarda(const QString &parcial, const QByteArray &bytes)
-    {
-        const QString nomeParcial = QFileInfo(parcial).fileName();
-        const QString semSufixo = nomeParcial.chopped(io::AtomicFile::partialSuffix.size());
-        const QString nome = semSufixo.left(semSufixo.lastIndexOf(u'.'));
-        if (nome.isEmpty() || !io::AtomicFile::isPartialOf(nomeParcial, nome))
-            return;
-        if (m_parcial.value(nome) != parcial) {
-            m_parcial[nome] = parcial;
-            m_bytes[nome].clear();
-        }
-        m_bytes[nome] += bytes;
-    }
-
-    static inline ArquivosGerados *s_atual = nullptr;
-    QMap<QString, QString> m_parcial;
+    TDM_GeraArquivoTXT &m_modulo;
     QMap<QString, QByteArray> m_bytes;
 };
 
@@ -106,7 +75,7 @@ protected:
         preparaRodada(mes, escritores);
         inst.tela->edempresa.defineTexto(empresa);
         inst.tela->edunidade.defineTexto(unidade);
-        ArquivosGerados guarda;
+        ArquivosGerados guarda(*inst.modulo);
         inst.modulo->_Gerar();
         m_gerados = guarda.arquivos();
     }

@@ -121,7 +121,7 @@ const Forma formas[] = {
     {"an extra-budget receipt on a code with no nature row", EscritorReceitaExtra, 3, u"ReceitaExtra.txt"_s,
      {{6, u"0005301"_s}, {13, u"218810102"_s}, {71, u"0000000000350,00"_s}}},
     {"an extra-budget receipt without court account", EscritorReceitaExtra, 3, u"ReceitaExtra.txt"_s,
-     {{6, u"0005304"_s}, {13, u"         "_s}},
+     {{6, u"0005304"_s}},
      u"RELACIONAMENTO RECEITA EXTRA|FICHA: 5303|CODIGO DA CONTA CONTABIL INVALIDO"_s},
     {"a receipt of an allocation without flag, in the extra-budget file", EscritorReceitaExtra, 3,
      u"ReceitaExtra.txt"_s, {{6, u"0005303"_s}}, u"RELACIONAMENTO RECEITA EXTRA|FICHA: 5302|"_s + semIndicacaoReceita},

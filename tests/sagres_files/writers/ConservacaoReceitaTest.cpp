@@ -357,10 +357,9 @@ TEST_F(ConservacaoReceita, extraBudgetRevenueTakesExtraBudgetAllocationsOnlyAndR
 {
     roda(entidades[0], {EscritorReceitaExtra});
     EXPECT_TRUE(registro(receitaExtra, u"0000807"_s).isEmpty()) << "a budget receipt is budget revenue only";
-    // Its receipt's record lacks the court account, left blank rather than
-    // zeros: the file is withheld.
+    // Its receipt's record lacks the court account: the file is withheld.
     EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|FICHA: 802|CONTA EXTRA ORCAMENTARIA DA FICHA NAO ENCONTRADA"_s));
-    EXPECT_EQ(campo(receitaExtra, u"0000808"_s, 13, 9), "         ");
+    EXPECT_EQ(campo(receitaExtra, u"0000808"_s, 13, 9), "000000000");
     EXPECT_FALSE(existe(receitaExtra.arquivo));
 }
 

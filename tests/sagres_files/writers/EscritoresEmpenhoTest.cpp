@@ -36,7 +36,7 @@ TEST_F(Empenhos, marchWritesEveryFileAsItsLayoutSays)
     EXPECT_EQ(empenho(u"0000013"_s),
               Registro({{u"201045"_s, 6}, {u"2019"_s, 4}, {u"02020"_s, 5}, {u"15"_s, 2}, {u"452"_s, 3},
                         {u"0004"_s, 4}, {u"2030"_s, 4}, {u"000000"_s, 6}, {u"3"_s, 1}, {u"3"_s, 1}, {u"90"_s, 2},
-                        {u"39"_s, 2}, {u"05"_s, 2}, {u"09"_s, 2}, {u"000000000"_s, 9}, {u"0000013"_s, 7},
+                        {u"39"_s, 2}, {u"78"_s, 2}, {u"09"_s, 2}, {u"000000000"_s, 9}, {u"0000013"_s, 7},
                         {u"1"_s, 1}, {u"15032019"_s, 8}, {u"0000000005000,00"_s, 16},
                         {u"LIMPEZA DO CANTEIRO DA OBRA DA CRECHE MUNICIPAL  TOMADA DE PRECOS 002 2019"_s, 255},
                         {u"."_s, 255}, {u"08912345000123"_s, 14}, {u"1"_s, 1}, {u"00000000"_s, 8},
@@ -93,15 +93,15 @@ TEST_F(Empenhos, errorsOfACreditorAndOfACommitmentOfTheSameNumberAreBothKept)
 TEST_F(Empenhos, theCourtChecksNameTheElementAndSubElementRead)
 {
     tabela("TCEPB_ELEMDESP_2013.XML", {u"ELEMENTO"_s}, {{u"39"_s}});
-    tabela("TCEPB_SUBELEMDESP_2013.XML", {u"ELEMENTO"_s, u"SUB"_s}, {{u"39"_s, u"005"_s}, {u"11"_s, u"002"_s}});
+    tabela("TCEPB_SUBELEMDESP_2013.XML", {u"ELEMENTO"_s, u"SUB"_s}, {{u"39"_s, u"078"_s}, {u"11"_s, u"002"_s}});
     inst.executa(u"DELETE FROM TCEPB_ORDENADOR WHERE UNIDADE = '1'"_s);
     rodaMarco();
     const QStringList e = erros();
     EXPECT_TRUE(e.contains(u"EMPENHOS|9|SUBELEMENTO INFORMADO NO EMPENHO - [3.1.90.11 (01) ] NÃO É VÁLIDO"_s))
         << e.join(u'\n').toStdString();
     EXPECT_TRUE(e.contains(u"EMPENHOS|11|CPF DO ORDENADOR INVALIDO PARA ENTIDADE: 1"_s))
-        << "sub-element 05 meets the court's 005; element 39 is known";
-    tabela("TCEPB_SUBELEMDESP_2013.XML", {u"ELEMENTO"_s, u"SUB"_s}, {{u"39"_s, u"005"_s}, {u"11"_s, u"001"_s}});
+        << "sub-element 78 meets the court's 078; element 39 is known";
+    tabela("TCEPB_SUBELEMDESP_2013.XML", {u"ELEMENTO"_s, u"SUB"_s}, {{u"39"_s, u"078"_s}, {u"11"_s, u"001"_s}});
     inst.criaModulo();
     rodaMarco();
     EXPECT_TRUE(erros().contains(u"EMPENHOS|9|ELEMENTO INFORMADO NO EMPENHO - [11] NÃO É VÁLIDO"_s))

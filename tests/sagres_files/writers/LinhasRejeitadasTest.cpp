@@ -53,7 +53,7 @@ public:
         inst.executa(u"DELETE FROM CONDIA_TCE"_s);
         const std::pair<const char *, const char *> contas[] = {
             {"999000000", "(0)"},  {"999110000", "(11)"}, {"999210000", " (2)"}, {"999200000", "(2)"},
-            {"999400000", "(4)"}, {"999600000", "(6)"},  {"999700000", "(7)"}};
+            {"999400000", "(4)"}, {"999600000", "(6)"},  {"999700000", "(7)"}, {"999800000", "(8)"}};
         for (const auto &[balco, especific] : contas)
             inst.executa(u"INSERT INTO CONPLA_TCE (BALCO, TITCO, ESPECIFIC) VALUES (?, 'TESTE', ?)"_s,
                          {fb::Value(balco), fb::Value(especific)});
@@ -149,6 +149,39 @@ struct Caso {
 
 const QString lancamentoContabil = u"LANÇAMENTO CONTABIL|"_s;
 const QString diarioFinanceiro = u"DIARIO FINANCEIRO|"_s;
+
+/// The rejected row of a piece of the conta-corrente code longer than its
+/// width, on the entry of the first line.
+QString pecaLonga(Execucao &e, const QString &peca, const QString &valor, int largura)
+{
+    return lancamentoContabil + u"SEQ. SAGRES: "_s + QString::number(e.numero(1)) + u" "_s + peca + u": "_s + valor
+           + u"|VALOR "_s + valor + u" EXCEDE O TAMANHO DO CAMPO "_s + peca + u" DA CONTA CORRENTE ("_s
+           + QString::number(largura) + u" CARACTERES)"_s;
+}
+
+/// A line of an account of type 2 with the document `ndoc` of unit 0201001.
+void linhaDocumento(Execucao &e, const char *ndoc, double credito, const char *ano = nullptr)
+{
+    e.linha({{u"BALCO"_s, "999200000"}, {u"CODLO"_s, "0201001"}, {u"NDOC"_s, ndoc}, {u"CREDI"_s, fb::Value(credito)},
+             {u"ANO_DOC"_s, ano ? fb::Value(ano) : fb::Value()}});
+}
+
+/// A line of an account of type 8: liquidation `numliq` of document 4711/2019.
+void linhaLiquidacao(Execucao &e, std::int64_t numliq, double credito)
+{
+    e.linha({{u"BALCO"_s, "999800000"}, {u"ANO_DOC"_s, "2019"}, {u"CODLO"_s, "0201001"}, {u"NDOC"_s, "4711"},
+             {u"NUMLIQ"_s, fb::Value(numliq)}, {u"ISF"_s, "F"}, {u"CREDI"_s, fb::Value(credito)}});
+}
+
+/// The town hall's bank account 70001-1 with the given bank and agency (SQL
+/// literals) and one detail row.
+void contaBancaria(Execucao &e, const QString &banco, const QString &agencia)
+{
+    e.inst.executa(u"INSERT INTO DESCON (CONTA, BANCO, AGENCIA, BALCO, RECUR, EMPRESA, DTLAN) VALUES ('70001-1', "_s
+                   + banco + u", "_s + agencia + u", '311201', 'PMAN - TESTE', 1, '01.01.2019')"_s);
+    e.inst.executa(u"INSERT INTO DESCON_DETALHE (CONTA, CONTAD, VINGRUPO, VINCODIGO, BALCO_TCE, SALDOINICIAL) "
+                   "VALUES ('70001-1', 1, '001', '001', '111110200', 0)"_s);
+}
 
 const Caso casos[] = {
     // --- accounting entries ---
@@ -252,6 +285,77 @@ const Caso casos[] = {
      [](Execucao &e) -> Esperado {
          const QString erro = u"SEQ. SAGRES: "_s + QString::number(e.numero(1)) + u"|TIPO DO LANÇAMENTO NÃO INFORMADO"_s;
          return {{diarioFinanceiro + erro, lancamentoContabil + erro}, {}};
+     }},
+    // --- pieces of the conta-corrente code ---
+    {"DocumentsLongerThanTheCodeAreEachRejectedWithoutAYear",
+     [](Execucao &e) {
+         linhaDocumento(e, "12345678", 100.0);
+         linhaDocumento(e, "22345678", 30.0);
+     },
+     [](Execucao &e) -> Esperado {
+         return {{pecaLonga(e, u"DOCUMENTO"_s, u"12345678"_s, 7), pecaLonga(e, u"DOCUMENTO"_s, u"22345678"_s, 7)},
+                 {}};
+     }},
+    {"DocumentLongerThanTheCodeIsRejectedWithAYearToo",
+     [](Execucao &e) {
+         linhaDocumento(e, "12345678", 10.0, "2019");
+     },
+     [](Execucao &e) -> Esperado {
+         return {{pecaLonga(e, u"DOCUMENTO"_s, u"12345678"_s, 7),
+                  lancamentoContabil + u"SEQ. SAGRES: "_s + QString::number(e.numero(1))
+                      + u" CONTA: 999200000|VALOR 12345678 EXCEDE O TAMANHO DO CAMPO NDOC (7 CARACTERES)"_s},
+                 {}};
+     }},
+    {"LiquidationsLongerThanTheCodeAreEachRejected",
+     [](Execucao &e) {
+         linhaLiquidacao(e, 12345678, 70.0);
+         linhaLiquidacao(e, 22345678, 30.0);
+     },
+     [](Execucao &e) -> Esperado {
+         return {{pecaLonga(e, u"LIQUIDAÇÃO"_s, u"12345678"_s, 7), pecaLonga(e, u"LIQUIDAÇÃO"_s, u"22345678"_s, 7)},
+                 {}};
+     }},
+    {"LiquidationsWithinTheirWidthStayApart",
+     [](Execucao &e) {
+         linhaLiquidacao(e, 1234567, 70.0);
+         linhaLiquidacao(e, 2234567, 30.0);
+     },
+     [](Execucao &e) -> Esperado {
+         Lancamento l{u"999800000"_s, u"0000000000070,00"_s, u"20190201000047111234567F"_s, u"08"_s};
+         l.ano = u"2019"_s;
+         l.codlo = u"02010"_s;
+         l.ndoc = u"0004711"_s;
+         Lancamento m = l;
+         m.valor = u"0000000000030,00"_s;
+         m.conta = u"20190201000047112234567F"_s;
+         return {{}, {e.registro(l), e.registro(m)}};
+     }},
+    {"BankStoredWithOneDigitIsPaddedAsTheBankFilesPadIt",
+     [](Execucao &e) {
+         contaBancaria(e, u"'1'"_s, u"'1234-5'"_s);
+         e.linha({{u"BALCO"_s, "111110200"}, {u"CONTA"_s, "70001-1"}});
+     },
+     [](Execucao &e) -> Esperado {
+         return {{}, {e.registro({u"111110200"_s, u"0000000000010,00"_s, u"00101234500000007000111F"_s, u"05"_s})}};
+     }},
+    {"BankWithLeadingZeroBeyondItsWidthKeepsItsDigits",
+     [](Execucao &e) {
+         e.inst.executa(u"ALTER TABLE DESCON ALTER BANCO TYPE VARCHAR(5)"_s);
+         contaBancaria(e, u"'0341'"_s, u"'1234-5'"_s);
+         e.linha({{u"BALCO"_s, "111110200"}, {u"CONTA"_s, "70001-1"}});
+     },
+     [](Execucao &e) -> Esperado {
+         return {{}, {e.registro({u"111110200"_s, u"0000000000010,00"_s, u"34101234500000007000111F"_s, u"05"_s})}};
+     }},
+    {"BankAndAgencyLongerThanTheirWidthsAreRejected",
+     [](Execucao &e) {
+         e.inst.executa(u"ALTER TABLE DESCON ALTER BANCO TYPE VARCHAR(5)"_s);
+         e.inst.executa(u"ALTER TABLE DESCON ALTER AGENCIA TYPE VARCHAR(10)"_s);
+         contaBancaria(e, u"'1234'"_s, u"'123456-7'"_s);
+         e.linha({{u"BALCO"_s, "111110200"}, {u"CONTA"_s, "70001-1"}});
+     },
+     [](Execucao &e) -> Esperado {
+         return {{pecaLonga(e, u"BANCO"_s, u"1234"_s, 3), pecaLonga(e, u"AGÊNCIA"_s, u"1234567"_s, 6)}, {}};
      }},
     // --- financial journal ---
     {"EntryInBothHalvesOfTheQueryIsWrittenOnce",

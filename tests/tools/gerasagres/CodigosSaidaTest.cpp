@@ -48,6 +48,26 @@ TEST(CodigosSaida, theUsageListsThem)
         EXPECT_TRUE(s.texto.contains(codigo)) << codigo.toStdString() << "\n" << s.texto.toStdString();
 }
 
+// Asking for help is no mistake: the usage goes to the standard output and
+// the command succeeds, whatever else the line holds.
+TEST(CodigosSaida, askingForHelpPrintsTheUsageAndSucceeds)
+{
+    for (const QStringList &argumentos : {QStringList{u"--help"_s}, QStringList{u"-h"_s},
+                                          QStringList{u"--mes"_s, u"13"_s, u"--nada"_s, u"--help"_s}}) {
+        QProcess processo;
+        processo.start(QStringLiteral(GERASAGRES_BIN), argumentos);
+        ASSERT_TRUE(processo.waitForFinished(-1));
+        const QString saida = QString::fromUtf8(processo.readAllStandardOutput());
+        const QString erro = QString::fromUtf8(processo.readAllStandardError());
+        const std::string linha = argumentos.join(u' ').toStdString();
+        EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit) << linha;
+        EXPECT_EQ(processo.exitCode(), CodigoSaida::Sucesso) << linha << "\n" << erro.toStdString();
+        EXPECT_TRUE(saida.startsWith(u"uso: gerasagres --ini"_s)) << linha << "\n" << saida.toStdString();
+        EXPECT_TRUE(saida.contains(u"7 interrompida por SIGTERM ou SIGINT."_s)) << linha;
+        EXPECT_TRUE(erro.isEmpty()) << linha << "\n" << erro.toStdString();
+    }
+}
+
 TEST(CodigosSaida, theCommandEndsWithTheCodeOfWhatHappened)
 {
     testsupport::InstalacaoDemo inst;

@@ -133,7 +133,7 @@ TEST(ExecucaoGeracao, aDatabaseErrorMidFileIsReportedWithTheFileAndItsBox)
     } catch (...) {
         const QString texto = gerasagres::DescreveErro(std::current_exception());
         const QString arquivo = inst.saida() + u"201045032019DiarioFinanceiro.txt"_s;
-        EXPECT_TRUE(texto.contains(u"\""_s + arquivo + u"\" (31. Diário Financeiro): "_s)) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(u"\""_s + arquivo + u"\" (31. Diário Financeiro):\n"_s)) << texto.toStdString();
         EXPECT_TRUE(texto.contains(u"divide by zero"_s, Qt::CaseInsensitive)) << texto.toStdString();
     }
 }

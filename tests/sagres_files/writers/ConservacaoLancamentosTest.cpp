@@ -1,0 +1,96 @@
+// Every journal line of March once in the accounting-entries file, under its
+// own entry, account and conta-corrente code: the records of each entry and
+// account add up to a plain sum of its journal lines, no two records carry
+// one key, and a code piece longer than its width is a rejected row naming
+// the entry and the piece, never a code cut into another's.
+#include "tests/sagres_files/writers/Conservacao.h"
+
+#include "sagres_files/writers/EscritorDiario.h"
+#include "platform/fb/Statement.h"
+#include "sagres_files/writers/EscritorLancamentos.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace testsupport;
+
+namespace {
+
+constexpr int largura = 95;
+constexpr int inicioEntrada = 6;
+constexpr int inicioConta = 14;
+constexpr int inicioLado = 23;
+constexpr int inicioValor = 24;
+constexpr int inicioCodigo = 40;
+
+DescricaoEscritor lancamentos()
+{
+    return EscritorLancamentoContabil();
+}
+
+/// The town hall's journal lines of March the file reads, summed per entry
+/// and account: the period, the entity (with the entries of kind 2 of every
+/// entity of type 1 or 2, as the type-1 town hall sends them) and the
+/// closing entries that wait for December.
+const QString fonte =
+    u"SELECT C.SEQ_SAGRES, C.BALCO, SUM(COALESCE(C.CREDI, 0) - COALESCE(C.DEBIT, 0)) FROM CONDIA_TCE C "
+    "WHERE C.DATAE BETWEEN '01.03.2019' AND '31.03.2019' AND C.SEQ_SAGRES IS NOT NULL AND C.BALCO IS NOT NULL "
+    "AND (C.IE IS NULL OR C.IE < 32) "
+    "AND (C.UG = 1 OR (C.IE = 2 AND C.UG IN (SELECT EMPRESA FROM TABEMPRESA WHERE TIPO IN (1, 2)))) "
+    "GROUP BY 1, 2"_s;
+
+class ConservacaoLancamentos : public Conservacao {
+protected:
+    /// The journal's sums per entry and account, by "SEQ|BALCO".
+    QMap<QString, text::Decimal> somasFonte()
+    {
+        QMap<QString, text::Decimal> somas;
+        fb::Statement consulta(inst.modulo->Conexao(), inst.modulo->TransacaoAtiva(), fonte);
+        consulta.execute();
+        while (consulta.fetch())
+            somas[QString::number(consulta.value(0).toInt64()) + u'|' + consulta.value(1).toString().trimmed()] +=
+                consulta.value(2).toDecimal();
+        return somas;
+    }
+};
+
+TEST_F(ConservacaoLancamentos, marchKeepsEveryLineUnderItsOwnEntryAccountAndCode)
+{
+    rodaEntidade(3, u"1"_s, u"201045"_s, {EscritorDiarioFinanceiro, lancamentos});
+    const QStringList registros = registrosGerados(u"LancamentoContabil.txt"_s, largura);
+    ASSERT_FALSE(registros.isEmpty());
+
+    // One record per entry, account, code and document.
+    semChaveRepetida(registros, {{0, 6}, {inicioEntrada, 8}, {inicioConta, 9}, {inicioCodigo, 30}, {70, 2}, {72, 1},
+                                 {73, 4}, {77, 5}, {82, 7}},
+                     "LancamentoContabil.txt");
+
+    // Per entry and account, the records' amounts (side 1 a debit) are the
+    // journal's: every line written once, rejected rows included.
+    QMap<QString, text::Decimal> escritos;
+    for (const QString &r : registros) {
+        const text::Decimal valor = valorCampo(r, inicioValor, 16);
+        const QString chave =
+            QString::number(r.mid(inicioEntrada, 8).toLongLong()) + u'|' + r.mid(inicioConta, 9).trimmed();
+        escritos[chave] += r.mid(inicioLado, 1) == u"1"_s ? text::Decimal() - valor : valor;
+    }
+    QMap<QString, text::Decimal> esperados = somasFonte();
+    for (auto i = esperados.begin(); i != esperados.end();)
+        i = i.value().isZero() ? esperados.erase(i) : std::next(i);
+    for (auto i = escritos.cbegin(); i != escritos.cend(); ++i)
+        EXPECT_EQ(i.value().toString(), esperados.value(i.key()).toString()) << i.key().toStdString();
+    EXPECT_EQ(escritos.keys(), esperados.keys());
+
+    // The awkward pieces: each long document and liquidation its own rejected
+    // row; the bank stored "1" written 001, as the bank files write it.
+    QStringList pecas;
+    for (const QString &id : idsRejeitados(u"LANÇAMENTO CONTABIL"_s))
+        pecas << id.mid(id.indexOf(u' ', 13) + 1);
+    for (const QString &peca : {u"DOCUMENTO: 12345678"_s, u"DOCUMENTO: 22345678"_s, u"LIQUIDAÇÃO: 12345678"_s,
+                                u"LIQUIDAÇÃO: 22345678"_s})
+        EXPECT_TRUE(pecas.contains(peca)) << peca.toStdString() << " in " << pecas.join(u", "_s).toStdString();
+    const auto banco = std::find_if(registros.cbegin(), registros.cend(), [](const QString &r) {
+        return r.mid(inicioCodigo, 30).trimmed() == u"00101234500000009700111F"_s;
+    });
+    EXPECT_NE(banco, registros.cend()) << "the bank stored 1 is written 001 in its code";
+}
+
+} // namespace

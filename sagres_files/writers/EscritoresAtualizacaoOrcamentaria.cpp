@@ -7,6 +7,7 @@
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDespesa.h"
+#include "sagres_files/writers/LinhasRejeitadas.h"
 
 #include <array>
 
@@ -115,7 +116,7 @@ VerificacaoLinha decretoInvalido()
 const QString semDecreto = u"SEM_DECRETO"_s;
 const QString semEntidade = u"SEM_ENTIDADE"_s;
 
-VerificacaoLinha rejeicao(const QString &codigo, const QString &erro, const QString &solucao)
+VerificacaoLinha rejeicaoDoDecreto(const QString &codigo, const QString &erro, const QString &solucao)
 {
     return {[codigo](Linha l, Modulo) { return l.texto(u"REJEICAO"_s).trimmed() == codigo; },
             [](Linha l, Modulo) { return l.texto(u"DECRETO"_s); }, erro, solucao};
@@ -142,17 +143,24 @@ DescricaoEscritor EscritorAtualizacaoOrcamentaria()
     d.tipo = u"ATUALIZACAO ORCAMENTARIA"_s;
     // The units are read distinct (a code held by two units doubled the
     // sums); a movement of an unregistered decree or entity is kept and
-    // rejected rather than dropped by the joins.
-    d.consulta = [](Modulo m) {
-        return ConsultaSQL(u" SELECT    C.EMPRESA,    T.CODLO AS UNIDADE,    C.FUNCAO, C.SUBFUNCAO, C.PROGRAMA, C.PROJATIV, C.CREDITO,    B.DECRETO, B.IE, C.CATEGORIA, C.GRUPO, C.MODALIDADE, C.ELEMENTO, VINCODIGO.VINCODIGO_TCE,    CASE WHEN D.DECRETO IS NULL THEN 'SEM_DECRETO' WHEN E.EMPRESA IS NULL THEN 'SEM_ENTIDADE' END AS REJEICAO,    SUM(COALESCE(B.VALOR,0)) AS VALOR, SUM(COALESCE(C.DOTAC,0)) AS DOTAC  FROM DESDIS C  INNER JOIN DESALD B ON B.FICHA = C.FICHA  LEFT JOIN CADDECRETO D ON D.DECRETO = B.DECRETO  LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO  LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = C.VINGRUPO AND VINCODIGO.VINCODIGO = C.VINCODIGO "_s)
+    // rejected rather than dropped by the joins. An allocation whose flag
+    // says neither budget nor extra-budget never reached the court in the
+    // allocations file: its movements are rejected naming it.
+    const QString semIndicacao = rejeicao::SemIndicacaoExtra(u"C.EXTRA"_s);
+    d.consulta = [semIndicacao](Modulo m) {
+        return ConsultaSQL(u" SELECT    C.EMPRESA,    T.CODLO AS UNIDADE,    C.FUNCAO, C.SUBFUNCAO, C.PROGRAMA, C.PROJATIV, C.CREDITO,    B.DECRETO, B.IE, C.CATEGORIA, C.GRUPO, C.MODALIDADE, C.ELEMENTO, VINCODIGO.VINCODIGO_TCE,    CASE WHEN D.DECRETO IS NULL THEN 'SEM_DECRETO' WHEN E.EMPRESA IS NULL THEN 'SEM_ENTIDADE' WHEN "_s
+                           + semIndicacao + u" THEN '"_s + rejeicao::semIndicacao
+                           + u"' END AS REJEICAO,    CASE WHEN "_s + semIndicacao
+                           + u" THEN C.FICHA END AS FICHA_REJEITADA,    SUM(COALESCE(B.VALOR,0)) AS VALOR, SUM(COALESCE(C.DOTAC,0)) AS DOTAC  FROM DESDIS C  INNER JOIN DESALD B ON B.FICHA = C.FICHA  LEFT JOIN CADDECRETO D ON D.DECRETO = B.DECRETO  LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO  LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = C.VINGRUPO AND VINCODIGO.VINCODIGO = C.VINCODIGO "_s)
             .junta(campos::FiltroPeriodo(m.Valores, u"B.DTLAN"_s, u" WHERE "_s))
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s, u" AND E.TIPO IN (1,2) "_s))
-            .texto(u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15  HAVING (SUM(B.VALOR) <> 0)"_s);
+            .texto(u" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16  HAVING (SUM(B.VALOR) <> 0)"_s);
     };
     d.verificacoes = {
-        rejeicao(semDecreto, u"DECRETO DA ATUALIZACAO ORCAMENTARIA NAO CADASTRADO"_s, solucaoDecreto),
-        rejeicao(semEntidade, u"ENTIDADE DA DOTACAO NAO CADASTRADA"_s,
+        rejeicaoDoDecreto(semDecreto, u"DECRETO DA ATUALIZACAO ORCAMENTARIA NAO CADASTRADO"_s, solucaoDecreto),
+        rejeicaoDoDecreto(semEntidade, u"ENTIDADE DA DOTACAO NAO CADASTRADA"_s,
                  u"INFORME NA DOTAÇÃO UMA ENTIDADE CADASTRADA"_s),
+        rejeicao::DespesaSemIndicacao(u"FICHA_REJEITADA"_s),
         decretoInvalido(),
         {[](Linha l, Modulo) {
              return TipoAtualizacao(int(l.inteiro(u"IE"_s)), l.decimal(u"VALOR"_s), l.decimal(u"DOTAC"_s)).isEmpty();

@@ -26,41 +26,64 @@ QString TipoConta(const QString &coluna)
 }
 
 /// The lowest or highest (`funcao` MIN or MAX) type of the details of
-/// account B, only the open ones when asked.
-QString TipoDosDetalhes(const QString &funcao, bool soDetalhesAbertos)
+/// account B that meet `condicao` (on detail T; empty: every detail).
+ConsultaSQL TipoDosDetalhes(const QString &funcao, const ConsultaSQL &condicao = {})
 {
-    return u"(SELECT "_s + funcao + u"("_s + TipoConta(u"T.BALCO_TCE"_s)
-           + u") FROM DESCON_DETALHE T WHERE T.CONTA = B.CONTA"_s
-           + (soDetalhesAbertos ? u" AND T.DATA_ENCERRA IS NULL"_s : QString()) + u")"_s;
+    return ConsultaSQL(u"(SELECT "_s + funcao + u"("_s + TipoConta(u"T.BALCO_TCE"_s)
+                       + u") FROM DESCON_DETALHE T WHERE T.CONTA = B.CONTA"_s)
+        .junta(condicao)
+        .texto(u")"_s);
 }
 
-/// TIPOCONTA and TIPOMAX: the lowest and highest type of the account's open
-/// details. A query reading the types this way lists each account once,
+/// TIPOCONTA and TIPOMAX: the lowest and highest type of the account's
+/// details that meet `abertos`, or of all its details when none does (a
+/// closed detail no longer gives the account its type, unless every detail
+/// is closed). A query reading the types this way lists each account once,
 /// however many details it has.
-QString TiposDasContas()
+ConsultaSQL TiposDasContas(const ConsultaSQL &abertos)
 {
-    return u" "_s + TipoDosDetalhes(u"MIN"_s, true) + u" AS TIPOCONTA, "_s + TipoDosDetalhes(u"MAX"_s, true)
-           + u" AS TIPOMAX "_s;
-}
-
-/// The same for the register, which lists closed accounts too: a closed
-/// detail no longer gives the account its type, unless every detail is
-/// closed.
-QString TiposDoCadastro()
-{
-    const auto tipo = [](const QString &funcao) {
-        return u"COALESCE("_s + TipoDosDetalhes(funcao, true) + u", "_s + TipoDosDetalhes(funcao, false) + u")"_s;
+    const auto tipo = [&abertos](const QString &funcao) {
+        return ConsultaSQL(u"COALESCE("_s)
+            .junta(TipoDosDetalhes(funcao, abertos))
+            .texto(u", "_s)
+            .junta(TipoDosDetalhes(funcao))
+            .texto(u")"_s);
     };
-    return u" "_s + tipo(u"MIN"_s) + u" AS TIPOCONTA, "_s + tipo(u"MAX"_s) + u" AS TIPOMAX "_s;
+    return ConsultaSQL(u" "_s).junta(tipo(u"MIN"_s)).texto(u" AS TIPOCONTA, "_s).junta(tipo(u"MAX"_s)).texto(u" AS TIPOMAX "_s);
 }
 
-/// The accounts (alias B) the balance files read: not closed, with an open
-/// detail, opened by the period's end, of the run's entities.
+/// The register lists closed accounts too: its details count as open while
+/// they are not closed today.
+ConsultaSQL TiposDoCadastro()
+{
+    return TiposDasContas(ConsultaSQL(u" AND T.DATA_ENCERRA IS NULL"_s));
+}
+
+/// The balance files see an account or detail `alias` as open while it is
+/// not closed by the period's end: one closed later held its money then.
+ConsultaSQL AbertaNoFim(const QString &alias, const ValoresExecucao &v)
+{
+    return ConsultaSQL(u" ("_s + alias + u".DATA_ENCERRA IS NULL OR "_s + alias + u".DATA_ENCERRA > "_s)
+        .valor(v.dataFinal())
+        .texto(u") "_s);
+}
+
+/// The types the balance files give an account: from its details open at
+/// the period's end.
+ConsultaSQL TiposNoFim(const ValoresExecucao &v)
+{
+    return TiposDasContas(ConsultaSQL(u" AND "_s).junta(AbertaNoFim(u"T"_s, v)));
+}
+
+/// The accounts (alias B) the balance files read: open at the period's end,
+/// opened by then, of the run's entities. An account without details is
+/// read too: its balance is rejected for want of a type rather than lost.
 ConsultaSQL ContasAbertas(const ValoresExecucao &v)
 {
-    return ConsultaSQL(u" (B.DATA_ENCERRA IS NULL) AND (B.DTLAN IS NULL OR B.DTLAN <= "_s)
+    return AbertaNoFim(u"B"_s, v)
+        .texto(u" AND (B.DTLAN IS NULL OR B.DTLAN <= "_s)
         .valor(v.dataFinal())
-        .texto(u") AND EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = B.CONTA AND D.DATA_ENCERRA IS NULL) "_s)
+        .texto(u") "_s)
         .junta(FiltroEmpresa(v, u"B.EMPRESA"_s));
 }
 
@@ -82,6 +105,13 @@ VerificacaoLinha TiposDivergentes()
 {
     return {[](Linha l, Modulo) { return l.inteiro(u"TIPOCONTA"_s) != l.inteiro(u"TIPOMAX"_s); }, Conta,
             u"TIPO DA CONTA BANCARIA DIVERGENTE ENTRE OS DETALHES DA CONTA"_s, solucaoConta};
+}
+
+/// An account without details has no type to send with its balance.
+VerificacaoLinha SemDetalhes()
+{
+    return {[](Linha l, Modulo) { return l.vazio(u"TIPOCONTA"_s); }, Conta,
+            u"CONTA BANCARIA SEM DETALHE CADASTRADO"_s, solucaoConta};
 }
 
 bool ContaCaixa(Linha l) { return l.texto(u"BALCO"_s).startsWith(u"3111"_s); }
@@ -127,7 +157,7 @@ void ChecaConta(DescricaoEscritor &d, const QString &tipo, bool comTipos = true)
     d.solucaoExcesso = solucaoConta;
     d.verificacoes = {NumerosSemDigitos()};
     if (comTipos)
-        d.verificacoes.push_back(TiposDivergentes());
+        d.verificacoes.insert(d.verificacoes.end(), {TiposDivergentes(), SemDetalhes()});
 }
 
 } // namespace
@@ -141,9 +171,9 @@ DescricaoEscritor EscritorCadastroContaBancaria()
     d.chave = Conta;
     d.solucaoExcesso = solucaoConta;
     d.consulta = [](Modulo m) {
-        return ConsultaSQL(u"SELECT B.CONTA, B.BANCO, B.AGENCIA, B.RECUR, B.EMPRESA, B.CONTAC, B.DATA_ENCERRA, B.BALCO, "_s
-                           + TiposDoCadastro()
-                           + u" FROM DESCON B WHERE EXISTS (SELECT 1 FROM DESCON_DETALHE A WHERE A.CONTA = B.CONTA) "_s)
+        return ConsultaSQL(u"SELECT B.CONTA, B.BANCO, B.AGENCIA, B.RECUR, B.EMPRESA, B.CONTAC, B.DATA_ENCERRA, B.BALCO, "_s)
+            .junta(TiposDoCadastro())
+            .texto(u" FROM DESCON B WHERE EXISTS (SELECT 1 FROM DESCON_DETALHE A WHERE A.CONTA = B.CONTA) "_s)
             .junta(FiltroInsercao(m.Valores, u"B.DT_INSERIR"_s))
             .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
             .texto(u" ORDER BY B.EMPRESA, B.CONTA"_s);
@@ -221,8 +251,9 @@ DescricaoEscritor EscritorConciliacaoBancaria()
             .valor(fim)
             .texto(u" AS DATE)) AS DTLAN, A.CHEQN,    CAST(COALESCE(A.CREDI,0)+COALESCE(A.DEBIT,0) AS NUMERIC(15,2)) AS VALOR,"
                    u"    CAST(CASE WHEN A.GRUPO = 0 THEN COALESCE(A.SALDO,0) ELSE 0 END AS NUMERIC(15,2)) AS SALDO,"
-                   u"    B.BALCO, B.AGENCIA, B.BANCO, "_s
-                   + TiposDasContas() + u" FROM CONCILIA("_s)
+                   u"    B.BALCO, B.AGENCIA, B.BANCO, "_s)
+            .junta(TiposNoFim(m.Valores))
+            .texto(u" FROM CONCILIA("_s)
             .valor(fim)
             .texto(u") A  INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE (A.GRUPO >= 0 AND A.GRUPO <= 4) AND "_s)
             .junta(ContasRegistradas(m.Valores))
@@ -271,18 +302,19 @@ DescricaoEscritor EscritorSaldoInicial()
     d.caixa = 28;
     ChecaConta(d, u"SALDO INICIAL"_s);
     d.consulta = [](Modulo m) {
+        // Each bank account once, with the opening balance of all its
+        // details: one closed since still held its money at the opening.
+        // The cash accounts of an entity, agency and bank summed into one line.
         const QString tipo = TipoConta(u"W.BALCO_TCE"_s);
-        const QString colunas = u", B.AGENCIA, B.BANCO, MIN("_s + tipo + u") AS TIPOCONTA, MAX("_s + tipo
-                                + u") AS TIPOMAX, MIN(B.BALCO) AS BALCO, SUM(W.SALDOINICIAL) AS SALDOINICIAL "
-                                  u" FROM DESCON B  INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA AND W.DATA_ENCERRA IS NULL "
-                                  u" WHERE "_s;
-        // Each bank account once; the cash accounts of an entity, agency and
-        // bank summed into one line.
-        return ConsultaSQL(u" SELECT B.EMPRESA, B.CONTA"_s + colunas + u" B.BALCO NOT LIKE '3111%' AND "_s)
+        return ConsultaSQL(u" SELECT B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO, "_s)
+            .junta(TiposNoFim(m.Valores))
+            .texto(u", B.BALCO, (SELECT SUM(W.SALDOINICIAL) FROM DESCON_DETALHE W WHERE W.CONTA = B.CONTA) AS SALDOINICIAL "
+                   u" FROM DESCON B WHERE B.BALCO NOT LIKE '3111%' AND "_s)
             .junta(ContasRegistradas(m.Valores))
-            .texto(u" GROUP BY B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO  UNION ALL "
-                   u" SELECT B.EMPRESA, CAST('000000000000' AS VARCHAR(12))"_s
-                   + colunas + u" B.BALCO LIKE '3111%' AND "_s)
+            .texto(u" UNION ALL  SELECT B.EMPRESA, CAST('000000000000' AS VARCHAR(12)), B.AGENCIA, B.BANCO, MIN("_s + tipo
+                   + u"), MAX("_s + tipo
+                   + u"), MIN(B.BALCO), SUM(W.SALDOINICIAL) "
+                     u" FROM DESCON B  INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA  WHERE B.BALCO LIKE '3111%' AND "_s)
             .junta(ContasAbertas(m.Valores))
             .texto(u" GROUP BY B.EMPRESA, B.AGENCIA, B.BANCO  ORDER BY 1, 2"_s);
     };
@@ -303,8 +335,9 @@ DescricaoEscritor EscritorSaldoMensal()
         // accounts summed (zero without cash), under the entity's own
         // managing unit: every cash account, a closed one included, since it
         // may still hold money at the month's end.
-        return ConsultaSQL(u" SELECT B.EMPRESA, 0 AS ORDEM, B.CONTA, B.AGENCIA, B.BANCO, B.BALCO, "_s + TiposDasContas()
-                           + u",    CAST(COALESCE(A.SALDO,0) AS NUMERIC(15,2)) AS VALOR  FROM CONCILIA("_s)
+        return ConsultaSQL(u" SELECT B.EMPRESA, 0 AS ORDEM, B.CONTA, B.AGENCIA, B.BANCO, B.BALCO, "_s)
+            .junta(TiposNoFim(m.Valores))
+            .texto(u",    CAST(COALESCE(A.SALDO,0) AS NUMERIC(15,2)) AS VALOR  FROM CONCILIA("_s)
             .valor(fim)
             .texto(u") A  INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE (A.GRUPO = 0) AND (B.BALCO NOT LIKE '3111%') AND "_s)
             .junta(ContasRegistradas(m.Valores))

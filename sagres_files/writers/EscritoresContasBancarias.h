@@ -5,8 +5,8 @@
 // The bank-account files. Every file lists an account once: its type comes
 // from its details, and details of one account that disagree on the type
 // make a rejected row naming the account. The three balance files read the
-// same accounts: open, with an open detail, registered and opened by the
-// period's end.
+// same accounts: opened, registered and not closed by the period's end, with
+// the money of all their details.
 
 /// "CadastroContaBancaria.txt", 96 characters a record.
 DescricaoEscritor EscritorCadastroContaBancaria();

@@ -26,7 +26,7 @@ const QString juncoesEmpenho =
 
 // An allocation whose budget mark is NULL is no extra-budget one: it is sent
 // and rejected with its reason.
-const QString condicaoEmpenho = u" WHERE (A.VADEM > 0)    AND (B.EXTRA = 'N' OR B.EXTRA IS NULL) "_s;
+const QString condicaoEmpenho = u" WHERE (A.VADEM > 0)    AND (B.EXTRA IS DISTINCT FROM 'S') "_s;
 
 ConsultaSQL filtrosEmpenho(Modulo m, const QString &ordem)
 {
@@ -53,7 +53,10 @@ VerificacaoLinha checaEmpenho(VerificacaoLinha::Condicao falha, const QString &e
 /// budget from extra-budget, and neither can its reversals and relations.
 VerificacaoLinha checaExtra()
 {
-    return checaEmpenho([](Linha l, Modulo) { return l.vazio(u"EXTRA"_s); },
+    return checaEmpenho([](Linha l, Modulo) {
+                            const QString extra = l.texto(u"EXTRA"_s);
+                            return extra != u"N"_s && extra != u"S"_s;
+                        },
                         u"FICHA DA DESPESA SEM INDICAÇÃO DE ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"_s,
                         u"INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s);
 }
@@ -179,7 +182,7 @@ DescricaoEscritor EscritorEstornos()
     d.tipo = u"ESTORNO EMPENHO"_s;
     d.consulta = [](Modulo m) {
         ConsultaSQL c(
-            u" SELECT    B.EMPRESA,T.CODLO AS UNIDADE, (SELECT D.NEMPG FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS NUMEST,    A.NEMPG, A.DATAE, A.VADEM, A.PRODU, A.DTLIQ, B.EXTRA   FROM DESPES A  INNER JOIN DESDIS B ON B.FICHA = A.FICHA  LEFT JOIN DESFOR C ON C.CODIF = A.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO  WHERE    A.VADEM < 0 AND (B.EXTRA = 'N' OR B.EXTRA IS NULL) "_s);
+            u" SELECT    B.EMPRESA,T.CODLO AS UNIDADE, (SELECT D.NEMPG FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS NUMEST,    A.NEMPG, A.DATAE, A.VADEM, A.PRODU, A.DTLIQ, B.EXTRA   FROM DESPES A  INNER JOIN DESDIS B ON B.FICHA = A.FICHA  LEFT JOIN DESFOR C ON C.CODIF = A.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO  WHERE    A.VADEM < 0 AND (B.EXTRA IS DISTINCT FROM 'S') "_s);
         c.junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s)).junta(FiltroPeriodo(m.Valores, u"A.DATAE"_s));
         if (m.Valores.somenteValidos)
             c.texto(u" AND ((NOT C.INSMF IS NULL) AND (C.INSMF <> ''))"_s);

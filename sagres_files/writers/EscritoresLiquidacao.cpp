@@ -6,6 +6,7 @@
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDespesa.h"
+#include "sagres_files/writers/LinhasRejeitadas.h"
 #include "sagres_files/writers/TabelaTribunal.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -124,7 +125,9 @@ std::vector<VerificacaoLinha> verificacoesLiquidacao()
 /// invoices (NOTAS). A record carries one invoice and the liquidated amount,
 /// so one per invoice repeated the amount. `restos` picks the carried-over
 /// allocations (8000 to 8999); `estorno` the reversals (negative, made
-/// positive, with the reason in capitals).
+/// positive, with the reason in capitals). A liquidation of an allocation
+/// flagged neither budget nor extra-budget is kept and rejected naming it, as
+/// its commitment is.
 ConsultaSQL consultaLiquidacao(Modulo m, bool restos, bool estorno)
 {
     const QString chave = u"B.EMPRESA, T.CODLO, B.CODLO, "_s + QString(estorno ? u"A.PRODU, "_s : QString())
@@ -133,16 +136,17 @@ ConsultaSQL consultaLiquidacao(Modulo m, bool restos, bool estorno)
                   + QString(estorno ? u"UPPER(A.PRODU) AS MOTIVO, "_s : QString())
                   + u"   P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,   COALESCE(N.VALOR, 0) AS VALOR, COALESCE(N.TIPO_PB, '00') AS TIPONOTA,     N.NFE_CHAVE_ACESSO AS CHAVENFE, "_s
                   + (estorno ? u"SUM(A.VADEM) * -1 AS VADEM, "_s : u"SUM(A.VADEM) AS VADEM, "_s)
+                  + rejeicao::MotivoSemIndicacao(u"B.EXTRA"_s) + u" AS REJEICAO, "_s
                   + u"   ROW_NUMBER() OVER (PARTITION BY "_s + chave + u" ORDER BY N.NOTA) AS ORDEM_NOTA, "_s
                   + u"   COUNT(N.NOTA) OVER (PARTITION BY "_s + chave + u") AS NOTAS "_s
                   + u" FROM VIEWLIQ A  INNER JOIN DESPES P ON P.PKEMP = A.PKEMP  LEFT JOIN TABCATEC Y ON Y.CATEC = P.CATEC  INNER JOIN DESDIS B ON B.FICHA = P.FICHA  LEFT JOIN DESFOR C ON C.CODIF = P.CODIF  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO  LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB "_s);
     c.junta(FiltroPeriodo(m.Valores, u"A.DATAE"_s, u" WHERE "_s))
-        .texto(u"   AND (B.EXTRA = 'N') "_s u"   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) "_s)
+        .texto(u"   AND (B.EXTRA IS DISTINCT FROM 'S') "_s u"   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) "_s)
         .texto(estorno ? u"   AND (A.VADEM < 0) "_s : u"   AND (A.VADEM > 0) "_s)
         .texto(restos ? u" AND (P.FICHA BETWEEN 8000 AND 8999)"_s : QString())
         .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
         .texto(u" GROUP BY "_s + chave
-               + u", N.NOTA, N.SERIE, N.DTLAN, N.VALOR, N.TIPO_PB, N.NFE_CHAVE_ACESSO ) L WHERE L.ORDEM_NOTA = 1"_s);
+               + u", N.NOTA, N.SERIE, N.DTLAN, N.VALOR, N.TIPO_PB, N.NFE_CHAVE_ACESSO, B.EXTRA ) L WHERE L.ORDEM_NOTA = 1"_s);
     return c;
 }
 
@@ -192,7 +196,7 @@ DescricaoEscritor liquidacao(int caixa, bool restos)
     d.solucaoExcesso = solucaoLiquidacao;
     d.consulta = [restos](Modulo m) { return consultaLiquidacao(m, restos, false); };
     d.verificacoes = verificacoesLiquidacao();
-    d.verificacoes.push_back(variasNotas());
+    d.verificacoes.insert(d.verificacoes.end(), {variasNotas(), rejeicao::DespesaSemIndicacao(u"FICHA"_s)});
     d.campos = camposLiquidacao(!restos);
     return d;
 }
@@ -215,6 +219,7 @@ DescricaoEscritor EscritorEstornoLiquidacaoRestos()
     d.consulta = [](Modulo m) { return consultaLiquidacao(m, true, true); };
     // The reversal's record carries no invoice: several are no fault here.
     d.verificacoes = verificacoesLiquidacao();
+    d.verificacoes.push_back(rejeicao::DespesaSemIndicacao(u"FICHA"_s));
     d.campos = {UnidadeGestora(),      Exercicio(),      UnidadeOrcamentaria(), Empenho(),
                 Numero(u"NUMSUB"_s, 7), Data(u"DATAE"_s), Texto(u"MOTIVO"_s, 120), Valor(u"VADEM"_s),
                 Terminador()};
@@ -231,16 +236,18 @@ DescricaoEscritor EscritorEstornoLiquidacao()
     d.solucaoExcesso = solucaoLiquidacao;
     d.consulta = [](Modulo m) {
         // No second VIEWLIQ join: it repeated the reversal's amount in the sum
-        // once for every later reversal of the same liquidation.
+        // once for every later reversal of the same liquidation. A reversal
+        // of an allocation flagged neither way is rejected naming it.
         return ConsultaSQL(
-                   u" SELECT DISTINCT       B.EMPRESA, T.CODLO AS UNIDADE, D.DATAE AS \"DTEMP\", D.NEMPG, A.NUMSUB, A.NUMSUBA,       A.DATAE AS \"DTLIQ\", A.PRODU AS \"PRODU\", SUM(A.VADEM*-1) AS \"VALOR\", B.CODLO  FROM VIEWLIQ A  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  INNER JOIN DESDIS B ON B.FICHA = D.FICHA  LEFT JOIN DESFOR C ON C.CODIF = D.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO "_s)
+                   u" SELECT DISTINCT       B.EMPRESA, T.CODLO AS UNIDADE, D.DATAE AS \"DTEMP\", D.NEMPG, A.NUMSUB, A.NUMSUBA,       A.DATAE AS \"DTLIQ\", A.PRODU AS \"PRODU\", SUM(A.VADEM*-1) AS \"VALOR\", B.CODLO, D.FICHA, "_s
+                   + rejeicao::MotivoSemIndicacao(u"B.EXTRA"_s) + u" AS REJEICAO  FROM VIEWLIQ A  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  INNER JOIN DESDIS B ON B.FICHA = D.FICHA  LEFT JOIN DESFOR C ON C.CODIF = D.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DATAE"_s, u" WHERE "_s))
             .texto(u"   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) "_s u"   AND (A.VADEM < 0) "_s
-                   u"   AND (B.EXTRA = 'N') "_s)
+                   u"   AND (B.EXTRA IS DISTINCT FROM 'S') "_s)
             .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
-            .texto(u" GROUP BY 1,2,3,4,5,6,7,8,10"_s);
+            .texto(u" GROUP BY 1,2,3,4,5,6,7,8,10,11,12"_s);
     };
-    d.verificacoes = {UnidadeInexistente()};
+    d.verificacoes = {UnidadeInexistente(), rejeicao::DespesaSemIndicacao(u"FICHA"_s)};
     d.campos = {UnidadeGestora(),       Exercicio(),          UnidadeOrcamentaria(), Empenho(),
                 Numero(u"NUMSUBA"_s, 7), Numero(u"NUMSUB"_s, 7), Data(u"DTLIQ"_s),       Texto(u"PRODU"_s, 120),
                 ValorSemSinal(u"VALOR"_s), Terminador()};

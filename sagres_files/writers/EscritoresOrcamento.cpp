@@ -5,6 +5,7 @@
 #include "platform/fb/Statement.h"
 #include "sagres_files/run/FiltrosExecucao.h"
 #include "sagres_files/writers/CamposDespesa.h"
+#include "sagres_files/writers/LinhasRejeitadas.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 
@@ -150,12 +151,13 @@ namespace {
 
 /// The allocations a month sends: in January those with an initial amount
 /// and the zero ones moved in January; later, the zero ones first moved in
-/// the month. Only budget allocations.
+/// the month. Only budget allocations, and those whose flag says neither
+/// budget nor extra-budget, which are rejected rather than left out of both.
 ConsultaSQL regraMes(const ValoresExecucao &valores)
 {
     const int mes = valores.mesPeriodo().toInt();
     const QString movidaNoMes = u"EXISTS (SELECT 1 FROM DESALD M WHERE M.FICHA = D.FICHA AND EXTRACT(MONTH FROM M.DTLAN) = "_s;
-    ConsultaSQL c(u" AND (D.EXTRA = 'N') "_s);
+    ConsultaSQL c(u" AND (D.EXTRA IS DISTINCT FROM 'S') "_s);
     if (mes == 1)
         return c.texto(u" AND ((COALESCE(D.DOTAC,0) <> 0) OR (COALESCE(D.DOTAC,0) = 0 AND "_s + movidaNoMes)
             .valor(fb::Value(std::int64_t(mes)))
@@ -175,19 +177,25 @@ DescricaoEscritor EscritorDotacao()
     d.caixa = 3;
     d.seq = 5;
     d.tipo = u"DOTACAO"_s;
-    d.consulta = [](Modulo m) {
+    // An allocation without flag is a row of its own, named and rejected.
+    const QString semIndicacao = rejeicao::MotivoSemIndicacao(u"D.EXTRA"_s);
+    const QString fichaSemIndicacao = u"CASE WHEN "_s + rejeicao::SemIndicacaoExtra(u"D.EXTRA"_s) + u" THEN D.FICHA END"_s;
+    d.consulta = [semIndicacao, fichaSemIndicacao](Modulo m) {
         return ConsultaSQL(
-                   u" SELECT D.EMPRESA, T.CODLO AS UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV,    D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO,    SUM(COALESCE(D.DOTAC,0)) AS DOTAC, COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, D.CODLO AS CODLO_DOTACAO FROM DESDIS D  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = D.CODLO  LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA  LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = D.VINGRUPO AND VINCODIGO.VINCODIGO = D.VINCODIGO  WHERE D.EMPRESA IS NOT NULL "_s)
+                   u" SELECT D.EMPRESA, T.CODLO AS UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV,    D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO,    SUM(COALESCE(D.DOTAC,0)) AS DOTAC, COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, D.CODLO AS CODLO_DOTACAO, "_s
+                   + semIndicacao + u" AS REJEICAO, "_s + fichaSemIndicacao
+                   + u" AS FICHA_REJEITADA FROM DESDIS D  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = D.CODLO  LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA  LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = D.VINGRUPO AND VINCODIGO.VINCODIGO = D.VINCODIGO  WHERE D.EMPRESA IS NOT NULL "_s)
             .junta(FiltroEmpresa(m.Valores, u"D.EMPRESA"_s, u" AND E.TIPO IN (1,2) "_s))
             .junta(regraMes(m.Valores))
             .texto(u" GROUP BY "_s u"   D.EMPRESA, T.CODLO, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, "_s
-                   u"   D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, FONTE, D.CODLO"_s);
+                   u"   D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, FONTE, D.CODLO, REJEICAO, FICHA_REJEITADA"_s);
     };
     // Without its unit in the register the record would carry the unit "00000".
     d.verificacoes = {{[](Linha l, Modulo) { return l.vazio(u"UNIDADE"_s); },
                        [](Linha l, Modulo) { return u"UNIDADE ORÇAMENTÁRIA: "_s + l.texto(u"CODLO_DOTACAO"_s); },
                        u"UNIDADE ORÇAMENTÁRIA DA DOTAÇÃO INEXISTENTE NO CADASTRO DE UNIDADES"_s,
-                       u"INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s}};
+                       u"INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s},
+                      rejeicao::DespesaSemIndicacao(u"FICHA_REJEITADA"_s)};
     d.campos = {{6, FormatoCampo::UnidadeGestora, {}, {}},
                 {4, FormatoCampo::Calculado, {}, [](Linha, Modulo m) { return m.Valores.exercicio; }},
                 campos::UnidadeOrcamentaria(),

@@ -44,8 +44,13 @@ QString valorComDesconto()
            + u"       AND (COALESCE(Q.CHEQN, '') < COALESCE(P.CHEQN, '') OR (COALESCE(Q.CHEQN, '') = COALESCE(P.CHEQN, '') AND Q.CONTA < P.CONTA))) THEN 0 "
              u"     ELSE (SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = P.PKEMP AND R.NUMSUB = P.NUMSUB AND R.DTLAN = P.DTLAN AND R.CHEQN = 'DESCONTO' AND R.VALOR > 0) END AS VALOR, "
              u"   CASE WHEN P.CHEQN = 'DESCONTO' THEN '"_s
-           + semCheque + u"' END AS "_s + rejeicao::coluna + u" "_s;
+           + semCheque + u"' WHEN P.FICHA_REJEITADA IS NOT NULL THEN '"_s + rejeicao::semIndicacao + u"' END AS "_s
+           + rejeicao::coluna + u", P.FICHA_REJEITADA "_s;
 }
+
+/// The allocation C of a split whose flag says neither budget nor
+/// extra-budget: its payments are kept apart and rejected naming it.
+const QString fichaSemIndicacao = u"CASE WHEN "_s + rejeicao::SemIndicacaoExtra(u"C.EXTRA"_s) + u" THEN C.FICHA END"_s;
 
 const QString solucaoPagamento = u"CORRIJA NO MODULO CONTAS A ORDEM DE PAGAMENTO E O RATEIO DO PAGAMENTO"_s;
 
@@ -126,12 +131,13 @@ DescricaoEscritor EscritorPagamentos()
         // share withheld its cheque carries.
         return ConsultaSQL(u" SELECT P.EMPRESA, T.CODLO AS UNIDADE, P.CODLO, P.NEMPG, P.NUMSUB, P.DTLAN, P.BALCO_TCE,    P.CONTA, DESCON.AGENCIA, DESCON.BANCO, G.VINCODIGO_TCE, P.CHEQN, P.SEM_DETALHE, "_s
                            + tipoConta(u"P.BALCO_TCE"_s) + u", "_s + valorComDesconto()
-                           + u" FROM (SELECT C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN,      MIN(E.BALCO_TCE) AS BALCO_TCE, COUNT(*) - COUNT(E.CONTA) AS SEM_DETALHE, SUM(A.VALOR) AS VALOR    FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA and E.CONTAD = A.CONTAD "_s)
+                           + u" FROM (SELECT C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN,      MIN(E.BALCO_TCE) AS BALCO_TCE, COUNT(*) - COUNT(E.CONTA) AS SEM_DETALHE, SUM(A.VALOR) AS VALOR,      "_s
+                           + fichaSemIndicacao + u" AS FICHA_REJEITADA    FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA and E.CONTAD = A.CONTAD "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
-            .texto(u"   AND (C.EXTRA = 'N') "_s u"   AND (B.VADEM > 0) "_s u"   AND (A.VALOR > 0) "_s
+            .texto(u"   AND (C.EXTRA IS DISTINCT FROM 'S') "_s u"   AND (B.VADEM > 0) "_s u"   AND (A.VALOR > 0) "_s
                    u"   AND (COALESCE(A.CHEQN, '') <> 'DESCONTO' OR NOT EXISTS ("_s + chequesDoDia(u"A"_s) + u")) "_s)
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
-            .texto(u"   GROUP BY C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN) P "_s
+            .texto(u"   GROUP BY C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN, FICHA_REJEITADA) P "_s
                    u" LEFT JOIN DESCON ON DESCON.CONTA = P.CONTA  LEFT JOIN VINCODIGO G ON G.VINGRUPO = P.VINGRUPO AND G.VINCODIGO = P.VINCODIGO  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = P.CODLO "_s);
     };
     d.verificacoes = verificacoesPagamento();
@@ -143,6 +149,7 @@ DescricaoEscritor EscritorPagamentos()
         semCheque, [](Linha l, Modulo) { return u"DESCONTO: "_s + l.texto(u"NEMPG"_s) + u'/' + l.texto(u"NUMSUB"_s); },
         u"VALOR RETIDO (DESCONTO) SEM CHEQUE DE PAGAMENTO DA LIQUIDAÇÃO NO MESMO DIA"_s,
         u"CONFIRA NO MODULO CONTAS O RATEIO DO PAGAMENTO DESSA LIQUIDAÇÃO: A RETENÇÃO DEVE ACOMPANHAR UM CHEQUE DO DIA"_s));
+    d.verificacoes.push_back(rejeicao::DespesaSemIndicacao(u"FICHA_REJEITADA"_s));
     d.campos = camposPagamento(
         Exercicio(), Numero(u"NUMSUB"_s, 7),
         {13, [](Linha l, Modulo) {
@@ -162,17 +169,20 @@ DescricaoEscritor EscritorEstornoPagamento()
     d.solucaoExcesso = solucaoPagamento;
     d.tipo = u"ESTORNO PAGAMENTO"_s;
     d.consulta = [](Modulo m) {
-        // The creditor and the account's source are not read: left joins, so
-        // that a reversal missing them is not left out.
+        // The creditor, the bank account and its source and the payment
+        // order (its text the reversal's) are left joins: the record carries
+        // none of them but the text, and a reversal missing one is not left out.
         return ConsultaSQL(
-                   u" SELECT DISTINCT    C.EMPRESA, B.DATAE \"DTEMP\", T.CODLO AS UNIDADE, C.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB) NUMSUB, A.DTLAN,    W.PRODU, SUM(A.VALOR*-1) AS \"VALOR\"  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON E ON E.CONTA = A.CONTA  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO  LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
+                   u" SELECT DISTINCT    C.EMPRESA, B.DATAE \"DTEMP\", T.CODLO AS UNIDADE, C.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB) NUMSUB, A.DTLAN,    W.PRODU, SUM(A.VALOR*-1) AS \"VALOR\",    "_s
+                   + fichaSemIndicacao + u" AS FICHA_REJEITADA, "_s + rejeicao::MotivoSemIndicacao(u"C.EXTRA"_s)
+                   + u" AS REJEICAO  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN DESCON E ON E.CONTA = A.CONTA  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  LEFT JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO  LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
-            .texto(u"   AND (C.EXTRA = 'N') "_s u"   AND (A.VALOR < 0) "_s
+            .texto(u"   AND (C.EXTRA IS DISTINCT FROM 'S') "_s u"   AND (A.VALOR < 0) "_s
                    u"   AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) "_s)
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
-            .texto(u" GROUP BY C.EMPRESA, B.DATAE, T.CODLO, C.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB), A.DTLAN, W.PRODU"_s);
+            .texto(u" GROUP BY C.EMPRESA, B.DATAE, T.CODLO, C.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB), A.DTLAN, W.PRODU, FICHA_REJEITADA, REJEICAO"_s);
     };
-    d.verificacoes = {UnidadeInexistente()};
+    d.verificacoes = {UnidadeInexistente(), rejeicao::DespesaSemIndicacao(u"FICHA_REJEITADA"_s)};
     d.campos = {UnidadeGestora(),        Ano(u"DTEMP"_s),          UnidadeOrcamentaria(), Empenho(),
                 Numero(u"NUMSUB"_s, 7),  Data(u"DTLAN"_s),         Texto(u"PRODU"_s, 120),  Fixo(u"S"_s),
                 ValorSemSinal(u"VALOR"_s), Terminador()};

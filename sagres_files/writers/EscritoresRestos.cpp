@@ -224,7 +224,11 @@ std::vector<VerificacaoLinha> verificacoesRestos(const std::shared_ptr<TabelasRe
         {[](Linha l, Modulo) { return l.vazio(u"CREDOR"_s); },
          [](Linha l, Modulo) { return l.texto(u"CODIF"_s); }, u"CREDOR DO EMPENHO NÃO CADASTRADO"_s,
          u"INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES > 3. FORNECEDORES > FORNECEDORES"_s},
-        {[](Linha l, Modulo) { return l.vazio(u"EXTRA"_s) && !l.texto(u"BALCO"_s).startsWith(u"3211"_s); }, idEmpenho,
+        {[](Linha l, Modulo) {
+             const QString extra = l.texto(u"EXTRA"_s);
+             return extra != u"N"_s && extra != u"S"_s && !l.texto(u"BALCO"_s).startsWith(u"3211"_s);
+         },
+         idEmpenho,
          u"FICHA DA DESPESA SEM INDICAÇÃO DE ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"_s,
          u"INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s},
     };
@@ -236,7 +240,10 @@ std::vector<VerificacaoLinha> verificacoesRestos(const std::shared_ptr<TabelasRe
 /// single-row one, so each commitment is written once; the creditor and the
 /// entity are left joins so that a commitment missing one is rejected
 /// instead of vanishing. The authoriser covering the whole period (or with
-/// an open term) is looked up with the period bound.
+/// an open term) is looked up with the period bound. Every commitment of an
+/// earlier year with a balance is a carry-over still to be paid, whether
+/// liquidated this year, in its own year or never (its whole balance then
+/// not processed); of the year's own commitments, those liquidated in it.
 ConsultaSQL consultaRestosInscritos(Modulo m)
 {
     const QDate inicio = m.Valores.dataInicial();
@@ -252,7 +259,7 @@ ConsultaSQL consultaRestosInscritos(Modulo m)
         .texto(u") ORDER BY O.CODIGO) AS AG_CPF  From CALCULA_APAGAR("_s)
         .valor(fim)
         .texto(u") Z  inner join DESPES A on A.PKEMP = Z.PKEMP  inner join DESDIS B on B.FICHA = Z.FICHA  left join DESFOR C on C.CODIF = Z.CODIF  left join TABEMPRESA D on D.EMPRESA = B.EMPRESA  LEFT join TABCATEC T on T.CATEC = coalesce(A.CATEC_ANT, A.CATEC, B.CATEC)  LEFT JOIN TABFUNCAO F ON F.FUNCAO = B.FUNCAO  LEFT JOIN TABSUBFUNCAO G ON G.SUBFUNCAO = B.SUBFUNCAO  LEFT JOIN TABPROGRAMA H ON H.PROGRAMA = B.PROGRAMA  LEFT JOIN TABPROJATIV I ON I.PROJATIV = B.PROJATIV  LEFT JOIN TABGRUPO K ON K.GRUPO = B.GRUPO  LEFT JOIN TABMODALIDADE L ON L.MODALIDADE = B.MODALIDADE  LEFT JOIN TABELEMENTO M ON M.ELEMENTO = B.ELEMENTO  LEFT JOIN FONGRUPO N ON N.FONGRUPO = B.FONGRUPO "_s
-               u" where ((B.EXTRA = 'N') or (B.EXTRA IS NULL) or (B.BALCO like '3211%'))    AND (A.TPEM IS NULL OR A.TPEM <> 'EX')    AND EXISTS (SELECT 1 FROM VIEWLIQ W WHERE W.PKEMP = A.PKEMP AND extract(year from W.DATAE) = (select MEXER from CADCLI)) "_s)
+               u" where ((B.EXTRA IS DISTINCT FROM 'S') or (B.BALCO like '3211%'))    AND (A.TPEM IS NULL OR A.TPEM <> 'EX')    AND (EXISTS (SELECT 1 FROM VIEWLIQ W WHERE W.PKEMP = A.PKEMP AND extract(year from W.DATAE) = (select MEXER from CADCLI))      OR extract(year from A.DATAE) < (select CAST(MEXER AS INTEGER) from CADCLI)) "_s)
         .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
         .texto(u" ORDER BY 1, 2, A.NEMPG, Z.PKEMP"_s);
 }

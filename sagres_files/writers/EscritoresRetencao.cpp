@@ -5,6 +5,7 @@
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDespesa.h"
+#include "sagres_files/writers/LinhasRejeitadas.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace campos;
@@ -56,17 +57,20 @@ ConsultaSQL consultaRetencao(Modulo m, bool estorno)
         estorno ? u"COALESCE(S.NUMSUBA, A.NUMSUB) AS NUMSUBA, A.NLANC AS NUMRETENCAO"_s : u"A.NUMSUB"_s;
     const QString grupo = estorno ? u"NUMSUBA, NUMRETENCAO"_s : u"NUMSUB"_s;
     // The creditor and the revenue nature are not read: left joins, so that
-    // a retention missing them is not left out.
+    // a retention missing them is not left out. One of an allocation flagged
+    // neither budget nor extra-budget is kept apart and rejected naming it.
     return ConsultaSQL(u" SELECT EMPRESA, UNIDADE, NEMPG, "_s + grupo + u", TIPO_RET, "_s
-                       + (estorno ? u"SUM(VAREC)* -1 AS VAREC"_s : u"SUM(VAREC) AS VAREC"_s) + u", CODLO"_s
+                       + (estorno ? u"SUM(VAREC)* -1 AS VAREC"_s : u"SUM(VAREC) AS VAREC"_s)
+                       + u", CODLO, FICHA_REJEITADA, REJEICAO"_s
                        + u"  FROM (    SELECT      C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO, B.NEMPG, "_s + liquidacao + u", "_s
-                       + tipoRetencao(false)
-                       + u",      A.VAREC    FROM RECEIT A    INNER JOIN DESPES B ON B.PKEMP = A.PKEMP    LEFT JOIN DESFOR E ON E.CODIF = B.CODIF    INNER JOIN DESDIS C ON C.FICHA = B.FICHA    INNER JOIN RECDIS D ON D.FICHA = A.FICHA    LEFT JOIN RECTAB F on F.CODRE = D.CODRE    LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO    LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
+                       + tipoRetencao(false) + u",      CASE WHEN "_s + rejeicao::SemIndicacaoExtra(u"C.EXTRA"_s)
+                       + u" THEN C.FICHA END AS FICHA_REJEITADA, "_s + rejeicao::MotivoSemIndicacao(u"C.EXTRA"_s)
+                       + u" AS REJEICAO,      A.VAREC    FROM RECEIT A    INNER JOIN DESPES B ON B.PKEMP = A.PKEMP    LEFT JOIN DESFOR E ON E.CODIF = B.CODIF    INNER JOIN DESDIS C ON C.FICHA = B.FICHA    INNER JOIN RECDIS D ON D.FICHA = A.FICHA    LEFT JOIN RECTAB F on F.CODRE = D.CODRE    LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO    LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
         .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u"    WHERE "_s))
         .texto(estorno ? u"     AND A.VAREC < 0 "_s : u"     AND A.VAREC > 0 "_s)
         .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
-        .texto(u"     AND (C.EXTRA = 'N') "_s u" ) "_s u" GROUP BY EMPRESA, UNIDADE, CODLO, NEMPG, "_s + grupo
-               + u", TIPO_RET "_s u" ORDER by 1, 2, 3, 4, 5"_s);
+        .texto(u"     AND (C.EXTRA IS DISTINCT FROM 'S') "_s u" ) "_s u" GROUP BY EMPRESA, UNIDADE, CODLO, NEMPG, "_s + grupo
+               + u", TIPO_RET, FICHA_REJEITADA, REJEICAO "_s u" ORDER by 1, 2, 3, 4, 5"_s);
 }
 
 } // namespace
@@ -75,6 +79,7 @@ DescricaoEscritor EscritorRetencao()
 {
     DescricaoEscritor d = retencao(17, u"RETENCAO"_s);
     d.consulta = [](Modulo m) { return consultaRetencao(m, false); };
+    d.verificacoes.push_back(rejeicao::DespesaSemIndicacao(u"FICHA_REJEITADA"_s));
     d.campos = {UnidadeGestora(), Exercicio(), UnidadeOrcamentaria(), Empenho(), liquidacaoOuUm(u"NUMSUB"_s),
                 ValorSemSinal(u"VAREC"_s), {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s}, Terminador()};
     return d;
@@ -84,6 +89,7 @@ DescricaoEscritor EscritorEstornoRetencao()
 {
     DescricaoEscritor d = retencao(37, u"ESTORNO RETENCAO"_s);
     d.consulta = [](Modulo m) { return consultaRetencao(m, true); };
+    d.verificacoes.push_back(rejeicao::DespesaSemIndicacao(u"FICHA_REJEITADA"_s));
     d.campos = {UnidadeGestora(),
                 Exercicio(),
                 UnidadeOrcamentaria(),

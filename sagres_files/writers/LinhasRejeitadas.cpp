@@ -27,6 +27,40 @@ QString CasosComuns(const QString &alias)
            + u"' "_s;
 }
 
+QString SemIndicacaoExtra(const QString &coluna)
+{
+    return u"("_s + coluna + u" IS NULL OR "_s + coluna + u" NOT IN ('S', 'N'))"_s;
+}
+
+QString MotivoSemIndicacao(const QString &coluna)
+{
+    return u"CASE WHEN "_s + SemIndicacaoExtra(coluna) + u" THEN '"_s + semIndicacao + u"' END"_s;
+}
+
+namespace {
+
+VerificacaoLinha fichaSemIndicacao(const QString &colunaFicha, const QString &ficha, const QString &solucao)
+{
+    return Rejeicao(
+        semIndicacao,
+        [colunaFicha](const LinhaConsulta &l, TDM_GeraArquivoTXT &) { return u"FICHA: "_s + l.texto(colunaFicha); },
+        u"FICHA DA "_s + ficha + u" SEM INDICAÇÃO DE ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"_s, solucao);
+}
+
+} // namespace
+
+VerificacaoLinha DespesaSemIndicacao(const QString &colunaFicha)
+{
+    return fichaSemIndicacao(colunaFicha, u"DESPESA"_s,
+                             u"INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s);
+}
+
+VerificacaoLinha ReceitaSemIndicacao(const QString &colunaFicha)
+{
+    return fichaSemIndicacao(colunaFicha, u"RECEITA"_s,
+                             u"INFORME NO MODULO CONTAS, NA FICHA DA RECEITA, SE ELA É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"_s);
+}
+
 VerificacaoLinha EntidadeInexistente()
 {
     return Rejeicao(

@@ -16,6 +16,7 @@ namespace rejeicao {
 inline const QString coluna = QStringLiteral("REJEICAO");
 inline const QString semEntidade = QStringLiteral("SEM_ENTIDADE");
 inline const QString semTipo = QStringLiteral("SEM_TIPO");
+inline const QString semIndicacao = QStringLiteral("SEM_INDICACAO");
 
 /// Whether the row is one the file cannot carry.
 bool Rejeitada(const LinhaConsulta &linha);
@@ -28,6 +29,20 @@ VerificacaoLinha Rejeicao(const QString &codigo, VerificacaoLinha::Chave id, con
 /// `alias` joined (LEFT) with its entity as E: a line of an entity missing from
 /// TABEMPRESA, then a line without a kind (IE NULL). Ends without a closing ELSE.
 QString CasosComuns(const QString &alias);
+
+/// The SQL test that an allocation's EXTRA flag (`coluna`) says neither
+/// budget ('N') nor extra-budget ('S'): its rows belong to no file until the
+/// accountant sets it.
+QString SemIndicacaoExtra(const QString &coluna);
+
+/// "CASE WHEN ... THEN 'SEM_INDICACAO' END": the REJEICAO of a row whose
+/// allocation's flag is `coluna`.
+QString MotivoSemIndicacao(const QString &coluna);
+
+/// The checks rejecting the rows of such an expense or revenue allocation
+/// (REJEICAO semIndicacao), naming it by the column `colunaFicha`.
+VerificacaoLinha DespesaSemIndicacao(const QString &colunaFicha);
+VerificacaoLinha ReceitaSemIndicacao(const QString &colunaFicha);
 
 /// The checks of those two reasons.
 VerificacaoLinha EntidadeInexistente();

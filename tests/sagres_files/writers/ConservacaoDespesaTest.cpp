@@ -25,7 +25,7 @@ QString liquidacoes(const QString &soma, const QString &condicao)
 {
     return u"SELECT "_s + soma
            + u" FROM DESSUB A JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DATAE"_s
-           + marco + u" AND C.EXTRA = 'N'"_s + naoRestos + condicao + u" AND C.EMPRESA = ?"_s;
+           + marco + u" AND C.EXTRA IS DISTINCT FROM 'S'"_s + naoRestos + condicao + u" AND C.EMPRESA = ?"_s;
 }
 QString pagamentos(const QString &soma, const QString &condicao)
 {
@@ -73,7 +73,7 @@ const PorChave estornoPorLiquidacao{
     {{15, 7}, {22, 7}},
     u"SELECT B.NEMPG, COALESCE(S.NUMSUBA, A.NUMSUB, 1), -A.VAREC FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP "
     u"JOIN DESDIS C ON C.FICHA = B.FICHA LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB WHERE A.DTLAN"_s
-        + marco + u" AND A.VAREC < 0 AND C.EXTRA = 'N' AND C.EMPRESA = ?"_s};
+        + marco + u" AND A.VAREC < 0 AND C.EXTRA IS DISTINCT FROM 'S' AND C.EMPRESA = ?"_s};
 // A payment under its commitment, account (zeros for cash) and its own
 // cheque; a share withheld under the first cheque its order paid from that
 // account that day to the same liquidation, else to the same commitment,
@@ -103,17 +103,17 @@ const std::vector<Familia> familias = {
     {EscritorEstornoLiquidacaoRestos, u"EstornoLiquidacaoRestos.txt"_s, 179, 157, {{0, 29}},
      liquidacoes(estornado, u" AND A.VADEM < 0"_s + fichaRestos)},
     {EscritorPagamentos, u"Pagamentos.txt"_s, 125, 37, {{0, 37}, {53, 28}},
-     pagamentos(u"SUM(A.VALOR)"_s, u" AND A.VALOR > 0 AND C.EXTRA = 'N' AND B.VADEM > 0"_s)},
+     pagamentos(u"SUM(A.VALOR)"_s, u" AND A.VALOR > 0 AND C.EXTRA IS DISTINCT FROM 'S' AND B.VADEM > 0"_s)},
     {EscritorEstornoPagamento, u"EstornoPagamento.txt"_s, 180, 158, {{0, 158}},
-     pagamentos(u"-SUM(A.VALOR)"_s, u" AND A.VALOR < 0 AND C.EXTRA = 'N'"_s + naoRestos)},
+     pagamentos(u"-SUM(A.VALOR)"_s, u" AND A.VALOR < 0 AND C.EXTRA IS DISTINCT FROM 'S'"_s + naoRestos)},
     {EscritorPagamentosRestos, u"PagamentosRestos.txt"_s, 125, 37, {{0, 37}, {53, 28}},
      pagamentos(u"SUM(A.VALOR)"_s, u" AND A.VALOR > 0 AND C.EXTRA = 'S'"_s + restos), restosPorContaECheque},
     {EscritorEstornoPagamentoRestos, u"EstornoPagamentoRestos.txt"_s, 187, 165, {{0, 165}},
      pagamentos(u"-SUM(A.VALOR)"_s, u" AND A.VALOR < 0"_s + restos)},
     {EscritorRetencao, u"Retencao.txt"_s, 52, 29, {{0, 29}, {45, 1}},
-     retencoes(u"SUM(A.VAREC)"_s, u" AND A.VAREC > 0 AND C.EXTRA = 'N'"_s)},
+     retencoes(u"SUM(A.VAREC)"_s, u" AND A.VAREC > 0 AND C.EXTRA IS DISTINCT FROM 'S'"_s)},
     {EscritorEstornoRetencao, u"EstornoRetencao.txt"_s, 59, 37, {{0, 37}},
-     retencoes(u"-SUM(A.VAREC)"_s, u" AND A.VAREC < 0 AND C.EXTRA = 'N'"_s), estornoPorLiquidacao},
+     retencoes(u"-SUM(A.VAREC)"_s, u" AND A.VAREC < 0 AND C.EXTRA IS DISTINCT FROM 'S'"_s), estornoPorLiquidacao},
     // One record per retention: two alike would be one written twice.
     {EscritorRetencaoRestos, u"RetencaoRestos.txt"_s, 52, 29, {{0, 52}},
      retencoes(u"SUM(A.VAREC)"_s, u" AND A.VAREC > 0"_s + restos)},

@@ -13,12 +13,12 @@ namespace {
 
 const char *const marco = "A.DATAE BETWEEN '01.03.2019' AND '31.03.2019'";
 const char *const orcamentaria = "(B.EXTRA IS NULL OR B.EXTRA <> 'S')";
-/// The accounts the balance files name: open, opened by the end of March,
-/// with an open detail; a bank account also registered by then.
+/// The accounts the balance files name: opened by the end of March and not
+/// closed by then, whatever their details; a bank account also registered
+/// by then.
 const char *const contasDoMes =
-    "B.DATA_ENCERRA IS NULL AND (B.DTLAN IS NULL OR B.DTLAN <= '31.03.2019') "
-    "AND (B.BALCO LIKE '3111%' OR B.DT_INSERIR IS NULL OR B.DT_INSERIR <= '31.03.2019') "
-    "AND EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = B.CONTA AND D.DATA_ENCERRA IS NULL)";
+    "(B.DATA_ENCERRA IS NULL OR B.DATA_ENCERRA > '31.03.2019') AND (B.DTLAN IS NULL OR B.DTLAN <= '31.03.2019') "
+    "AND (B.BALCO LIKE '3111%' OR B.DT_INSERIR IS NULL OR B.DT_INSERIR <= '31.03.2019')";
 /// The cash accounts the month-end cash record sums: every one opened by the
 /// end of March, closed or not (a closed one may still hold money).
 const char *const caixasDoMes = "B.BALCO LIKE '3111%' AND (B.DTLAN IS NULL OR B.DTLAN <= '31.03.2019')";
@@ -77,7 +77,7 @@ std::vector<Caso> casos()
          {{{u"701"_s, {{22, u"0000701"_s}}}, {u"EMPENHO: 992"_s, {{22, u"0000992"_s}, {37, QString(16, u' ')}}}}, {}},
          u"SELECT SUM(-A.VADEM) FROM DESPES A WHERE 'EMPENHO: ' || A.NEMPG = ?"_s},
         {"SaldoInicial", EscritorSaldoInicial, u"SaldoInicial.txt"_s, 28, conta,
-         u"SELECT SUM(W.SALDOINICIAL) FROM DESCON_DETALHE W WHERE W.DATA_ENCERRA IS NULL AND W.CONTA IN "
+         u"SELECT SUM(W.SALDOINICIAL) FROM DESCON_DETALHE W WHERE W.CONTA IN "
          u"(SELECT B.CONTA"_s + contas + u")"_s,
          {{bancoSemDigitos}, {contaSemDigitos}}},
         {"SaldoMensal", EscritorSaldoMensal, u"SaldoMensal.txt"_s, 28, conta,

@@ -155,12 +155,12 @@ const QString tipoReceitaExtra = u"RELACIONAMENTO RECEITA EXTRA"_s;
 const QString tipoDespesaExtra = u"RELACIONAMENTO DESPESA EXTRA"_s;
 const QString tipoTransferencias = u"TRANSFERENCIAS"_s;
 
-// The period's entries of the entity's extra-budget allocations exported to
-// the court; each test adds the accounts its file leaves to other files.
+// The period's entries of the entity's allocations not marked budget (an
+// allocation without flag may be either: both files reject its entries);
+// each test adds what its file leaves to other files.
 const QString fichasReceitaExtra = u" FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
                                    "WHERE A.DTLAN"_s
-                                   + periodo
-                                   + u"AND B.EMPRESA = ? AND B.EXTRA = 'S' AND B.EXP_TCE = 'S' "_s;
+                                   + periodo + u"AND B.EMPRESA = ? AND B.EXTRA IS DISTINCT FROM 'N' "_s;
 
 TEST_F(ConservacaoReceita, extraBudgetRevenueAndItsReversalsSendEveryEntryOnce)
 {
@@ -168,13 +168,15 @@ TEST_F(ConservacaoReceita, extraBudgetRevenueAndItsReversalsSendEveryEntryOnce)
         roda(e, {EscritorReceitaExtra});
         confere(receitaExtra,
                 fonte(u"SELECT A.NLANC, A.NLANC, 'FICHA: ' || A.FICHA, A.VAREC"_s + fichasReceitaExtra
-                          + u"AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237', '3211') AND A.VAREC > 0"_s,
+                          + u"AND B.EXP_TCE = 'S' AND (B.BALCO IS NULL OR SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN "
+                            u"('3237', '3211')) AND A.VAREC > 0"_s,
                       e.empresa, 7),
                 tipoReceitaExtra, e.empresa);
         roda(e, {EscritorEstornoReceitaExtra});
         confere(estornoReceitaExtra,
+                // Every reversal, one of a receipt the file above leaves out included.
                 fonte(u"SELECT A.NLANC, A.NLANC, NULL, -A.VAREC"_s + fichasReceitaExtra
-                          + u"AND SUBSTRING(B.BALCO FROM 1 FOR 4) <> '3237' AND A.VAREC < 0"_s,
+                          + u"AND (B.BALCO IS NULL OR SUBSTRING(B.BALCO FROM 1 FOR 4) <> '3237') AND A.VAREC < 0"_s,
                       e.empresa, 7),
                 tipoReceitaExtra, e.empresa);
     }
@@ -204,7 +206,7 @@ TEST_F(ConservacaoReceita, budgetRevenueAndItsReversalsSumWithTheirSignCodes)
         const text::Decimal escrita = somaComSinal(r);
         const text::Decimal fonte = somaFonte(
             u"SELECT SUM(A.VAREC) FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA WHERE A.DTLAN"_s + periodo
-                + u"AND B.EMPRESA = ? AND B.EXTRA = 'N' AND SUBSTRING(B.CODRE FROM 1 FOR 4) <> '9510'"_s,
+                + u"AND B.EMPRESA = ? AND B.EXTRA IS DISTINCT FROM 'S' AND SUBSTRING(B.CODRE FROM 1 FOR 4) <> '9510'"_s,
             {fb::Value(QDate(2019, 3, 1)), fb::Value(QDate(2019, 3, 31)), fb::Value(e.empresa)});
         EXPECT_EQ(escrita.toString().toStdString(), fonte.toString().toStdString()) << "entity " << e.empresa;
     }
@@ -217,7 +219,7 @@ TEST_F(ConservacaoReceita, deductionsAreCountedOnceAgainstTheDeductionEntries)
     const QString deducoes = u"(SELECT COUNT(*) FROM RECORC_DEDUCOES Z JOIN RECTAB T ON T.CODRE = Z.CODRE "
                              "WHERE Z.FICHA = R.FICHA AND Z.CODRE_REF LIKE '9510%' AND T.VALIDO = 'S')"_s;
     const QString lancamentos = u" FROM RECEIT A JOIN RECDIS R ON R.FICHA = A.FICHADEDUZ WHERE A.DTLAN"_s + periodo
-                                + u"AND R.EMPRESA = ? AND R.EXTRA = 'N'"_s;
+                                + u"AND R.EMPRESA = ? AND R.EXTRA IS DISTINCT FROM 'S'"_s;
     for (const Entidade &e : entidades) {
         SCOPED_TRACE("entity " + std::to_string(e.empresa));
         roda(e, {EscritorReceitaOrcamentaria});
@@ -227,7 +229,7 @@ TEST_F(ConservacaoReceita, deductionsAreCountedOnceAgainstTheDeductionEntries)
         // deduction entries, each once, written or rejected.
         const text::Decimal receitas = somaFonte(
             u"SELECT SUM(A.VAREC) FROM RECEIT A JOIN RECDIS B ON B.FICHA = A.FICHA WHERE A.DTLAN"_s + periodo
-                + u"AND B.EMPRESA = ? AND B.EXTRA = 'N' AND A.FICHADEDUZ IS NULL AND B.CODRE NOT LIKE '9510%'"_s,
+                + u"AND B.EMPRESA = ? AND B.EXTRA IS DISTINCT FROM 'S' AND A.FICHADEDUZ IS NULL AND B.CODRE NOT LIKE '9510%'"_s,
             valores);
         const text::Decimal deducao = somaFonte(u"SELECT SUM(A.VAREC)"_s + lancamentos, valores);
         EXPECT_EQ((somaComSinal(gerados(u"ReceitaOrcamentaria.txt"_s)) - receitas).toString().toStdString(),
@@ -240,7 +242,11 @@ TEST_F(ConservacaoReceita, deductionsAreCountedOnceAgainstTheDeductionEntries)
         QStringList esperados;
         while (consulta.fetch())
             esperados << consulta.value(0).toString();
-        QStringList rejeitados = idsRejeitados(tipo);
+        QStringList rejeitados;
+        for (const QString &erro : erros()) {
+            if (erro.startsWith(tipo + u'|') && erro.contains(u"LANCAMENTO DE DEDUCAO"_s))
+                rejeitados << erro.section(u'|', 1, 1);
+        }
         rejeitados.sort();
         esperados.sort();
         EXPECT_EQ(rejeitados, esperados);

@@ -109,7 +109,8 @@ TEST_F(Restos, aReversalInThePaymentsOwnOrderAndDayIsCountedOnlyInTheReversalFil
 TEST_F(Restos, januaryWritesTheCarriedOverCommitmentsAsTheLayoutSays)
 {
     rodaMes(1);
-    EXPECT_EQ(registros(inscritos, 3329).size(), 6) << "three commitments of January and three carried over";
+    EXPECT_EQ(registros(inscritos, 3329).size(), 9)
+        << "three commitments of January and six carried over, liquidated this year, before or never";
     const QStringList r = inscrito(u"0019500"_s);
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0],
@@ -193,11 +194,14 @@ TEST_F(Restos, aShortHistoryIsFollowedByTheNotice)
 
 TEST_F(Restos, aUnitTheCourtKeepsRejectsTheCommitmentAndSkipsItsOtherChecks)
 {
-    inst.executa(u"UPDATE DESPES SET CODLO_ANT = '9903001' WHERE PKEMP = 19500"_s);
+    // Both carry-overs of creditor 7.
+    inst.executa(u"UPDATE DESPES SET CODLO_ANT = '9903001' WHERE PKEMP IN (19500, 19501)"_s);
     inst.executa(u"UPDATE DESFOR SET INSMF = NULL WHERE CODIF = 7"_s);
     rodaMes(1);
-    const QStringList e = erros();
-    EXPECT_EQ(e, QStringList{u"RESTOS INSCRITOS|19500/1|EMPENHO/ENTIDADE - UNIDADE ORÇAMENTÁRIA INVÁLIDA"_s});
+    QStringList e = erros();
+    e.sort();
+    EXPECT_EQ(e, (QStringList{u"RESTOS INSCRITOS|19500/1|EMPENHO/ENTIDADE - UNIDADE ORÇAMENTÁRIA INVÁLIDA"_s,
+                              u"RESTOS INSCRITOS|19501/1|EMPENHO/ENTIDADE - UNIDADE ORÇAMENTÁRIA INVÁLIDA"_s}));
     EXPECT_FALSE(existe(inscritos));
 }
 

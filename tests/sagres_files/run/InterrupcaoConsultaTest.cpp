@@ -5,6 +5,7 @@
 // within a second or so, nothing is marked and no file is left.
 #include "tests/sagres_files/support/EscritorTeste.h"
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
+#include "tests/support/FuncaoLenta.h"
 
 #include "core/errors/SinaisTermino.h"
 #include "platform/fb/Connection.h"
@@ -177,17 +178,8 @@ TEST_F(InterrupcaoConsulta, aSignalWhileAWritersQueryRunsEndsTheRunWithinASecond
 
 void tornaLenta(InstalacaoGeracao &inst, const QString &coluna)
 {
-    // The generator counts the values read, for whoever waits for the read.
-    inst.executa(u"CREATE SEQUENCE G_DEVAGAR"_s);
-    inst.executa(uR"(
-        CREATE OR ALTER FUNCTION DEVAGAR (TEXTO VARCHAR(500)) RETURNS VARCHAR(500) AS
-        DECLARE N INTEGER = 0;
-        BEGIN
-          N = GEN_ID(G_DEVAGAR, 1);
-          N = 0;
-          WHILE (N < 10000000) DO N = N + 1;
-          RETURN TEXTO;
-        END)"_s);
+    for (const QString &sql : testsupport::criacaoFuncaoLenta())
+        inst.executa(sql);
     inst.executa(u"ALTER TABLE CONDIA_TCE ALTER %1 TO %1_GRAVADO"_s.arg(coluna));
     inst.executa(u"ALTER TABLE CONDIA_TCE ADD %1 COMPUTED BY (DEVAGAR(%1_GRAVADO))"_s.arg(coluna));
 }

@@ -102,6 +102,21 @@ protected:
         r.sort();
         return r;
     }
+    /// The given fields (start, width) of each record doEmpenho() finds, one
+    /// line per record, sorted: what a table of expected records compares.
+    std::string camposDoEmpenho(const QString &arquivo, int largura, const QString &empenho,
+                                const std::vector<std::pair<int, int>> &campos)
+    {
+        QStringList obtidos;
+        for (const QString &r : doEmpenho(arquivo, largura, empenho)) {
+            QString linha;
+            for (const auto &[inicio, tamanho] : campos)
+                linha += r.mid(inicio, tamanho);
+            obtidos << linha;
+        }
+        obtidos.sort();
+        return obtidos.join(u'\n').toStdString();
+    }
     /// The rows of a source query bound to an entity.
     std::vector<std::vector<fb::Value>> linhasFonte(const QString &sql, int empresa)
     {

@@ -192,15 +192,7 @@ TEST_F(ConservacaoRestos, eachShapeOfCarriedOverMoneyIsFiledUnderItsOwnLiquidati
             if (c.mes != mes)
                 continue;
             SCOPED_TRACE(c.porque);
-            QStringList obtidos;
-            for (const QString &r : doEmpenho(c.arquivo, c.largura, c.empenho)) {
-                QString campos;
-                for (const auto &[inicio, largura] : c.campos)
-                    campos += r.mid(inicio, largura);
-                obtidos << campos;
-            }
-            obtidos.sort();
-            EXPECT_EQ(obtidos.join(u'\n').toStdString(), c.esperados.join(u'\n').toStdString());
+            EXPECT_EQ(camposDoEmpenho(c.arquivo, c.largura, c.empenho, c.campos), c.esperados.join(u'\n').toStdString());
         }
     }
 }

@@ -7,6 +7,7 @@
 // the screen's "Cancelar" for more than a moment.
 #include "tests/sagres_files/support/ExecucaoEscritores.h"
 #include "tests/support/FirebirdServer.h"
+#include "tests/support/FuncaoLenta.h"
 #include "tests/support/ProgramaCopiado.h"
 
 #include "tests/sagres_files/support/EscritorTeste.h"
@@ -107,22 +108,12 @@ protected:
     /// March's journal and entry files share their numbers, and the month is marked.
     void esperaMarcoGeradoEMarcado();
 
-    /// DEVAGAR(T) returns T after seconds of the server's time and counts
-    /// its calls in G_DEVAGAR: a run waits on the server as long as the test
-    /// needs, and the test sees when it does.
+    /// The server's DEVAGAR(T), slow and counted (criacaoFuncaoLenta).
     void criaFuncaoLenta()
     {
         fb::Connection conexao = conecta();
-        fb::Statement::executeOnce(conexao, nullptr, u"CREATE SEQUENCE G_DEVAGAR"_s);
-        fb::Statement::executeOnce(conexao, nullptr, uR"(
-            CREATE OR ALTER FUNCTION DEVAGAR (TEXTO VARCHAR(500)) RETURNS VARCHAR(500) AS
-            DECLARE N INTEGER = 0;
-            BEGIN
-              N = GEN_ID(G_DEVAGAR, 1);
-              N = 0;
-              WHILE (N < 10000000) DO N = N + 1;
-              RETURN TEXTO;
-            END)"_s);
+        for (const QString &sql : testsupport::criacaoFuncaoLenta())
+            fb::Statement::executeOnce(conexao, nullptr, sql);
     }
     /// See the tests of a server that stops answering.
     void erroProprioComServidorParado(bool comSinal);

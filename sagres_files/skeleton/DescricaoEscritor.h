@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class LinhaConsulta;
@@ -72,6 +73,22 @@ struct CampoRegistro {
         return std::move(*this);
     }
 
+    /// A key the court reads (a commitment's number, an order's sequence):
+    /// a row whose `colunaChave` is NULL is rejected, named by `id`, and the
+    /// field is written blank, never as zeros that name another key.
+    CampoRegistro exigido(QString colunaChave, Calculo id, QString erro, QString solucao) &&
+    {
+        exigencia = Exigencia{std::move(colunaChave), std::move(id), std::move(erro), std::move(solucao)};
+        return std::move(*this);
+    }
+
+    struct Exigencia {
+        QString coluna;
+        Calculo id;
+        QString erro;
+        QString solucao;
+    };
+
     int largura = 0;
     FormatoCampo formato = FormatoCampo::ComoEsta;
     QString coluna;
@@ -80,6 +97,7 @@ struct CampoRegistro {
     /// Empty: the column's name, or the field's position in the record.
     QString nome;
     QString solucao;
+    std::optional<Exigencia> exigencia;
 };
 
 /// One check of a row: when `falha` is true the row is recorded in the error

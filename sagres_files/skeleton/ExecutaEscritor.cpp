@@ -68,14 +68,24 @@ QString tipoErro(const DescricaoEscritor &descricao)
 /// Writes one record of `campos` from the row (`indices`: each field's
 /// column, -1 for none). A value too long for its field rejects the row: the
 /// error log names it by `chave` (empty: by the value) and the field is
-/// written blank, so no other number takes its place in the record.
+/// written blank, so no other number takes its place in the record. So is a
+/// key the court reads that the row lacks; a row its checks already
+/// rejected (`rejeitada`) is logged once, as with several faults.
 void escreveRegistro(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descricao,
                      const std::vector<CampoRegistro> &campos, const std::vector<int> &indices,
                      const LinhaConsulta &linha, const VerificacaoLinha::Chave &chave, ArquivoSagres &arquivo,
-                     QString &status)
+                     QString &status, bool rejeitada = false)
 {
     for (std::size_t i = 0; i < campos.size(); ++i) {
         const CampoRegistro &campo = campos[i];
+        if (campo.exigencia && linha.vazio(campo.exigencia->coluna)) {
+            const CampoRegistro::Exigencia &e = *campo.exigencia;
+            if (!rejeitada)
+                modulo.RegistrarErro(descricao.seq, tipoErro(descricao), e.id(linha, modulo), e.erro, e.solucao);
+            status = u"0"_s;
+            arquivo.campo(QString(), campo.largura);
+            continue;
+        }
         QString texto = textoCampo(campo, indices[i], linha, modulo);
         if (excesso::Excede(campo, texto)) {
             modulo.RegistrarErro(descricao.seq, tipoErro(descricao), chave ? chave(linha, modulo) : texto.trimmed(),
@@ -123,18 +133,21 @@ void escreveLinhas(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descrica
             continue;
         }
         bool anteriorFalhou = false;
+        bool rejeitada = false;
         for (const VerificacaoLinha &verificacao : descricao.verificacoes) {
             if (verificacao.somenteSeAnteriorPassou && anteriorFalhou)
                 continue;
             anteriorFalhou = verificacao.falha(linha, modulo);
             if (!anteriorFalhou)
                 continue;
+            rejeitada = true;
             modulo.RegistrarErro(verificacao.seq != 0 ? verificacao.seq : descricao.seq, descricao.tipo, verificacao.id ? verificacao.id(linha, modulo) : QString(),
                           verificacao.textoErro ? verificacao.textoErro(linha, modulo) : verificacao.erro,
                           verificacao.solucao);
             status = u"0"_s;
         }
-        escreveRegistro(modulo, descricao, descricao.campos, indices, linha, descricao.chave, arquivo, status);
+        escreveRegistro(modulo, descricao, descricao.campos, indices, linha, descricao.chave, arquivo, status,
+                        rejeitada);
         modulo.ProgressoArquivo(u"INCREMENTA"_s);
     } while (leitura.fetch());
     modulo.ProgressoArquivo(u"FINAL"_s);

@@ -52,13 +52,27 @@ QString SolucaoEmpenho()
 
 CampoRegistro Empenho(const QString &coluna, const QString &nome)
 {
-    return CampoRegistro(7, [coluna](Linha l, Modulo m) { return TextoEmpenho(l.texto(coluna), m); })
-        .chamado(nome, coluna == QStringLiteral("NEMPG") ? SolucaoEmpenho() : QString());
+    CampoRegistro campo = CampoRegistro(7, [coluna](Linha l, Modulo m) { return TextoEmpenho(l.texto(coluna), m); })
+                              .chamado(nome, coluna == QStringLiteral("NEMPG") ? SolucaoEmpenho() : QString());
+    return coluna == QStringLiteral("NEMPG") ? ExigeEmpenho(std::move(campo)) : campo;
 }
 
 QString ChaveEmpenho(Linha l, Modulo)
 {
+    if (l.vazio(QStringLiteral("NEMPG")))
+        return QStringLiteral("EMPENHO SEM NÚMERO, PKEMP: ") + l.texto(QStringLiteral("PKEMP"));
     return QStringLiteral("EMPENHO: ") + l.texto(QStringLiteral("NEMPG"));
+}
+
+QString IdEmpenho(Linha l, Modulo m)
+{
+    return l.vazio(QStringLiteral("NEMPG")) ? ChaveEmpenho(l, m) : l.texto(QStringLiteral("NEMPG"));
+}
+
+CampoRegistro ExigeEmpenho(CampoRegistro campo, CampoRegistro::Calculo id)
+{
+    return std::move(campo).exigido(QStringLiteral("NEMPG"), std::move(id),
+                                    QStringLiteral("NÚMERO DO EMPENHO NÃO INFORMADO"), SolucaoEmpenho());
 }
 
 CampoRegistro Valor(const QString &coluna, int largura)

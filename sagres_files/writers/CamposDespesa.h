@@ -23,13 +23,21 @@ CampoRegistro Numero(const QString &coluna, int largura);
 /// the one code cut to its width.
 CampoRegistro UnidadeOrcamentaria();
 /// A commitment number in the run's format, then zero-padded to 7; `nome`
-/// names the field in the error log.
+/// names the field in the error log. The commitment's own number (NEMPG) is
+/// a key the court reads: ExigeEmpenho.
 CampoRegistro Empenho(const QString &coluna = QStringLiteral("NEMPG"),
                       const QString &nome = QStringLiteral("NÚMERO DO EMPENHO"));
 /// Where a commitment is corrected.
 QString SolucaoEmpenho();
-/// The key the expense files' error log names a row by: "EMPENHO: " + NEMPG.
+/// The key the expense files' error log names a row by: "EMPENHO: " + NEMPG;
+/// a commitment without number by its key PKEMP.
 QString ChaveEmpenho(const LinhaConsulta &linha, TDM_GeraArquivoTXT &modulo);
+/// The commitment's number as the commitment files' checks name a row
+/// (NEMPG); one without number by its key, as ChaveEmpenho.
+QString IdEmpenho(const LinhaConsulta &linha, TDM_GeraArquivoTXT &modulo);
+/// The commitment number of a row without one (NEMPG NULL) is not sent as
+/// zeros: the row is rejected, named by `id`.
+CampoRegistro ExigeEmpenho(CampoRegistro campo, CampoRegistro::Calculo id = ChaveEmpenho);
 /// An amount with its sign kept.
 CampoRegistro Valor(const QString &coluna, int largura = 16);
 /// An amount written without sign.

@@ -80,10 +80,11 @@ ConsultaSQL consultaDespesaExtra(const ValoresExecucao &v)
 
 std::vector<VerificacaoLinha> verificacoesDespesaExtra(const std::shared_ptr<ConsultaTabelaTCE> &tabela)
 {
-    const VerificacaoLinha::Chave balco = coluna(u"BALCO"_s);
+    const VerificacaoLinha::Chave ficha = extra::IdFicha;
+    const VerificacaoLinha::Chave balco = extra::IdConta;
     const VerificacaoLinha::Chave despesa = coluna(u"NUMDESPESA"_s);
     return {
-        {[](Linha l, Modulo) { return l.vazio(u"BALCO_TCE"_s); }, {}, u"CODIGO DA CONTA CONTABIL INVALIDO"_s,
+        {[](Linha l, Modulo) { return l.vazio(u"BALCO_TCE"_s); }, ficha, u"CODIGO DA CONTA CONTABIL INVALIDO"_s,
          solucaoRelacionamento},
         {[](Linha l, Modulo) { return l.vazio(u"COD_TCE"_s); }, balco, u"CODIGO DA DESPESA EXTRA INVALIDO"_s,
          solucaoRelacionamento},

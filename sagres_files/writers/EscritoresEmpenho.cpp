@@ -7,6 +7,7 @@
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDespesa.h"
 #include "sagres_files/writers/DerivadosEmpenho.h"
+#include "sagres_files/writers/LinhasRejeitadas.h"
 
 #include <memory>
 
@@ -38,10 +39,7 @@ ConsultaSQL filtrosEmpenho(Modulo m, const QString &ordem)
 
 const QString solucaoEmpenho = SolucaoEmpenho();
 
-QString idEmpenho(Linha l, Modulo)
-{
-    return l.texto(u"NEMPG"_s);
-}
+const auto idEmpenho = IdEmpenho;
 
 /// The row's commitment number, the key of most of its errors.
 VerificacaoLinha checaEmpenho(VerificacaoLinha::Condicao falha, const QString &erro, const QString &solucao = solucaoEmpenho)
@@ -53,12 +51,7 @@ VerificacaoLinha checaEmpenho(VerificacaoLinha::Condicao falha, const QString &e
 /// budget from extra-budget, and neither can its reversals and relations.
 VerificacaoLinha checaExtra()
 {
-    return checaEmpenho([](Linha l, Modulo) {
-                            const QString extra = l.texto(u"EXTRA"_s);
-                            return extra != u"N"_s && extra != u"S"_s;
-                        },
-                        u"FICHA DA DESPESA SEM INDICAÇÃO DE ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"_s,
-                        u"INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s);
+    return rejeicao::EmpenhoSemIndicacao(idEmpenho);
 }
 
 /// The check with an error text that names the row's own values.
@@ -129,7 +122,7 @@ DescricaoEscritor EscritorEmpenhos()
     d.preparacao = [tabelas](Modulo) { *tabelas = TabelasEmpenho::Le(); };
     d.consulta = [](Modulo m) {
         return ConsultaSQL(
-                   u" SELECT T.CODLO AS UNIDADE, B.EMPRESA, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV, B.EXTRA,    A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO, Y.COD_TCE AS \"DESDOBRO_TCE\", L.MODLIC, L.CARONA,    A.NUMLIC AS NUMLIC, L.LICITACAO, A.NEMPG, A.FICHA, EXTRACT(YEAR FROM A.DT_INSERIR) AS DT_INSERIR,    A.TPEM, A.DATAE, A.VADEM, C.INSMF, A.PRODU, A.CODIF, "_s
+                   u" SELECT T.CODLO AS UNIDADE, B.EMPRESA, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV, B.EXTRA,    A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO, Y.COD_TCE AS \"DESDOBRO_TCE\", L.MODLIC, L.CARONA,    A.NUMLIC AS NUMLIC, L.LICITACAO, A.NEMPG, A.PKEMP, A.FICHA, EXTRACT(YEAR FROM A.DT_INSERIR) AS DT_INSERIR,    A.TPEM, A.DATAE, A.VADEM, C.INSMF, A.PRODU, A.CODIF, "_s
                    u"COALESCE(NULLIF(TRIM(O.NUMEROTCE), ''), O.NUMERO) AS \"OBRA\", V.VINCODIGO_TCE,   (SELECT FIRST 1 G.CODIGO FROM TCEPB_ORDENADOR G WHERE (A.DATAE BETWEEN G.DTPRESTACAO  AND COALESCE(G.DTPRESTACAO_FIM, A.DATAE)) AND (G.UNIDADE = B.EMPRESA) ORDER BY G.DTPRESTACAO DESC) AS ORDENADOR "_s
                    + juncoesEmpenho
                    + u" LEFT JOIN CADOBRA O    ON O.SEQUENCIAL = A.CODOBRA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO      = B.CODLO  LEFT JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC "_s
@@ -182,7 +175,7 @@ DescricaoEscritor EscritorEstornos()
     d.tipo = u"ESTORNO EMPENHO"_s;
     d.consulta = [](Modulo m) {
         ConsultaSQL c(
-            u" SELECT    B.EMPRESA,T.CODLO AS UNIDADE, (SELECT D.NEMPG FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS NUMEST,    A.NEMPG, A.DATAE, A.VADEM, A.PRODU, A.DTLIQ, B.EXTRA   FROM DESPES A  INNER JOIN DESDIS B ON B.FICHA = A.FICHA  LEFT JOIN DESFOR C ON C.CODIF = A.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO  WHERE    A.VADEM < 0 AND (B.EXTRA IS DISTINCT FROM 'S') "_s);
+            u" SELECT    B.EMPRESA,T.CODLO AS UNIDADE, (SELECT D.NEMPG FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS NUMEST,    A.NEMPG, A.PKEMP, A.DATAE, A.VADEM, A.PRODU, A.DTLIQ, B.EXTRA   FROM DESPES A  INNER JOIN DESDIS B ON B.FICHA = A.FICHA  LEFT JOIN DESFOR C ON C.CODIF = A.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO  WHERE    A.VADEM < 0 AND (B.EXTRA IS DISTINCT FROM 'S') "_s);
         c.junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s)).junta(FiltroPeriodo(m.Valores, u"A.DATAE"_s));
         if (m.Valores.somenteValidos)
             c.texto(u" AND ((NOT C.INSMF IS NULL) AND (C.INSMF <> ''))"_s);
@@ -204,7 +197,7 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoObra()
     d.solucaoExcesso = solucaoEmpenho;
     d.tipo = u"EMPENHOS OBRA"_s;
     d.consulta = [](Modulo m) {
-        return ConsultaSQL(u" SELECT    T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, COALESCE(NULLIF(TRIM(O.NUMEROTCE), ''), O.NUMERO) AS \"OBRA\", T.CODAUDESP AS UNIDADE, B.EXTRA "_s
+        return ConsultaSQL(u" SELECT    T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, A.PKEMP, COALESCE(NULLIF(TRIM(O.NUMEROTCE), ''), O.NUMERO) AS \"OBRA\", T.CODAUDESP AS UNIDADE, B.EXTRA "_s
                            + juncoesEmpenho
                            + u" INNER JOIN CADOBRA O    ON O.SEQUENCIAL = A.CODOBRA  LEFT JOIN (SELECT CODLO, MAX(CODAUDESP) AS CODAUDESP FROM TABUNIDADE GROUP BY CODLO) T ON T.CODLO      = B.CODLO "_s
                            + condicaoEmpenho)
@@ -233,7 +226,7 @@ DescricaoEscritor EscritorRelacionamentoEmpenhoLicitacao()
     d.tipo = u"EMPENHO LICITAÇÃO"_s;
     d.consulta = [](Modulo m) {
         return ConsultaSQL(
-                   u" SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.LICITACAO, A.DATAE, T.CODAUDESP AS UNIDADE,   CASE L.CODMOD    WHEN 1 THEN 6   WHEN 2 THEN 3   WHEN 3 THEN 2   WHEN 4 THEN 1   WHEN 5 THEN 8   WHEN 6 THEN 5   WHEN 7 THEN 4   WHEN 8 THEN 11   WHEN 9 THEN 10   ELSE 7  END AS TIPOLICI, B.EXTRA "_s
+                   u" SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, A.PKEMP, L.LICITACAO, A.DATAE, T.CODAUDESP AS UNIDADE,   CASE L.CODMOD    WHEN 1 THEN 6   WHEN 2 THEN 3   WHEN 3 THEN 2   WHEN 4 THEN 1   WHEN 5 THEN 8   WHEN 6 THEN 5   WHEN 7 THEN 4   WHEN 8 THEN 11   WHEN 9 THEN 10   ELSE 7  END AS TIPOLICI, B.EXTRA "_s
                    + juncoesEmpenho
                    + u" LEFT JOIN (SELECT CODLO, MAX(CODAUDESP) AS CODAUDESP FROM TABUNIDADE GROUP BY CODLO) T ON T.CODLO      = B.CODLO  INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC "_s
                    + condicaoEmpenho)

@@ -77,7 +77,7 @@ QString empenhoFicha(Linha l)
 
 VerificacaoLinha checaLiquidacao(VerificacaoLinha::Condicao falha, VerificacaoLinha::Chave texto)
 {
-    VerificacaoLinha v{std::move(falha), [](Linha l, Modulo) { return l.texto(u"NEMPG"_s); }, QString(),
+    VerificacaoLinha v{std::move(falha), IdEmpenho, QString(),
                        solucaoLiquidacao};
     v.textoErro = std::move(texto);
     return v;
@@ -131,10 +131,10 @@ std::vector<VerificacaoLinha> verificacoesLiquidacao()
 ConsultaSQL consultaLiquidacao(Modulo m, bool restos, bool estorno)
 {
     const QString chave = u"B.EMPRESA, T.CODLO, B.CODLO, "_s + QString(estorno ? u"A.PRODU, "_s : QString())
-                          + u"P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, Y.COD_TCE, A.TCMCE_TIPOFOLHA"_s;
+                          + u"P.NEMPG, P.PKEMP, P.FICHA, A.NUMSUB, A.DATAE, Y.COD_TCE, A.TCMCE_TIPOFOLHA"_s;
     ConsultaSQL c(u" SELECT * FROM ( SELECT    DISTINCT B.EMPRESA,    T.CODLO AS UNIDADE, B.CODLO, "_s
                   + QString(estorno ? u"UPPER(A.PRODU) AS MOTIVO, "_s : QString())
-                  + u"   P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,   COALESCE(N.VALOR, 0) AS VALOR, COALESCE(N.TIPO_PB, '00') AS TIPONOTA,     N.NFE_CHAVE_ACESSO AS CHAVENFE, "_s
+                  + u"   P.NEMPG, P.PKEMP, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,   COALESCE(N.VALOR, 0) AS VALOR, COALESCE(N.TIPO_PB, '00') AS TIPONOTA,     N.NFE_CHAVE_ACESSO AS CHAVENFE, "_s
                   + (estorno ? u"SUM(A.VADEM) * -1 AS VADEM, "_s : u"SUM(A.VADEM) AS VADEM, "_s)
                   + rejeicao::MotivoSemIndicacao(u"B.EXTRA"_s) + u" AS REJEICAO, "_s
                   + u"   ROW_NUMBER() OVER (PARTITION BY "_s + chave + u" ORDER BY N.NOTA) AS ORDEM_NOTA, "_s
@@ -240,12 +240,12 @@ DescricaoEscritor EscritorEstornoLiquidacao()
         // of an allocation flagged neither way is rejected naming it.
         return ConsultaSQL(
                    u" SELECT DISTINCT       B.EMPRESA, T.CODLO AS UNIDADE, D.DATAE AS \"DTEMP\", D.NEMPG, A.NUMSUB, A.NUMSUBA,       A.DATAE AS \"DTLIQ\", A.PRODU AS \"PRODU\", SUM(A.VADEM*-1) AS \"VALOR\", B.CODLO, D.FICHA, "_s
-                   + rejeicao::MotivoSemIndicacao(u"B.EXTRA"_s) + u" AS REJEICAO  FROM VIEWLIQ A  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  INNER JOIN DESDIS B ON B.FICHA = D.FICHA  LEFT JOIN DESFOR C ON C.CODIF = D.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO "_s)
+                   + rejeicao::MotivoSemIndicacao(u"B.EXTRA"_s) + u" AS REJEICAO, D.PKEMP  FROM VIEWLIQ A  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  INNER JOIN DESDIS B ON B.FICHA = D.FICHA  LEFT JOIN DESFOR C ON C.CODIF = D.CODIF  LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DATAE"_s, u" WHERE "_s))
             .texto(u"   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) "_s u"   AND (A.VADEM < 0) "_s
                    u"   AND (B.EXTRA IS DISTINCT FROM 'S') "_s)
             .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
-            .texto(u" GROUP BY 1,2,3,4,5,6,7,8,10,11,12"_s);
+            .texto(u" GROUP BY 1,2,3,4,5,6,7,8,10,11,12,13"_s);
     };
     d.verificacoes = {UnidadeInexistente(), rejeicao::DespesaSemIndicacao(u"FICHA"_s)};
     d.campos = {UnidadeGestora(),       Exercicio(),          UnidadeOrcamentaria(), Empenho(),
@@ -263,7 +263,7 @@ DescricaoEscritor EscritorRelacionamentoLiquidacaoFolha()
     d.solucaoExcesso = solucaoLiquidacao;
     d.consulta = [](Modulo m) {
         return ConsultaSQL(
-                   u" SELECT DISTINCT A.NUMSUB, A.TCMCE_TIPOFOLHA, B.NEMPG, C.COD_TCE, D.EMPRESA, E.CODLO AS UNIDADE,   C.COD_TCE AS CATEC  FROM VIEWLIQ A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN TABCATEC C ON C.CATEC = B.CATEC  INNER JOIN DESDIS D ON D.FICHA = B.FICHA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) E ON E.CODLO = D.CODLO  WHERE (A.TCMCE_TIPOFOLHA IS NOT NULL) "_s)
+                   u" SELECT DISTINCT A.NUMSUB, A.TCMCE_TIPOFOLHA, B.NEMPG, B.PKEMP, C.COD_TCE, D.EMPRESA, E.CODLO AS UNIDADE,   C.COD_TCE AS CATEC  FROM VIEWLIQ A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN TABCATEC C ON C.CATEC = B.CATEC  INNER JOIN DESDIS D ON D.FICHA = B.FICHA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) E ON E.CODLO = D.CODLO  WHERE (A.TCMCE_TIPOFOLHA IS NOT NULL) "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DATAE"_s))
             .texto(u"   AND (D.EXTRA = 'N') "_s u"   AND (NOT D.BALCO LIKE '3211%' OR D.BALCO IS NULL) "_s
                    u"   AND (A.VADEM > 0) "_s)

@@ -179,7 +179,7 @@ DescricaoEscritor EscritorDotacao()
     d.tipo = u"DOTACAO"_s;
     // An allocation without flag is a row of its own, named and rejected.
     const QString semIndicacao = rejeicao::MotivoSemIndicacao(u"D.EXTRA"_s);
-    const QString fichaSemIndicacao = u"CASE WHEN "_s + rejeicao::SemIndicacaoExtra(u"D.EXTRA"_s) + u" THEN D.FICHA END"_s;
+    const QString fichaSemIndicacao = rejeicao::FichaSemIndicacao(u"D"_s);
     d.consulta = [semIndicacao, fichaSemIndicacao](Modulo m) {
         return ConsultaSQL(
                    u" SELECT D.EMPRESA, T.CODLO AS UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV,    D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO,    SUM(COALESCE(D.DOTAC,0)) AS DOTAC, COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, D.CODLO AS CODLO_DOTACAO, "_s

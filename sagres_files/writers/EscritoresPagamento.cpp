@@ -50,7 +50,7 @@ QString valorComDesconto()
 
 /// The allocation C of a split whose flag says neither budget nor
 /// extra-budget: its payments are kept apart and rejected naming it.
-const QString fichaSemIndicacao = u"CASE WHEN "_s + rejeicao::SemIndicacaoExtra(u"C.EXTRA"_s) + u" THEN C.FICHA END"_s;
+const QString fichaSemIndicacao = rejeicao::FichaSemIndicacao(u"C"_s);
 
 const QString solucaoPagamento = u"CORRIJA NO MODULO CONTAS A ORDEM DE PAGAMENTO E O RATEIO DO PAGAMENTO"_s;
 
@@ -68,21 +68,36 @@ CampoRegistro fontePagamento()
 std::vector<VerificacaoLinha> verificacoesPagamento()
 {
     return {{[](Linha l, Modulo) { return SoNumeros(l.texto(u"VINCODIGO_TCE"_s)).trimmed().isEmpty(); },
-             [](Linha l, Modulo) { return u"EMPENHO: "_s + l.texto(u"NEMPG"_s); },
+             ChaveEmpenho,
              u"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS"_s,
              u"INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO SAGRES\"> \"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO\""_s},
             UnidadeInexistente()};
 }
 
+/// The payment order of a carried-over split, as its rejected rows name it.
+QString idOrdem(Linha l, Modulo)
+{
+    return u"ORDEM DE PAGAMENTO: "_s + l.texto(u"ORDPG"_s);
+}
+
+/// The sequence of a carried-over split's payment order (`coluna`), a key the
+/// court reads: an order without it is rejected, never sent as zeros.
+CampoRegistro sequenciaOrdem(const QString &coluna)
+{
+    return Numero(coluna, 7)
+        .chamado(u"SEQUÊNCIA DA ORDEM DE PAGAMENTO"_s)
+        .exigido(coluna, idOrdem, u"SEQUÊNCIA DA ORDEM DE PAGAMENTO NÃO INFORMADA"_s, solucaoPagamento);
+}
+
 /// The fields a payment record and a carried-over payment record share
 /// after the liquidation or order sequence.
-std::vector<CampoRegistro> camposPagamento(CampoRegistro ano, CampoRegistro liquidacao, CampoRegistro conta,
-                                           const QString &cheque)
+std::vector<CampoRegistro> camposPagamento(CampoRegistro ano, CampoRegistro empenho, CampoRegistro liquidacao,
+                                           CampoRegistro conta, const QString &cheque)
 {
     return {UnidadeGestora(),
             std::move(ano),
             UnidadeOrcamentaria(),
-            Empenho(),
+            std::move(empenho),
             std::move(liquidacao),
             Data(u"DTLAN"_s),
             Valor(u"VALOR"_s),
@@ -129,7 +144,7 @@ DescricaoEscritor EscritorPagamentos()
         // whose account detail is missing is rejected too (the record's
         // account type comes from the detail): dropped, it took with it the
         // share withheld its cheque carries.
-        return ConsultaSQL(u" SELECT P.EMPRESA, T.CODLO AS UNIDADE, P.CODLO, P.NEMPG, P.NUMSUB, P.DTLAN, P.BALCO_TCE,    P.CONTA, DESCON.AGENCIA, DESCON.BANCO, G.VINCODIGO_TCE, P.CHEQN, P.SEM_DETALHE, "_s
+        return ConsultaSQL(u" SELECT P.EMPRESA, T.CODLO AS UNIDADE, P.CODLO, P.NEMPG, P.PKEMP, P.NUMSUB, P.DTLAN, P.BALCO_TCE,    P.CONTA, DESCON.AGENCIA, DESCON.BANCO, G.VINCODIGO_TCE, P.CHEQN, P.SEM_DETALHE, "_s
                            + tipoConta(u"P.BALCO_TCE"_s) + u", "_s + valorComDesconto()
                            + u" FROM (SELECT C.EMPRESA, C.CODLO, B.VINGRUPO, B.VINCODIGO, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CHEQN,      MIN(E.BALCO_TCE) AS BALCO_TCE, COUNT(*) - COUNT(E.CONTA) AS SEM_DETALHE, SUM(A.VALOR) AS VALOR,      "_s
                            + fichaSemIndicacao + u" AS FICHA_REJEITADA    FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA and E.CONTAD = A.CONTAD "_s)
@@ -151,7 +166,7 @@ DescricaoEscritor EscritorPagamentos()
         u"CONFIRA NO MODULO CONTAS O RATEIO DO PAGAMENTO DESSA LIQUIDAÇÃO: A RETENÇÃO DEVE ACOMPANHAR UM CHEQUE DO DIA"_s));
     d.verificacoes.push_back(rejeicao::DespesaSemIndicacao(u"FICHA_REJEITADA"_s));
     d.campos = camposPagamento(
-        Exercicio(), Numero(u"NUMSUB"_s, 7),
+        Exercicio(), Empenho(), Numero(u"NUMSUB"_s, 7),
         {13, [](Linha l, Modulo) {
              return l.texto(u"BALCO_TCE"_s).left(9) == u"111110100"_s ? u"0000000000000"_s
                                                                        : NumeroTamanhoFixo(l.texto(u"CONTA"_s).trimmed(), 13);
@@ -173,14 +188,14 @@ DescricaoEscritor EscritorEstornoPagamento()
         // order (its text the reversal's) are left joins: the record carries
         // none of them but the text, and a reversal missing one is not left out.
         return ConsultaSQL(
-                   u" SELECT DISTINCT    C.EMPRESA, B.DATAE \"DTEMP\", T.CODLO AS UNIDADE, C.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB) NUMSUB, A.DTLAN,    W.PRODU, SUM(A.VALOR*-1) AS \"VALOR\",    "_s
+                   u" SELECT DISTINCT    C.EMPRESA, B.DATAE \"DTEMP\", T.CODLO AS UNIDADE, C.CODLO, A.NEMPG, A.PKEMP, COALESCE(S.NUMSUBA,A.NUMSUB) NUMSUB, A.DTLAN,    W.PRODU, SUM(A.VALOR*-1) AS \"VALOR\",    "_s
                    + fichaSemIndicacao + u" AS FICHA_REJEITADA, "_s + rejeicao::MotivoSemIndicacao(u"C.EXTRA"_s)
                    + u" AS REJEICAO  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN DESCON E ON E.CONTA = A.CONTA  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  LEFT JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO  LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
             .texto(u"   AND (C.EXTRA IS DISTINCT FROM 'S') "_s u"   AND (A.VALOR < 0) "_s
                    u"   AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) "_s)
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
-            .texto(u" GROUP BY C.EMPRESA, B.DATAE, T.CODLO, C.CODLO, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB), A.DTLAN, W.PRODU, FICHA_REJEITADA, REJEICAO"_s);
+            .texto(u" GROUP BY C.EMPRESA, B.DATAE, T.CODLO, C.CODLO, A.NEMPG, A.PKEMP, COALESCE(S.NUMSUBA,A.NUMSUB), A.DTLAN, W.PRODU, FICHA_REJEITADA, REJEICAO"_s);
     };
     d.verificacoes = {UnidadeInexistente(), rejeicao::DespesaSemIndicacao(u"FICHA_REJEITADA"_s)};
     d.campos = {UnidadeGestora(),        Ano(u"DTEMP"_s),          UnidadeOrcamentaria(), Empenho(),
@@ -262,7 +277,9 @@ DescricaoEscritor EscritorPagamentosRestos()
             .texto(u" ) R ORDER BY 2"_s);
     };
     d.verificacoes = verificacoesPagamento();
-    d.campos = camposPagamento(Ano(u"DATAE"_s), Numero(u"ID"_s, 7), Numero(u"CONTA"_s, 13), u"CHEQUE"_s);
+    // A split's commitment is named by its order: the rows are the order's.
+    d.campos = camposPagamento(Ano(u"DATAE"_s), ExigeEmpenho(Empenho(), idOrdem), sequenciaOrdem(u"ID"_s),
+                               Numero(u"CONTA"_s, 13), u"CHEQUE"_s);
     return d;
 }
 
@@ -288,7 +305,7 @@ DescricaoEscritor EscritorEstornoPagamentoRestos()
                 UnidadeOrcamentaria(),
                 Empenho(),
                 Numero(u"ID"_s, 7),
-                Numero(u"ORDPGSEQ"_s, 7).chamado(u"SEQUÊNCIA DA ORDEM DE PAGAMENTO"_s),
+                sequenciaOrdem(u"ORDPGSEQ"_s),
                 Data(u"DTLAN"_s),
                 Texto(u"PRODU"_s, 120),
                 Fixo(u"S"_s),

@@ -95,6 +95,9 @@ VerificacaoLinha rejeicaoFicha(const QString &codigo, const QString &erro, const
         codigo, [](Linha l, Modulo) { return u"FICHA: "_s + l.texto(u"FICHA_REJEITADA"_s); }, erro, solucao);
 }
 
+const QString erroEntidade = u"ENTIDADE DA FICHA DA RECEITA INEXISTENTE NO CADASTRO DE ENTIDADES"_s;
+const QString solucaoEntidade = u"INFORME NA FICHA DA RECEITA UMA ENTIDADE CADASTRADA"_s;
+
 const QString solucaoNatureza =
     u"INFORME NA FICHA DA RECEITA UM CÓDIGO CADASTRADO NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA RECEITA"_s;
 
@@ -102,8 +105,7 @@ const QString solucaoNatureza =
 std::vector<VerificacaoLinha> rejeicoesReceita()
 {
     return {
-        rejeicaoFicha(semEntidade, u"ENTIDADE DA FICHA DA RECEITA INEXISTENTE NO CADASTRO DE ENTIDADES"_s,
-                      u"INFORME NA FICHA DA RECEITA UMA ENTIDADE CADASTRADA"_s),
+        rejeicaoFicha(semEntidade, erroEntidade, solucaoEntidade),
         rejeicaoFicha(semNatureza, u"CÓDIGO DA RECEITA DA FICHA INEXISTENTE NA TABELA DA RECEITA"_s, solucaoNatureza),
         rejeicaoFicha(naoAnalitica, u"CÓDIGO DA RECEITA DA FICHA NÃO É ANALÍTICO"_s, solucaoNatureza),
         rejeicaoFicha(naturezaInvalida, u"CÓDIGO DA DEDUÇÃO DA RECEITA NÃO É VÁLIDO NA TABELA DA RECEITA"_s,
@@ -249,8 +251,7 @@ const QString tipoRelacionamento = u"RELACIONAMENTO RECEITA EXTRA"_s;
 
 /// REJEICAO of an extra-budget entry of allocation B whose flag says neither
 /// budget nor extra-budget: it may be either, and is rejected in both files.
-const QString indicacaoExtra = u" CASE WHEN "_s + rejeicao::SemIndicacaoExtra(u"B.EXTRA"_s) + u" THEN '"_s
-                               + rejeicao::semIndicacao + u"' END"_s;
+const QString indicacaoExtra = u" "_s + rejeicao::MotivoSemIndicacao(u"B.EXTRA"_s);
 const QString solucaoExtra = u"CORRIJA NO MODULO CONTAS O LANÇAMENTO DA RECEITA EXTRA"_s;
 
 /// The first exported extra-budget allocation without its court account.
@@ -279,6 +280,13 @@ VerificacaoLinha contaFichaAusente(VerificacaoLinha::Chave id)
             u"INFORME NA FICHA DA RECEITA EXTRA A SUA CONTA CONTÁBIL"_s};
 }
 
+/// Rejects a row whose allocation's entity is missing from the register (a
+/// consolidated run reads every entity), as the budget revenue files do.
+VerificacaoLinha entidadeAusente()
+{
+    return {[](Linha l, Modulo) { return l.vazio(u"ENTIDADE"_s); }, extra::IdFicha, erroEntidade, solucaoEntidade};
+}
+
 bool semCodigoTCE(Linha l)
 {
     return l.vazio(u"COD_TCE"_s);
@@ -286,9 +294,9 @@ bool semCodigoTCE(Linha l)
 
 std::vector<VerificacaoLinha> verificacoesReceitaExtra(const std::shared_ptr<ConsultaTabelaTCE> &tabela)
 {
-    const auto balco = [](Linha l, Modulo) { return l.texto(u"BALCO"_s); };
+    const auto idFicha = extra::IdFicha;
+    const auto balco = extra::IdConta;
     const auto lancamento = [](Linha l, Modulo) { return l.texto(u"NUMRECEITA"_s); };
-    const auto idFicha = [](Linha l, Modulo) { return u"FICHA: "_s + l.texto(u"FICHA"_s); };
     const QString contaInvalida = u"CODIGO DA CONTA CONTABIL INVALIDO"_s;
     return {
         {[](Linha l, Modulo m) { return semCodigoTCE(l) && fichaSemContaTCE(m).has_value(); },
@@ -298,7 +306,7 @@ std::vector<VerificacaoLinha> verificacoesReceitaExtra(const std::shared_ptr<Con
          },
          contaInvalida,
          u"INFORME NO MODULO ATUAL > MENU LATERAL RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"_s},
-        {[](Linha l, Modulo m) { return semCodigoTCE(l) && !fichaSemContaTCE(m).has_value(); }, {}, contaInvalida,
+        {[](Linha l, Modulo m) { return semCodigoTCE(l) && !fichaSemContaTCE(m).has_value(); }, idFicha, contaInvalida,
          u"INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"_s},
         {[](Linha l, Modulo) { return semCodigoTCE(l); }, balco, u"CODIGO DA RECEITA EXTRA INVALIDO"_s,
          u"INFORME NO MODULO ATUAL MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"_s},
@@ -311,6 +319,7 @@ std::vector<VerificacaoLinha> verificacoesReceitaExtra(const std::shared_ptr<Con
         // or bank account is written rejected rather than dropped by the join
         // or sent with zeros.
         rejeicao::ReceitaSemIndicacao(u"FICHA"_s),
+        entidadeAusente(),
         contaExtraAusente(idFicha),
         contaFichaAusente(idFicha),
         {[](Linha l, Modulo) { return l.vazio(u"BALCO_TCE"_s); }, idFicha, contaInvalida,
@@ -355,9 +364,9 @@ DescricaoEscritor EscritorReceitaExtra()
     // loses no receipt. Budget receipts stay out whatever their accounts say.
     d.consulta = [](Modulo m) {
         return lancamentosDoPeriodo(
-            u" select distinct D.INSMF as CPF_CNPJ_CONT, D.CODIF AS CONTRIBUINTE, TABEMPRESA.CODAUDESP, A.NLANC as NUMRECEITA, A.DTLAN DTLANCTO,    coalesce(H.VINCODIGO_TCE, '0000') as FONTE, E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,    case E.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    case      when substring(B.BALCO from 1 for 4) = '3237' then '451120200'      else coalesce(B.BALCO_TCE, X.BALCO_TCE)    end as \"BALCO_TCE\",    A.HISTO as HISTORICO, A.VAREC, B.COD_TCE, B.BALCO, B.FICHA, X.EXTRA, "_s
+            u" select distinct D.INSMF as CPF_CNPJ_CONT, D.CODIF AS CONTRIBUINTE, TABEMPRESA.CODAUDESP, A.NLANC as NUMRECEITA, A.DTLAN DTLANCTO,    coalesce(H.VINCODIGO_TCE, '0000') as FONTE, E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,    case E.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    case      when substring(B.BALCO from 1 for 4) = '3237' then '451120200'      else coalesce(B.BALCO_TCE, X.BALCO_TCE)    end as \"BALCO_TCE\",    A.HISTO as HISTORICO, A.VAREC, B.COD_TCE, B.BALCO, B.FICHA, X.EXTRA, TABEMPRESA.EMPRESA AS ENTIDADE, "_s
                 + indicacaoExtra
-                + u" AS REJEICAO   from RECEIT A  inner join RECDIS B on B.FICHA = A.FICHA  left join EXTRA X on X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA  inner join TABEMPRESA on TABEMPRESA.EMPRESA = B.EMPRESA  left join DESFOR D on D.CODIF = A.CODIF  left join DESCON E on E.CONTA = A.CONTA  left join VINCODIGO H on (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)  WHERE (B.EXTRA IS DISTINCT FROM 'N')    AND (B.BALCO IS NULL OR SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3211')) "_s,
+                + u" AS REJEICAO   from RECEIT A  inner join RECDIS B on B.FICHA = A.FICHA  left join EXTRA X on X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA  left join TABEMPRESA on TABEMPRESA.EMPRESA = B.EMPRESA  left join DESFOR D on D.CODIF = A.CODIF  left join DESCON E on E.CONTA = A.CONTA  left join VINCODIGO H on (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)  WHERE (B.EXTRA IS DISTINCT FROM 'N')    AND (B.BALCO IS NULL OR SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3211')) "_s,
             u"   AND A.VAREC > 0 "_s, u"B.EMPRESA"_s, m.Valores);
     };
     d.ignora = [](Linha l, Modulo) { return l.texto(u"EXP_TCE"_s) != u"S"_s; };
@@ -387,8 +396,8 @@ DescricaoEscritor EscritorEstornoReceitaExtra()
     // naming both: the court would get a reversal of nothing it received.
     d.consulta = [](Modulo m) {
         return lancamentosDoPeriodo(
-            u" SELECT DISTINCT    B.EMPRESA,    TABEMPRESA.CODAUDESP,    A.ANTERIOR AS NUMRECEITA,    A.nlanc NUMESTORNO,    A.DTLAN DTLANCTO,    (A.VAREC * -1) as VAREC,    A.histo AS HISTORICO,    X.EXTRA,    B.BALCO,    B.FICHA,    B.EXP_TCE, "_s
-                + indicacaoExtra + u" AS REJEICAO  FROM (SELECT P.NLANC, P.FICHA, P.DTLAN, P.VAREC, P.HISTO,    CASE WHEN P.PKEMP IS NOT NULL THEN MAX(CASE WHEN P.VAREC > 0 THEN P.NLANC END) OVER (PARTITION BY P.PKEMP, P.FICHA ORDER BY P.NLANC) END AS ANTERIOR  FROM RECEIT P) A  INNER JOIN RECDIS B   ON B.FICHA = A.FICHA  LEFT JOIN EXTRA X  ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA  INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA  WHERE (B.EXTRA IS DISTINCT FROM 'N')    AND (B.BALCO IS NULL OR SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237')) "_s,
+            u" SELECT DISTINCT    B.EMPRESA,    TABEMPRESA.CODAUDESP,    A.ANTERIOR AS NUMRECEITA,    A.nlanc NUMESTORNO,    A.DTLAN DTLANCTO,    (A.VAREC * -1) as VAREC,    A.histo AS HISTORICO,    X.EXTRA,    B.BALCO,    B.FICHA,    B.EXP_TCE,    TABEMPRESA.EMPRESA AS ENTIDADE, "_s
+                + indicacaoExtra + u" AS REJEICAO  FROM (SELECT P.NLANC, P.FICHA, P.DTLAN, P.VAREC, P.HISTO,    CASE WHEN P.PKEMP IS NOT NULL THEN MAX(CASE WHEN P.VAREC > 0 THEN P.NLANC END) OVER (PARTITION BY P.PKEMP, P.FICHA ORDER BY P.NLANC) END AS ANTERIOR  FROM RECEIT P) A  INNER JOIN RECDIS B   ON B.FICHA = A.FICHA  LEFT JOIN EXTRA X  ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA  LEFT JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA  WHERE (B.EXTRA IS DISTINCT FROM 'N')    AND (B.BALCO IS NULL OR SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237')) "_s,
             u"   AND A.VAREC <0 "_s, u"B.EMPRESA"_s, m.Valores);
     };
     const VerificacaoLinha::Chave estorno = [](Linha l, Modulo) { return l.texto(u"NUMESTORNO"_s); };
@@ -406,6 +415,7 @@ DescricaoEscritor EscritorEstornoReceitaExtra()
     d.verificacoes = {{[](Linha l, Modulo) { return l.vazio(u"NUMRECEITA"_s); }, estorno,
                        u"RECEITA EXTRA ESTORNADA NAO ENCONTRADA"_s, solucaoEstorno},
                       rejeicao::ReceitaSemIndicacao(u"FICHA"_s),
+                      entidadeAusente(),
                       receitaNaoEnviada,
                       contaExtraAusente(estorno),
                       contaFichaAusente(estorno)};

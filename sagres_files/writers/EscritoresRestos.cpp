@@ -6,6 +6,7 @@
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDespesa.h"
+#include "sagres_files/writers/LinhasRejeitadas.h"
 #include "sagres_files/writers/DerivadosEmpenho.h"
 #include "sagres_files/writers/TabelaTribunal.h"
 
@@ -20,10 +21,7 @@ namespace {
 using Linha = const LinhaConsulta &;
 using Modulo = TDM_GeraArquivoTXT &;
 
-QString idEmpenho(Linha l, Modulo)
-{
-    return l.texto(u"NEMPG"_s);
-}
+const auto idEmpenho = IdEmpenho;
 
 QString idEmpenhoEntidade(Linha l, Modulo)
 {
@@ -31,6 +29,17 @@ QString idEmpenhoEntidade(Linha l, Modulo)
 }
 
 const QString solucaoEmpenho = u"INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS"_s;
+
+/// A commitment whose allocation's flag says neither budget nor extra-budget;
+/// an allocation of account 3211 is a carried-over one whatever its flag.
+VerificacaoLinha semIndicacaoForaDeRestos()
+{
+    VerificacaoLinha v = rejeicao::EmpenhoSemIndicacao(idEmpenho);
+    v.falha = [semIndicacao = std::move(v.falha)](Linha l, Modulo m) {
+        return semIndicacao(l, m) && !l.texto(u"BALCO"_s).startsWith(u"3211"_s);
+    };
+    return v;
+}
 const QString solucaoUnidade =
     u"INFORME NO MODULO CONTAS MENU DESPESA > EMPENHOS: ALTERE E CORRIJA A UNIDADE ORÇAMENTÁRIA"_s;
 
@@ -49,7 +58,7 @@ DescricaoEscritor EscritorCancelamentoRestos()
     // cancellation twice.
     d.consulta = [](Modulo m) {
         return ConsultaSQL(
-                   u" SELECT    B.EMPRESA,    (SELECT FIRST 1 T.CODLO FROM TABUNIDADE T WHERE T.CODLO = A.CODLO_ANT) AS UNIDADE,    C.NEMPG AS NUMEST, C.DATAE, C.DTLIQ,    A.NEMPG, A.DATAE AS DATAEST, A.VADEM, A.PRODU, A.DTLIQ AS DTLIQEST  FROM DESPES A  INNER JOIN DESDIS B ON B.FICHA = A.FICHA  LEFT JOIN DESPES C ON C.PKEMP = A.PKEMPA  WHERE A.VADEM < 0 "_s)
+                   u" SELECT    B.EMPRESA,    (SELECT FIRST 1 T.CODLO FROM TABUNIDADE T WHERE T.CODLO = A.CODLO_ANT) AS UNIDADE,    C.NEMPG AS NUMEST, C.DATAE, C.DTLIQ,    A.NEMPG, A.PKEMP, A.DATAE AS DATAEST, A.VADEM, A.PRODU, A.DTLIQ AS DTLIQEST  FROM DESPES A  INNER JOIN DESDIS B ON B.FICHA = A.FICHA  LEFT JOIN DESPES C ON C.PKEMP = A.PKEMPA  WHERE A.VADEM < 0 "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DATAE"_s))
             .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
             .texto(u"   AND B.BALCO LIKE '3211%'  ORDER BY A.NEMPG, A.PKEMP"_s);
@@ -224,13 +233,7 @@ std::vector<VerificacaoLinha> verificacoesRestos(const std::shared_ptr<TabelasRe
         {[](Linha l, Modulo) { return l.vazio(u"CREDOR"_s); },
          [](Linha l, Modulo) { return l.texto(u"CODIF"_s); }, u"CREDOR DO EMPENHO NÃO CADASTRADO"_s,
          u"INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES > 3. FORNECEDORES > FORNECEDORES"_s},
-        {[](Linha l, Modulo) {
-             const QString extra = l.texto(u"EXTRA"_s);
-             return extra != u"N"_s && extra != u"S"_s && !l.texto(u"BALCO"_s).startsWith(u"3211"_s);
-         },
-         idEmpenho,
-         u"FICHA DA DESPESA SEM INDICAÇÃO DE ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"_s,
-         u"INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s},
+        semIndicacaoForaDeRestos(),
     };
 }
 
@@ -249,7 +252,7 @@ ConsultaSQL consultaRestosInscritos(Modulo m)
     const QDate inicio = m.Valores.dataInicial();
     const QDate fim = m.Valores.dataFinal();
     return ConsultaSQL(
-               u" select    coalesce(A.CODLO_ANT, B.CODLO) as CODLO_ANT,    B.EMPRESA,    coalesce(A.CODLO_ANT, B.CODLO) as UNIDADE,    substring(coalesce(A.CODLO_ANT, B.CODLO) from 2 for 5) as CODLO,    substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 1 for 2) as FUNCAO,    substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 4 for 3) as SUBFUNCAO,    substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 8 for 4) as PROGRAMA,    substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 13 for 4) as PROJATIV,    substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 1 for 1) as CATEGORIA,    substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 3 for 1) as GRUPO,    substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 5 for 2) as MODALIDADE,    substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 8 for 2) as ELEMENTO,    substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 11 for 2) as DESDOBRO,   T.COD_TCE as DESDOBRO_TCE, A.NEMPG, A.DATAE,    C.INSMF, C.CODTIP, Z.CODIF, C.CODIF AS CREDOR, (B.FONGRUPO||B.FONCODIGO) as \"FONTE_RECURSO\", B.FONGRUPO,    B.EXTRA, B.BALCO, A.PRODU, "_s
+               u" select    coalesce(A.CODLO_ANT, B.CODLO) as CODLO_ANT,    B.EMPRESA,    coalesce(A.CODLO_ANT, B.CODLO) as UNIDADE,    substring(coalesce(A.CODLO_ANT, B.CODLO) from 2 for 5) as CODLO,    substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 1 for 2) as FUNCAO,    substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 4 for 3) as SUBFUNCAO,    substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 8 for 4) as PROGRAMA,    substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 13 for 4) as PROJATIV,    substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 1 for 1) as CATEGORIA,    substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 3 for 1) as GRUPO,    substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 5 for 2) as MODALIDADE,    substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 8 for 2) as ELEMENTO,    substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 11 for 2) as DESDOBRO,   T.COD_TCE as DESDOBRO_TCE, A.NEMPG, A.PKEMP, A.DATAE,    C.INSMF, C.CODTIP, Z.CODIF, C.CODIF AS CREDOR, (B.FONGRUPO||B.FONCODIGO) as \"FONTE_RECURSO\", B.FONGRUPO,    B.EXTRA, B.BALCO, A.PRODU, "_s
                u"(SELECT FIRST 1 E.NOME FROM TABUNIDADE E WHERE E.CODLO = B.CODLO ORDER BY E.PODER, E.ORGAO, E.UNIDADE) AS NOME_UNID_ORCAMENTARIA,    D.EMPRESA AS ENTIDADE, D.NOME AS NOME_UNID_GESTORA, F.NOME AS NOME_FUNCAO,    G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV, "_s
                u"(SELECT FIRST 1 J.NOME FROM TABCATEC J WHERE J.CATEGORIA = B.CATEGORIA AND J.GRUPO = B.GRUPO AND J.MODALIDADE = B.MODALIDADE AND J.ELEMENTO = B.ELEMENTO AND J.DESDOBRO = B.DESDOBRO ORDER BY J.CATEC) AS NOME_CATEGORIA_E,    K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE, M.NOME AS NOME_ELEMENTO,    T.NOME AS NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, N.FONGRUPODESC AS NOME_FONTE_REC, B.CATEC,    Z.VADEM AS INSCRITO, Z.NPROCESSADO, Z.PROCESSADO, Z.PKEMP,    "_s
                u"(SELECT FIRST 1 O.CODIGO FROM TCEPB_ORDENADOR O WHERE O.UNIDADE = CAST(B.EMPRESA AS VARCHAR(10)) AND O.DTPRESTACAO <= "_s)
@@ -331,7 +334,7 @@ DescricaoEscritor EscritorRestosInscritos()
                 CampoRegistro(2, [tabelas](Linha l, Modulo) { return NumeroTamanhoFixo(Subelemento::De(l, *tabelas).codigo, 2); })
                     .chamado(u"SUBELEMENTO"_s, SolucaoSubelemento()),
                 nome(u"NOME_SUBELEMENTO"_s, 100),
-                numero(u"NEMPG"_s, 7).chamado(u"NÚMERO DO EMPENHO"_s),
+                ExigeEmpenho(numero(u"NEMPG"_s, 7).chamado(u"NÚMERO DO EMPENHO"_s)),
                 {8, [](Linha l, Modulo) { return ZerosEsquerdaCorta(8, DataDDMMAAAA(l.data(u"DATAE"_s))); }},
                 CampoRegistro(14, [](Linha l, Modulo) { return NumeroTamanhoFixo(LimpaTexto(documentoCredor(l)), 14); })
                     .chamado(u"CPF/CNPJ DO CREDOR"_s,

@@ -47,6 +47,12 @@ DescricaoEscritor retencao(int caixa, const QString &tipo)
     return d;
 }
 
+const QString semEmpenho = u"SEM_EMPENHO"_s;
+
+/// The entity of a retention: its commitment's allocation's or, when the
+/// commitment is missing, its revenue allocation's.
+const QString empresaRetencao = u"CASE WHEN B.PKEMP IS NULL THEN D.EMPRESA ELSE C.EMPRESA END"_s;
+
 /// The year's retentions (`estorno` false) or their reversals, summed by
 /// commitment, liquidation and type.
 ConsultaSQL consultaRetencao(Modulo m, bool estorno)
@@ -59,18 +65,44 @@ ConsultaSQL consultaRetencao(Modulo m, bool estorno)
     // The creditor and the revenue nature are not read: left joins, so that
     // a retention missing them is not left out. One of an allocation flagged
     // neither budget nor extra-budget is kept apart and rejected naming it.
+    // A retention (an entry naming a commitment, PKEMP) whose commitment is
+    // missing is a row of its own, one per entry, rejected naming the entry
+    // and the key; a commitment without number is named by its key (PKEMP,
+    // NULL for the others, which keeps their sums).
     return ConsultaSQL(u" SELECT EMPRESA, UNIDADE, NEMPG, "_s + grupo + u", TIPO_RET, "_s
                        + (estorno ? u"SUM(VAREC)* -1 AS VAREC"_s : u"SUM(VAREC) AS VAREC"_s)
-                       + u", CODLO, FICHA_REJEITADA, REJEICAO"_s
-                       + u"  FROM (    SELECT      C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO, B.NEMPG, "_s + liquidacao + u", "_s
-                       + tipoRetencao(false) + u",      CASE WHEN "_s + rejeicao::SemIndicacaoExtra(u"C.EXTRA"_s)
-                       + u" THEN C.FICHA END AS FICHA_REJEITADA, "_s + rejeicao::MotivoSemIndicacao(u"C.EXTRA"_s)
-                       + u" AS REJEICAO,      A.VAREC    FROM RECEIT A    INNER JOIN DESPES B ON B.PKEMP = A.PKEMP    LEFT JOIN DESFOR E ON E.CODIF = B.CODIF    INNER JOIN DESDIS C ON C.FICHA = B.FICHA    INNER JOIN RECDIS D ON D.FICHA = A.FICHA    LEFT JOIN RECTAB F on F.CODRE = D.CODRE    LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO    LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
+                       + u", CODLO, FICHA_REJEITADA, REJEICAO, PKEMP, RETENCAO"_s
+                       + u"  FROM (    SELECT      "_s + empresaRetencao
+                       + u" AS EMPRESA, T.CODLO AS UNIDADE, C.CODLO, B.NEMPG, "_s + liquidacao + u", "_s
+                       + tipoRetencao(false) + u",      "_s + rejeicao::FichaSemIndicacao(u"C"_s)
+                       + u" AS FICHA_REJEITADA, CASE WHEN B.PKEMP IS NULL THEN '"_s + semEmpenho + u"' ELSE "_s
+                       + rejeicao::MotivoSemIndicacao(u"C.EXTRA"_s)
+                       + u" END AS REJEICAO, CASE WHEN B.NEMPG IS NULL THEN A.PKEMP END AS PKEMP, "_s
+                         u"CASE WHEN B.PKEMP IS NULL THEN A.NLANC END AS RETENCAO,"_s
+                         u"      A.VAREC    FROM RECEIT A    LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP    LEFT JOIN DESFOR E ON E.CODIF = B.CODIF    LEFT JOIN DESDIS C ON C.FICHA = B.FICHA    INNER JOIN RECDIS D ON D.FICHA = A.FICHA    LEFT JOIN RECTAB F on F.CODRE = D.CODRE    LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO    LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
         .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u"    WHERE "_s))
         .texto(estorno ? u"     AND A.VAREC < 0 "_s : u"     AND A.VAREC > 0 "_s)
-        .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
+        .texto(u"     AND A.PKEMP IS NOT NULL AND (B.PKEMP IS NULL OR C.FICHA IS NOT NULL) "_s)
+        .junta(FiltroEmpresa(m.Valores, empresaRetencao))
         .texto(u"     AND (C.EXTRA IS DISTINCT FROM 'S') "_s u" ) "_s u" GROUP BY EMPRESA, UNIDADE, CODLO, NEMPG, "_s + grupo
-               + u", TIPO_RET, FICHA_REJEITADA, REJEICAO "_s u" ORDER by 1, 2, 3, 4, 5"_s);
+               + u", TIPO_RET, FICHA_REJEITADA, REJEICAO, PKEMP, RETENCAO "_s u" ORDER by 1, 2, 3, 4, 5"_s);
+}
+
+/// The checks of the year's retention files: a retention whose commitment
+/// is missing (the record needs its number and unit) names the entry and
+/// the key it gives; the unit's check does not repeat it.
+std::vector<VerificacaoLinha> verificacoesRetencao()
+{
+    VerificacaoLinha unidade = UnidadeInexistente();
+    unidade.somenteSeAnteriorPassou = true;
+    return {rejeicao::Rejeicao(
+                semEmpenho,
+                [](Linha l, Modulo) {
+                    return u"RETENÇÃO: "_s + l.texto(u"RETENCAO"_s) + u", EMPENHO (PKEMP): "_s + l.texto(u"PKEMP"_s);
+                },
+                u"EMPENHO DA RETENÇÃO INEXISTENTE NO CADASTRO DE EMPENHOS"_s,
+                u"CORRIJA NO MODULO CONTAS O EMPENHO DA RETENÇÃO (RECEITA) LANÇADA NO SEU PAGAMENTO"_s),
+            std::move(unidade), rejeicao::DespesaSemIndicacao(u"FICHA_REJEITADA"_s)};
 }
 
 } // namespace
@@ -79,7 +111,7 @@ DescricaoEscritor EscritorRetencao()
 {
     DescricaoEscritor d = retencao(17, u"RETENCAO"_s);
     d.consulta = [](Modulo m) { return consultaRetencao(m, false); };
-    d.verificacoes.push_back(rejeicao::DespesaSemIndicacao(u"FICHA_REJEITADA"_s));
+    d.verificacoes = verificacoesRetencao();
     d.campos = {UnidadeGestora(), Exercicio(), UnidadeOrcamentaria(), Empenho(), liquidacaoOuUm(u"NUMSUB"_s),
                 ValorSemSinal(u"VAREC"_s), {1, FormatoCampo::ComoEsta, u"TIPO_RET"_s}, Terminador()};
     return d;
@@ -89,7 +121,7 @@ DescricaoEscritor EscritorEstornoRetencao()
 {
     DescricaoEscritor d = retencao(37, u"ESTORNO RETENCAO"_s);
     d.consulta = [](Modulo m) { return consultaRetencao(m, true); };
-    d.verificacoes.push_back(rejeicao::DespesaSemIndicacao(u"FICHA_REJEITADA"_s));
+    d.verificacoes = verificacoesRetencao();
     d.campos = {UnidadeGestora(),
                 Exercicio(),
                 UnidadeOrcamentaria(),

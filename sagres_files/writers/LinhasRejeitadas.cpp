@@ -37,22 +37,44 @@ QString MotivoSemIndicacao(const QString &coluna)
     return u"CASE WHEN "_s + SemIndicacaoExtra(coluna) + u" THEN '"_s + semIndicacao + u"' END"_s;
 }
 
+QString FichaSemIndicacao(const QString &alias)
+{
+    return u"CASE WHEN "_s + SemIndicacaoExtra(alias + u".EXTRA"_s) + u" THEN "_s + alias + u".FICHA END"_s;
+}
+
+bool SemIndicacao(const QString &extra)
+{
+    return extra != u"N"_s && extra != u"S"_s;
+}
+
 namespace {
+
+QString erroSemIndicacao(const QString &ficha)
+{
+    return u"FICHA DA "_s + ficha + u" SEM INDICAÇÃO DE ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"_s;
+}
+
+const QString solucaoDespesa = u"INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s;
 
 VerificacaoLinha fichaSemIndicacao(const QString &colunaFicha, const QString &ficha, const QString &solucao)
 {
     return Rejeicao(
         semIndicacao,
         [colunaFicha](const LinhaConsulta &l, TDM_GeraArquivoTXT &) { return u"FICHA: "_s + l.texto(colunaFicha); },
-        u"FICHA DA "_s + ficha + u" SEM INDICAÇÃO DE ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"_s, solucao);
+        erroSemIndicacao(ficha), solucao);
 }
 
 } // namespace
 
 VerificacaoLinha DespesaSemIndicacao(const QString &colunaFicha)
 {
-    return fichaSemIndicacao(colunaFicha, u"DESPESA"_s,
-                             u"INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"_s);
+    return fichaSemIndicacao(colunaFicha, u"DESPESA"_s, solucaoDespesa);
+}
+
+VerificacaoLinha EmpenhoSemIndicacao(VerificacaoLinha::Chave id)
+{
+    return {[](const LinhaConsulta &l, TDM_GeraArquivoTXT &) { return SemIndicacao(l.texto(u"EXTRA"_s)); },
+            std::move(id), erroSemIndicacao(u"DESPESA"_s), solucaoDespesa};
 }
 
 VerificacaoLinha ReceitaSemIndicacao(const QString &colunaFicha)

@@ -39,10 +39,20 @@ QString SemIndicacaoExtra(const QString &coluna);
 /// allocation's flag is `coluna`.
 QString MotivoSemIndicacao(const QString &coluna);
 
+/// "CASE WHEN ... THEN <alias>.FICHA END": the allocation `alias` when its
+/// flag (<alias>.EXTRA) says neither, NULL otherwise.
+QString FichaSemIndicacao(const QString &alias);
+
+/// The same test made on the flag as read (a commitment's own checks).
+bool SemIndicacao(const QString &extra);
+
 /// The checks rejecting the rows of such an expense or revenue allocation
 /// (REJEICAO semIndicacao), naming it by the column `colunaFicha`.
 VerificacaoLinha DespesaSemIndicacao(const QString &colunaFicha);
 VerificacaoLinha ReceitaSemIndicacao(const QString &colunaFicha);
+/// The check rejecting a commitment row whose allocation's flag (column
+/// EXTRA) says neither, naming the row by `id`.
+VerificacaoLinha EmpenhoSemIndicacao(VerificacaoLinha::Chave id);
 
 /// The checks of those two reasons.
 VerificacaoLinha EntidadeInexistente();

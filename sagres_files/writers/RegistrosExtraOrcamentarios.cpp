@@ -74,6 +74,16 @@ std::vector<CampoRegistro> CamposEstorno(CampoRegistro unidade, const ColunasExt
             {6, FormatoCampo::Terminador}};
 }
 
+QString IdFicha(Linha l, Modulo)
+{
+    return u"FICHA: "_s + l.texto(u"FICHA"_s);
+}
+
+QString IdConta(Linha l, Modulo m)
+{
+    return l.vazio(u"BALCO"_s) ? IdFicha(l, m) : l.texto(u"BALCO"_s);
+}
+
 BloqueioArquivo BloqueioSemRelacionamento(std::function<ConsultaSQL(const ValoresExecucao &)> contagem,
                                           const QString &relacao, const QString &fecho, QString erro,
                                           QString solucao)

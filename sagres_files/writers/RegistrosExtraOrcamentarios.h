@@ -7,6 +7,8 @@
 #include <vector>
 
 struct ValoresExecucao;
+class LinhaConsulta;
+class TDM_GeraArquivoTXT;
 
 // The extra-budget files of revenue and expense share their two layouts: the
 // entry (601 characters) and its reversal (305 characters). Numbers there are
@@ -34,6 +36,12 @@ std::vector<CampoRegistro> CamposLancamento(const ColunasExtra &colunas);
 /// The reversal record: `unidade`, the reversed entry's number, the
 /// reversal's number (NUMESTORNO), date, amount and text, then the terminator.
 std::vector<CampoRegistro> CamposEstorno(CampoRegistro unidade, const ColunasExtra &colunas);
+
+/// A row named by its allocation: "FICHA: " + FICHA.
+QString IdFicha(const LinhaConsulta &linha, TDM_GeraArquivoTXT &modulo);
+/// A row named by its allocation's account (BALCO), or by the allocation
+/// when it has none.
+QString IdConta(const LinhaConsulta &linha, TDM_GeraArquivoTXT &modulo);
 
 /// The gate of an extra-budget file: closed while the count `contagem`
 /// builds for the run (allocations exported without their court code) is 1

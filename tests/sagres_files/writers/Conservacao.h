@@ -176,15 +176,22 @@ protected:
         return ids;
     }
     /// Fails for each key (the record's text at the given places) that more
-    /// than one record carries: a source row written twice.
+    /// than one record carries: a source row written twice. A record with a
+    /// place left blank (a key missing or too long) is a rejected row's, and
+    /// names no source key.
     static void semChaveRepetida(const QStringList &linhas, const std::vector<std::pair<int, int>> &chave,
                                  const char *arquivo)
     {
         QSet<QString> vistas;
         for (const QString &l : linhas) {
             QString k;
-            for (const auto &[inicio, largura] : chave)
+            bool emBranco = false;
+            for (const auto &[inicio, largura] : chave) {
+                emBranco = emBranco || l.mid(inicio, largura).trimmed().isEmpty();
                 k += l.mid(inicio, largura) + u'|';
+            }
+            if (emBranco)
+                continue;
             EXPECT_FALSE(vistas.contains(k)) << arquivo << ": key written twice: " << k.toStdString();
             vistas.insert(k);
         }

@@ -39,6 +39,16 @@ QString retencoes(const QString &soma, const QString &condicao)
            + u" FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN"_s
            + marco + condicao + u" AND C.EMPRESA = ?"_s;
 }
+/// The year's retentions: the entries naming a commitment, one not
+/// registered under the entity of its revenue allocation.
+QString retencoesDoAno(const QString &colunas, const QString &condicao)
+{
+    return u"SELECT "_s + colunas
+           + u" FROM RECEIT A JOIN RECDIS D ON D.FICHA = A.FICHA LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP "
+             u"LEFT JOIN DESDIS C ON C.FICHA = B.FICHA LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "
+             u"WHERE A.PKEMP IS NOT NULL AND A.DTLAN"_s
+           + marco + condicao + u" AND C.EXTRA IS DISTINCT FROM 'S' AND COALESCE(C.EMPRESA, D.EMPRESA) = ?"_s;
+}
 
 /// A key the court reads in a file beside the entity, where the record
 /// carries its fields, and the source rows under it: a query whose first
@@ -70,10 +80,7 @@ const QString fichaRestos = u" AND B.FICHA BETWEEN 8000 AND 8999"_s;
 // A reversal under the liquidation its entry names, or the one that
 // liquidation reverses; "1" when it names none.
 const PorChave estornoPorLiquidacao{
-    {{15, 7}, {22, 7}},
-    u"SELECT B.NEMPG, COALESCE(S.NUMSUBA, A.NUMSUB, 1), -A.VAREC FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP "
-    u"JOIN DESDIS C ON C.FICHA = B.FICHA LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB WHERE A.DTLAN"_s
-        + marco + u" AND A.VAREC < 0 AND C.EXTRA IS DISTINCT FROM 'S' AND C.EMPRESA = ?"_s};
+    {{15, 7}, {22, 7}}, retencoesDoAno(u"B.NEMPG, COALESCE(S.NUMSUBA, A.NUMSUB, 1), -A.VAREC"_s, u" AND A.VAREC < 0"_s)};
 // A payment under its commitment, account (zeros for cash) and its own
 // cheque; a share withheld under the first cheque its order paid from that
 // account that day to the same liquidation, else to the same commitment,
@@ -87,33 +94,34 @@ QString primeiroChequeDaOrdem(const QString &mesmo)
 const PorChave restosPorContaECheque{
     {{15, 7}, {53, 13}, {75, 6}},
     u"SELECT A.NEMPG, CASE WHEN D.BALCO LIKE '3111%' THEN '0' ELSE A.CONTA END, "
-    u"CASE WHEN A.CHEQN = 'DESCONTO' THEN COALESCE("_s
+    u"COALESCE(CASE WHEN A.CHEQN = 'DESCONTO' THEN COALESCE("_s
         + primeiroChequeDaOrdem(u" AND Q.PKEMP = A.PKEMP AND Q.NUMSUB = A.NUMSUB"_s) + u", "_s
         + primeiroChequeDaOrdem(u" AND Q.PKEMP = A.PKEMP"_s) + u", "_s + primeiroChequeDaOrdem(QString())
-        + u") ELSE A.CHEQN END, A.VALOR FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP "
+        + u") ELSE A.CHEQN END, '0'), A.VALOR FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP "
           u"JOIN DESDIS C ON C.FICHA = B.FICHA LEFT JOIN DESCON D ON D.CONTA = A.CONTA WHERE A.DTLAN"_s
         + marco + u" AND A.VALOR > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND C.EMPRESA = ?"_s};
 
 const std::vector<Familia> familias = {
-    {EscritorLiquidacao, u"Liquidacao.txt"_s, 166, 134, {{0, 29}}, liquidacoes(positivo, u" AND A.VADEM > 0"_s)},
+    {EscritorLiquidacao, u"Liquidacao.txt"_s, 166, 134, {{0, 15}, {15, 7}, {22, 7}},
+     liquidacoes(positivo, u" AND A.VADEM > 0"_s)},
     {EscritorEstornoLiquidacao, u"EstornoLiquidacao.txt"_s, 186, 164, {{0, 36}},
      liquidacoes(estornado, u" AND A.VADEM < 0"_s)},
     {EscritorLiquidacaoRestos, u"LiquidacaoRestos.txt"_s, 156, 134, {{0, 29}},
      liquidacoes(positivo, u" AND A.VADEM > 0"_s + fichaRestos)},
     {EscritorEstornoLiquidacaoRestos, u"EstornoLiquidacaoRestos.txt"_s, 179, 157, {{0, 29}},
      liquidacoes(estornado, u" AND A.VADEM < 0"_s + fichaRestos)},
-    {EscritorPagamentos, u"Pagamentos.txt"_s, 125, 37, {{0, 37}, {53, 28}},
+    {EscritorPagamentos, u"Pagamentos.txt"_s, 125, 37, {{0, 15}, {15, 7}, {22, 15}, {53, 28}},
      pagamentos(u"SUM(A.VALOR)"_s, u" AND A.VALOR > 0 AND C.EXTRA IS DISTINCT FROM 'S' AND B.VADEM > 0"_s)},
     {EscritorEstornoPagamento, u"EstornoPagamento.txt"_s, 180, 158, {{0, 158}},
      pagamentos(u"-SUM(A.VALOR)"_s, u" AND A.VALOR < 0 AND C.EXTRA IS DISTINCT FROM 'S'"_s + naoRestos)},
-    {EscritorPagamentosRestos, u"PagamentosRestos.txt"_s, 125, 37, {{0, 37}, {53, 28}},
+    {EscritorPagamentosRestos, u"PagamentosRestos.txt"_s, 125, 37, {{0, 15}, {15, 7}, {22, 7}, {29, 8}, {53, 28}},
      pagamentos(u"SUM(A.VALOR)"_s, u" AND A.VALOR > 0 AND C.EXTRA = 'S'"_s + restos), restosPorContaECheque},
     {EscritorEstornoPagamentoRestos, u"EstornoPagamentoRestos.txt"_s, 187, 165, {{0, 165}},
      pagamentos(u"-SUM(A.VALOR)"_s, u" AND A.VALOR < 0"_s + restos)},
-    {EscritorRetencao, u"Retencao.txt"_s, 52, 29, {{0, 29}, {45, 1}},
-     retencoes(u"SUM(A.VAREC)"_s, u" AND A.VAREC > 0 AND C.EXTRA IS DISTINCT FROM 'S'"_s)},
-    {EscritorEstornoRetencao, u"EstornoRetencao.txt"_s, 59, 37, {{0, 37}},
-     retencoes(u"-SUM(A.VAREC)"_s, u" AND A.VAREC < 0 AND C.EXTRA IS DISTINCT FROM 'S'"_s), estornoPorLiquidacao},
+    {EscritorRetencao, u"Retencao.txt"_s, 52, 29, {{0, 15}, {15, 7}, {22, 7}, {45, 1}},
+     retencoesDoAno(u"SUM(A.VAREC)"_s, u" AND A.VAREC > 0"_s)},
+    {EscritorEstornoRetencao, u"EstornoRetencao.txt"_s, 59, 37, {{0, 15}, {15, 7}, {22, 15}},
+     retencoesDoAno(u"-SUM(A.VAREC)"_s, u" AND A.VAREC < 0"_s), estornoPorLiquidacao},
     // One record per retention: two alike would be one written twice.
     {EscritorRetencaoRestos, u"RetencaoRestos.txt"_s, 52, 29, {{0, 52}},
      retencoes(u"SUM(A.VAREC)"_s, u" AND A.VAREC > 0"_s + restos)},
@@ -137,10 +145,11 @@ protected:
                       EscritorPagamentosRestos, EscritorEstornoPagamentoRestos, EscritorRetencao,
                       EscritorEstornoRetencao, EscritorRetencaoRestos, EscritorEstornoRetencaoRestos});
     }
-    /// A value as a record's number field carries it.
+    /// A value as a record's number field carries it; a key missing (NULL)
+    /// is written blank, its row rejected.
     static QString campoNumero(const fb::Value &valor, int largura)
     {
-        return NumeroTamanhoFixo(valor.isNull() ? QString() : valor.toString().trimmed(), largura);
+        return valor.isNull() ? QString(largura, u' ') : NumeroTamanhoFixo(valor.toString().trimmed(), largura);
     }
     QStringList fontePorChave(const PorChave &p, int empresa)
     {
@@ -386,8 +395,12 @@ TEST_F(ConservacaoDespesa, theLongestCommitmentAndChequeAreRejectedNotCutAndThei
     for (const auto &[arquivo, largura, tipo] :
          {std::tuple{u"Liquidacao.txt"_s, 166, u"LIQUIDACAO"_s}, std::tuple{u"Pagamentos.txt"_s, 125, u"PAGAMENTOS"_s}}) {
         SCOPED_TRACE(arquivo.toStdString());
-        // The commitment's record keeps its amount and a blank number, never 1234567.
-        const QStringList longo = doEmpenho(arquivo, largura, u"       "_s);
+        // The commitment's record keeps its amount and a blank number, never
+        // 1234567; 8601's, which has no number, is the file's other blank one.
+        QStringList longo;
+        for (const QString &r : doEmpenho(arquivo, largura, u"       "_s))
+            if (!r.contains(u"0000000001111,00"_s))
+                longo << r;
         ASSERT_EQ(longo.size(), 1) << gerados(arquivo).join(u'\n').toStdString();
         EXPECT_EQ(longo[0].mid(tipo == u"LIQUIDACAO"_s ? 134 : 37, 16), u"0000000001000,00"_s);
         EXPECT_TRUE(doEmpenho(arquivo, largura, u"1234567"_s).isEmpty());

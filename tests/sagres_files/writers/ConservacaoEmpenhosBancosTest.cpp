@@ -69,7 +69,9 @@ std::vector<Caso> casos()
          // nor the amount to 12345678901234,5; both fields go blank.
          {{{u"700"_s, {{53, u"0000700"_s}}},
            {u"EMPENHO: 12345678"_s, {{53, u"       "_s}, {69, u"0000000001000,00"_s}}},
-           {u"EMPENHO: 991"_s, {{53, u"0000991"_s}, {69, QString(16, u' ')}}}},
+           {u"EMPENHO: 991"_s, {{53, u"0000991"_s}, {69, QString(16, u' ')}}},
+           // 8601 has no number: rejected under its key, never sent as zeros.
+           {u"EMPENHO SEM NÚMERO, PKEMP: 8601"_s, {{53, u"       "_s}, {69, u"0000000001111,00"_s}}}},
           {{u"CREDOR: 799"_s, {{53, u"0000702"_s}, {595, u"00000000000799"_s}}}}},
          u"SELECT SUM(A.VADEM) FROM DESPES A WHERE 'EMPENHO: ' || A.NEMPG = ?"_s},
         {"Estornos", EscritorEstornos, u"Estornos.txt"_s, 37, {{0, 6}, {22, 7}},

@@ -173,6 +173,14 @@ TEST_F(DespesaExtra, expensesMissingCreditorBankAccountOrCourtCodeAreRejectedNot
     EXPECT_FALSE(existe(u"DespesaExtra.txt"_s));
 }
 
+TEST_F(DespesaExtra, anExpenseWithoutCourtAccountIsRejectedNamingItsAllocation)
+{
+    inst.executa(u"UPDATE DESDIS SET BALCO_TCE = NULL, FICHA_EXTRA = NULL WHERE FICHA = 19001"_s);
+    roda(marco, {EscritorDespesaExtra});
+    EXPECT_TRUE(erros().contains(u"RELACIONAMENTO DESPESA EXTRA|FICHA: 19001|CODIGO DA CONTA CONTABIL INVALIDO"_s))
+        << erros().join(u'\n').toStdString();
+}
+
 TEST_F(DespesaExtra, aRegisteredCreditorWithoutDocumentIsWrittenWithZeros)
 {
     inst.executa(u"UPDATE DESFOR SET INSMF = '' WHERE CODIF = 5"_s);

@@ -169,6 +169,16 @@ TEST_F(Receita, extraBudgetRowsAreCheckedAgainstTheCourtTableAndReceiptsWithoutP
     EXPECT_FALSE(existe(u"ReceitaExtra.txt"_s));
 }
 
+TEST_F(Receita, aCourtCodeCheckOfAnAllocationWithoutAccountNamesTheAllocation)
+{
+    instalaTabelaReceitaExtra();
+    inst.executa(u"UPDATE RECDIS SET COD_TCE = '218810102', BALCO = NULL WHERE FICHA = 9101"_s);
+    roda(1, {19});
+    const QStringList erros = ErrosRegistrados(*inst.modulo);
+    EXPECT_TRUE(erros.contains(u"RELACIONAMENTO RECEITA EXTRA|FICHA: 9101|CODIGO RELACIONADO DA RECEITA INVALIDO"_s))
+        << erros.join(u'\n').toStdString();
+}
+
 TEST_F(Receita, extraBudgetEntriesOfAnAllocationWithoutAccountAreRejectedNotDropped)
 {
     instalaTabelaReceitaExtra();

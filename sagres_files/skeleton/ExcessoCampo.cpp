@@ -6,14 +6,24 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace excesso {
 
+bool Excede(const QString &texto, int largura)
+{
+    qsizetype fim = texto.size();
+    while (fim > largura && texto[fim - 1] == u' ')
+        --fim;
+    return fim > largura;
+}
+
 bool Excede(const CampoRegistro &campo, const QString &texto)
 {
-    if (campo.excesso != Excesso::Rejeita || texto.size() <= campo.largura)
-        return false;
-    qsizetype fim = texto.size();
-    while (fim > campo.largura && texto[fim - 1] == u' ')
-        --fim;
-    return fim > campo.largura;
+    return campo.excesso == Excesso::Rejeita && Excede(texto, campo.largura);
+}
+
+QString ZerosSql(const QString &expressao, int largura)
+{
+    const QString n = QString::number(largura);
+    return u"RIGHT('"_s + QString(largura, u'0') + u"'||"_s + expressao + u", MAXVALUE("_s + n
+           + u", CHAR_LENGTH(TRIM(LEADING '0' FROM "_s + expressao + u"))))"_s;
 }
 
 QString NomeCampo(const CampoRegistro &campo, int posicao)

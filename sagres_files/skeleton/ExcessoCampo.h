@@ -12,9 +12,21 @@ struct DescricaoEscritor;
 /// free texts are cut, as the layouts say.
 namespace excesso {
 
+/// Whether `texto` has more characters than `largura` (blanks at its end do
+/// not count).
+bool Excede(const QString &texto, int largura);
+
 /// Whether `texto` cannot go into `campo` as it is: a number or code with
-/// more characters than the width (blanks at its end do not count).
+/// more characters than the width.
 bool Excede(const CampoRegistro &campo, const QString &texto);
+
+/// The zero padding of FormatoCampo::Zeros written in SQL, for a code the
+/// query must group by already padded: `expressao` zero-padded on the left to
+/// `largura`, its rightmost characters kept. Zeros beyond the width are
+/// padding and go; any other character stays, so that a longer value reaches
+/// Excede whole instead of being cut. (SQL cannot drop the non-digits the
+/// field format drops: a code read here is digits already.)
+QString ZerosSql(const QString &expressao, int largura);
 
 /// The field's name in the error log: its own name, else its column's (the
 /// managing unit's code for that kind), else its position in the record,

@@ -7,6 +7,7 @@
 #include "platform/data/FieldText.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/skeleton/ArquivoSagres.h"
+#include "sagres_files/skeleton/ExcessoCampo.h"
 #include "sagres_files/writers/EscritorDiario.h"
 #include "sagres_files/writers/LinhasRejeitadas.h"
 #include "sagres_files/writers/PecasContaCorrente.h"
@@ -31,12 +32,13 @@ constexpr int larguraContaCorrente = 30;
 
 const QString colunasDocumento =
     u"   CASE      WHEN TRIM(CONPLA_TCE.ESPECIFIC) = '' THEN '(0)'      ELSE TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4))    END AS TIPO,    COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF,    "_s
-    + pecas::ZerosSemCorte(u"CONDIA_TCE.ANO_DOC"_s, 4) + u" AS ANO_DOC,    LEFT(CONDIA_TCE.CODLO||'00000',5) AS CODLO,    "_s
-    + pecas::ZerosSemCorte(u"CONDIA_TCE.NDOC"_s, 7) + u" AS NDOC, "_s;
+    + excesso::ZerosSql(u"CONDIA_TCE.ANO_DOC"_s, 4) + u" AS ANO_DOC,    LEFT(CONDIA_TCE.CODLO||'00000',5) AS CODLO,    "_s
+    + excesso::ZerosSql(u"CONDIA_TCE.NDOC"_s, 7) + u" AS NDOC, "_s;
 const QString juncaoFonte =
     u" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA_TCE.VINGRUPO AND VINCODIGO.VINCODIGO = CONDIA_TCE.VINCODIGO "_s;
-/// The lines that are written carry no reason for a rejection.
-const QString semRejeicao = u", CAST(NULL AS VARCHAR(20)) AS REJEICAO "_s;
+/// The lines that are written carry no reason for a rejection, and no journal
+/// line of their own: they sum the entry's lines.
+const QString semRejeicao = u", CAST(NULL AS VARCHAR(20)) AS REJEICAO, CAST(NULL AS INTEGER) AS LINHA "_s;
 
 // The account's conta-corrente marker (the first characters of
 // CONPLA_TCE.ESPECIFIC), and the accounts that have none: a blank or missing
@@ -179,11 +181,11 @@ QString motivoRejeicao(Modulo m)
     return casos + u"' END "_s;
 }
 
-/// The journal lines this file cannot carry, one row each with its reason;
-/// the bank account takes the place of the conta-corrente code. A line
-/// without a kind is rejected in every month: the journal rejects it too. A
-/// line without an account is no entry line at all: the journal leaves it
-/// out, and so does this file.
+/// The journal lines this file cannot carry, one row each with its reason and
+/// its line (two equal lines are two rows); the bank account takes the place
+/// of the conta-corrente code. A line without a kind is rejected in every
+/// month: the journal rejects it too. A line without an account is no entry
+/// line at all: the journal leaves it out, and so does this file.
 ConsultaSQL parteRejeitadas(Modulo m)
 {
     const ValoresExecucao &v = m.Valores;
@@ -191,10 +193,10 @@ ConsultaSQL parteRejeitadas(Modulo m)
         v.mesPeriodo() == u"12"_s ? QString() : u" AND ((CONDIA_TCE.IE IS NULL) OR (CONDIA_TCE.IE < 32)) "_s;
     return ConsultaSQL(u" SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO, NDOC, "_s
                        + pecas::Nomes()
-                       + u"VALOR, REJEICAO FROM ( SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, CONDIA_TCE.CONTA AS CONTACORRENTE, "_s
+                       + u"VALOR, REJEICAO, LINHA FROM ( SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, CONDIA_TCE.CONTA AS CONTACORRENTE, "_s
                        + colunasDocumento + pecas::Colunas(QString()) + u" COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0) AS VALOR, "_s
                        + motivoRejeicao(m)
-                       + u" AS REJEICAO  FROM CONDIA_TCE  LEFT JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG  LEFT JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO  LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA "_s
+                       + u" AS REJEICAO, CONDIA_TCE.SEQUENCIA AS LINHA  FROM CONDIA_TCE  LEFT JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG  LEFT JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO  LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA "_s
                        + juncaoFonte)
         .junta(condicoes(v, encerramento))
         .texto(u"   AND (NOT CONDIA_TCE.BALCO IS NULL) ) WHERE REJEICAO IS NOT NULL "_s);
@@ -295,6 +297,14 @@ QString idContaBancaria(Linha l, Modulo)
     return u"CONTA BANCÁRIA: "_s + l.texto(u"CONTACORRENTE"_s);
 }
 
+/// A line whose bank account is missing is found by its entry and line; the
+/// account, when it has one, is what to register.
+QString idLinhaContaBancaria(Linha l, Modulo m)
+{
+    const QString linha = u"SEQ. SAGRES: "_s + l.texto(u"SEQ_SAGRES"_s) + u" LINHA: "_s + l.texto(u"LINHA"_s);
+    return l.vazio(u"CONTACORRENTE"_s) ? linha : linha + u" "_s + idContaBancaria(l, m);
+}
+
 const QString solucaoPlano = u"VERIFIQUE A CONTA NO PLANO DE CONTAS DO TCE (CONPLA_TCE)"_s;
 const QString solucaoContaBancaria = u"INFORME NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO"_s;
 const QString solucaoLancamento = u" VERIFIQUE O LANÇAMENTO CONTÁBIL"_s;
@@ -309,7 +319,7 @@ std::vector<VerificacaoLinha> rejeicoes()
             Rejeicao(outroMarcador,
                      [](Linha l, Modulo m) { return idConta(l, m) + u" MARCADOR: "_s + l.texto(u"TIPO"_s); },
                      u"MARCADOR DE CONTA CORRENTE DA CONTA CONTABIL INVALIDO"_s, solucaoPlano),
-            Rejeicao(semContaBancaria, idContaBancaria,
+            Rejeicao(semContaBancaria, idLinhaContaBancaria,
                      u"CONTA BANCARIA DO LANÇAMENTO NÃO CADASTRADA OU SEM DETALHAMENTO"_s, solucaoContaBancaria),
             Rejeicao(detalhesDivergentes, idContaBancaria,
                      u"DETALHAMENTOS DA CONTA BANCARIA COM CONTAS DO TCE DE TIPOS DIFERENTES"_s,

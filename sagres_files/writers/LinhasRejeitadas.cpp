@@ -85,8 +85,12 @@ VerificacaoLinha ReceitaSemIndicacao(const QString &colunaFicha)
 
 VerificacaoLinha EntidadeInexistente()
 {
+    // A line without an entity (read by a consolidated run) is found by its entry.
     return Rejeicao(
-        semEntidade, [](const LinhaConsulta &l, TDM_GeraArquivoTXT &) { return u"ENTIDADE: "_s + l.texto(u"UG"_s); },
+        semEntidade,
+        [](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
+            return l.vazio(u"UG"_s) ? u"SEQ. SAGRES: "_s + l.texto(u"SEQ_SAGRES"_s) : u"ENTIDADE: "_s + l.texto(u"UG"_s);
+        },
         u"ENTIDADE DO LANÇAMENTO INEXISTENTE NO CADASTRO DE ENTIDADES"_s,
         u"CADASTRE A ENTIDADE E INFORME SEU CÓDIGO SAGRES NESSE MÓDULO, NO MENU RELACIONAMENTO SAGRES, "
         u"RELACIONAMENTO DAS ENTIDADES CONTÁBEIS (KOVA - SAGRES)"_s);

@@ -6,23 +6,22 @@
 #include <vector>
 
 // The pieces of a conta-corrente code that the catalogue's expressions pad
-// to a fixed width: a document number, a liquidation, a bank, its agency and
-// the account. Cut to its width a piece would send another document's or
+// to a fixed width or take as stored: a document number, a liquidation, a
+// bank, its agency and the account, a programme and its action, and the
+// years. Cut to its width a piece would send another document's or
 // account's code, and two lines of one entry would become one record; as
-// stored (a bank "1") the pieces after it would move. So the code keeps every
-// piece whole, zero-padded as the bank files pad it, and the query carries
-// each piece in a column of its own beside the code, where the checks below
-// reject a piece longer than its width, naming the entry and the piece.
+// stored (a bank "1", a programme "1") the pieces after it would move, and
+// two keys could give one code. So the code keeps every piece whole,
+// zero-padded to its width as its twin code pads the same field, and a year
+// as stored, and the query carries each piece in a column of its own beside
+// the code, where the checks below reject a piece longer than its width, or a
+// year of any other width, naming the entry and the piece. A piece is one
+// operand of the code's concatenation, matched whole.
 
 namespace pecas {
 
-/// A column zero-padded on the left to `largura` in SQL, its rightmost
-/// characters kept: zeros beyond the width are padding and go, any other
-/// character stays, so that a longer value reaches the checks whole.
-QString ZerosSemCorte(const QString &valor, int largura);
-
 /// The code's expression with every piece padded to its width and never cut.
-QString SemCorte(QString expressao);
+QString SemCorte(const QString &expressao);
 
 /// The select items that carry the pieces of `expressao` (the catalogue's
 /// text, before SemCorte), NULL for the pieces it lacks; one item per piece
@@ -36,10 +35,10 @@ QString Nomes();
 /// How many piece columns Colunas gives.
 int Quantidade();
 
-/// One check per piece: a piece longer than its width rejects the row under
-/// `entrada` (the entry, ending in a blank) followed by the piece's name and
-/// value, so that two pieces of one entry are two rejected rows.
-std::vector<VerificacaoLinha> Verificacoes(const VerificacaoLinha::Chave &entrada, const QString &solucaoDocumento,
+/// One check per piece: a piece that does not fit its width rejects the row
+/// under `entrada` (the entry, ending in a blank) followed by the piece's name
+/// and value, so that two pieces of one entry are two rejected rows.
+std::vector<VerificacaoLinha> Verificacoes(const VerificacaoLinha::Chave &entrada, const QString &solucaoLancamento,
                                            const QString &solucaoConta);
 
 } // namespace pecas

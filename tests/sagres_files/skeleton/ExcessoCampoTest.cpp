@@ -4,6 +4,7 @@
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 #include "tests/sagres_files/writers/Conservacao.h"
 
+#include "core/helpers/Utilitarios.h"
 #include "sagres_files/skeleton/ExcessoCampo.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDespesa.h"
@@ -151,6 +152,22 @@ TEST(ExcessoCampoChave, theWritersKeyNamesTheRejectedRow)
     inst.modulo->_Gerar();
     EXPECT_EQ(testsupport::ErrosRegistrados(*inst.modulo),
               QStringList{u"EMPENHOS|EMPENHO: 12345678|VALOR 12345678 EXCEDE O TAMANHO DO CAMPO NÚMERO DO EMPENHO (7 CARACTERES)"_s});
+}
+
+/// The SQL padding of a code grouped in a query writes what the field format
+/// writes: the same zeros, the same digits kept beyond the width.
+TEST(ExcessoCampoZeros, theQuerysPaddingIsTheFieldFormats)
+{
+    InstalacaoGeracao inst;
+    const std::pair<const char *, int> casos[] = {{"7", 4},          {"1", 3},       {"0012345", 5}, {"0010010", 4},
+                                                  {"1234567890", 9}, {"0000", 2},    {"12345678", 7}, {"2001", 4}};
+    for (const auto &[valor, largura] : casos) {
+        const QString texto = QString::fromLatin1(valor);
+        const fb::Value sql = inst.consulta(u"SELECT "_s + excesso::ZerosSql(u"V"_s, largura)
+                                                + u" FROM (SELECT CAST(? AS VARCHAR(20)) AS V FROM RDB$DATABASE)"_s,
+                                            {fb::Value(texto)});
+        EXPECT_EQ(sql.toString(), NumeroComZerosSemCorte(texto, largura)) << valor << " to " << largura;
+    }
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Every journal line of March once in the accounting-entries file, under its
 // own entry, account and conta-corrente code: the records of each entry and
 // account add up to a plain sum of its journal lines, no two records carry
-// one key, and a code piece longer than its width is a rejected row naming
-// the entry and the piece, never a code cut into another's.
+// one key, no two keys share a code, and a code piece longer than its width
+// (or a year of two digits) is a rejected row naming the entry and the piece,
+// never a code cut into another's or shifted.
 #include "tests/sagres_files/writers/Conservacao.h"
 
 #include "sagres_files/writers/EscritorDiario.h"
@@ -37,6 +38,14 @@ const QString fonte =
     "AND (C.UG = 1 OR (C.IE = 2 AND C.UG IN (SELECT EMPRESA FROM TABEMPRESA WHERE TIPO IN (1, 2)))) "
     "GROUP BY 1, 2"_s;
 
+/// The fixture's account of type 10 and its lines per entry and key: the
+/// competence year, the programme and the action, as stored.
+const QString contaPrograma = u"999101000"_s;
+const QString fontePrograma =
+    u"SELECT C.SEQ_SAGRES, C.EXERC_COMPET, C.CDPROGRAMA, C.CDPROJATIV, SUM(COALESCE(C.CREDI, 0) - COALESCE(C.DEBIT, 0)) "
+    "FROM CONDIA_TCE C WHERE C.DATAE BETWEEN '01.03.2019' AND '31.03.2019' AND C.UG = 1 AND C.BALCO = '999101000' "
+    "GROUP BY 1, 2, 3, 4"_s;
+
 class ConservacaoLancamentos : public Conservacao {
 protected:
     /// The journal's sums per entry and account, by "SEQ|BALCO".
@@ -58,8 +67,14 @@ TEST_F(ConservacaoLancamentos, marchKeepsEveryLineUnderItsOwnEntryAccountAndCode
     const QStringList registros = registrosGerados(u"LancamentoContabil.txt"_s, largura);
     ASSERT_FALSE(registros.isEmpty());
 
-    // One record per entry, account, code and document.
-    semChaveRepetida(registros, {{0, 6}, {inicioEntrada, 8}, {inicioConta, 9}, {inicioCodigo, 30}, {70, 2}, {72, 1},
+    // One record per entry, account, code and document. A record without a
+    // code is a rejected line's (two equal lines are two rejected rows).
+    QStringList comCodigo;
+    for (const QString &r : registros) {
+        if (!r.mid(inicioCodigo, 30).trimmed().isEmpty())
+            comCodigo << r;
+    }
+    semChaveRepetida(comCodigo, {{0, 6}, {inicioEntrada, 8}, {inicioConta, 9}, {inicioCodigo, 30}, {70, 2}, {72, 1},
                                  {73, 4}, {77, 5}, {82, 7}},
                      "LancamentoContabil.txt");
 
@@ -80,13 +95,41 @@ TEST_F(ConservacaoLancamentos, marchKeepsEveryLineUnderItsOwnEntryAccountAndCode
     EXPECT_EQ(escritos.keys(), esperados.keys());
 
     // The awkward pieces: each long document and liquidation its own rejected
-    // row; the bank stored "1" written 001, as the bank files write it.
+    // row, and each year of two digits; the bank stored "1" written 001, as
+    // the bank files write it. Every rejected row names its row.
     QStringList pecas;
-    for (const QString &id : idsRejeitados(u"LANÇAMENTO CONTABIL"_s))
+    for (const QString &id : idsRejeitados(u"LANÇAMENTO CONTABIL"_s)) {
+        EXPECT_FALSE(id.trimmed().isEmpty() || id.trimmed().endsWith(u':')) << "a rejected row without its key: " << id.toStdString();
         pecas << id.mid(id.indexOf(u' ', 13) + 1);
+    }
     for (const QString &peca : {u"DOCUMENTO: 12345678"_s, u"DOCUMENTO: 22345678"_s, u"LIQUIDAÇÃO: 12345678"_s,
-                                u"LIQUIDAÇÃO: 22345678"_s})
+                                u"LIQUIDAÇÃO: 22345678"_s, u"ANO DO DOCUMENTO: 19"_s, u"EXERCÍCIO DE COMPETÊNCIA: 19"_s,
+                                u"LINHA: 9700061"_s, u"LINHA: 9700062"_s})
         EXPECT_TRUE(pecas.contains(peca)) << peca.toStdString() << " in " << pecas.join(u", "_s).toStdString();
+
+    // On the account of type 10, one record per entry and key of the journal,
+    // its code the year and the programme and action padded to 4: never two
+    // keys under one code. A year of two digits is the rejected row above.
+    std::map<QString, text::Decimal> porCodigo;
+    for (const QString &r : registros) {
+        if (r.mid(inicioConta, 9) != contaPrograma)
+            continue;
+        const text::Decimal valor = valorCampo(r, inicioValor, 16);
+        porCodigo[QString::number(r.mid(inicioEntrada, 8).toLongLong()) + u'|' + r.mid(inicioCodigo, 30).trimmed()] +=
+            r.mid(inicioLado, 1) == u"1"_s ? text::Decimal() - valor : valor;
+    }
+    std::map<QString, text::Decimal> porChaveFonte;
+    fb::Statement programas(inst.modulo->Conexao(), inst.modulo->TransacaoAtiva(), fontePrograma);
+    programas.execute();
+    while (programas.fetch()) {
+        const QString ano = programas.value(1).toString().trimmed();
+        const QString codigo = ano.size() == 4 ? ano + programas.value(2).toString().trimmed().rightJustified(4, u'0')
+                                                     + programas.value(3).toString().trimmed().rightJustified(4, u'0')
+                                               : ano + programas.value(2).toString().trimmed()
+                                                     + programas.value(3).toString().trimmed();
+        porChaveFonte[QString::number(programas.value(0).toInt64()) + u'|' + codigo] += programas.value(4).toDecimal();
+    }
+    EXPECT_EQ(porChave(porCodigo).join(u'\n').toStdString(), porChave(porChaveFonte).join(u'\n').toStdString());
     const auto banco = std::find_if(registros.cbegin(), registros.cend(), [](const QString &r) {
         return r.mid(inicioCodigo, 30).trimmed() == u"00101234500000009700111F"_s;
     });

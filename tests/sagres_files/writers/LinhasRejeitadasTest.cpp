@@ -53,7 +53,8 @@ public:
         inst.executa(u"DELETE FROM CONDIA_TCE"_s);
         const std::pair<const char *, const char *> contas[] = {
             {"999000000", "(0)"},  {"999110000", "(11)"}, {"999210000", " (2)"}, {"999200000", "(2)"},
-            {"999400000", "(4)"}, {"999600000", "(6)"},  {"999700000", "(7)"}, {"999800000", "(8)"}};
+            {"999400000", "(4)"}, {"999600000", "(6)"},  {"999700000", "(7)"}, {"999800000", "(8)"},
+            {"999010000", "(10)"}};
         for (const auto &[balco, especific] : contas)
             inst.executa(u"INSERT INTO CONPLA_TCE (BALCO, TITCO, ESPECIFIC) VALUES (?, 'TESTE', ?)"_s,
                          {fb::Value(balco), fb::Value(especific)});
@@ -173,6 +174,21 @@ void linhaLiquidacao(Execucao &e, std::int64_t numliq, double credito)
              {u"NUMLIQ"_s, fb::Value(numliq)}, {u"ISF"_s, "F"}, {u"CREDI"_s, fb::Value(credito)}});
 }
 
+/// A line of an account of type 10: the competence year, programme and action.
+void linhaPrograma(Execucao &e, const char *exercicio, const char *programa, const char *acao, double credito)
+{
+    e.linha({{u"BALCO"_s, "999010000"}, {u"EXERC_COMPET"_s, exercicio}, {u"CDPROGRAMA"_s, programa},
+             {u"CDPROJATIV"_s, acao}, {u"CREDI"_s, fb::Value(credito)}});
+}
+
+/// The rejected row of a year of the conta-corrente code stored with two
+/// digits, on the entry of the first line.
+QString anoCurto(Execucao &e, const QString &peca)
+{
+    return lancamentoContabil + u"SEQ. SAGRES: "_s + QString::number(e.numero(1)) + u" "_s + peca
+           + u": 19|VALOR 19 NÃO PREENCHE O TAMANHO DO CAMPO "_s + peca + u" DA CONTA CORRENTE (4 CARACTERES)"_s;
+}
+
 /// The town hall's bank account 70001-1 with the given bank and agency (SQL
 /// literals) and one detail row.
 void contaBancaria(Execucao &e, const QString &banco, const QString &agencia)
@@ -215,10 +231,21 @@ const Caso casos[] = {
      }},
     {"TypeFiveLineWithoutBankAccountIsRejected",
      [](Execucao &e) { e.linha({{u"BALCO"_s, "111110200"}, {u"CONTA"_s, "99999-9"}}); },
-     [](Execucao &) -> Esperado {
-         return {{lancamentoContabil
-                  + u"CONTA BANCÁRIA: 99999-9|CONTA BANCARIA DO LANÇAMENTO NÃO CADASTRADA OU SEM DETALHAMENTO"_s},
+     [](Execucao &e) -> Esperado {
+         return {{lancamentoContabil + u"SEQ. SAGRES: "_s + QString::number(e.numero(1))
+                  + u" LINHA: 1 CONTA BANCÁRIA: 99999-9|CONTA BANCARIA DO LANÇAMENTO NÃO CADASTRADA OU SEM "
+                    u"DETALHAMENTO"_s},
                  {}};
+     }},
+    {"EqualBankLinesWithoutAccountAreEachRejectedNamingEntryAndLine",
+     [](Execucao &e) {
+         e.linha({{u"BALCO"_s, "111110200"}});
+         e.linha({{u"BALCO"_s, "111110200"}});
+     },
+     [](Execucao &e) -> Esperado {
+         const QString erro = u"|CONTA BANCARIA DO LANÇAMENTO NÃO CADASTRADA OU SEM DETALHAMENTO"_s;
+         const QString entrada = lancamentoContabil + u"SEQ. SAGRES: "_s + QString::number(e.numero(1));
+         return {{entrada + u" LINHA: 1"_s + erro, entrada + u" LINHA: 2"_s + erro}, {}};
      }},
     {"AccountMissingFromTheCourtChartIsRejected",
      [](Execucao &e) { e.linha({{u"BALCO"_s, "888000000"}}); },
@@ -229,6 +256,14 @@ const Caso casos[] = {
      [](Execucao &e) { e.linha({{u"BALCO"_s, "622920101"}, {u"UG"_s, fb::Value(std::int64_t(9))}}); },
      [](Execucao &) -> Esperado {
          const QString erro = u"ENTIDADE: 9|ENTIDADE DO LANÇAMENTO INEXISTENTE NO CADASTRO DE ENTIDADES"_s;
+         return {{diarioFinanceiro + erro, lancamentoContabil + erro}, {}};
+     },
+     lancamentos, {caixaDiario, caixaLancamentos}, marco, true},
+    {"LineWithoutEntityIsRejectedInBothFilesNamingItsEntry",
+     [](Execucao &e) { e.linha({{u"BALCO"_s, "622920101"}, {u"UG"_s, fb::Value()}}); },
+     [](Execucao &e) -> Esperado {
+         const QString erro = u"SEQ. SAGRES: "_s + QString::number(e.numero(1))
+                              + u"|ENTIDADE DO LANÇAMENTO INEXISTENTE NO CADASTRO DE ENTIDADES"_s;
          return {{diarioFinanceiro + erro, lancamentoContabil + erro}, {}};
      },
      lancamentos, {caixaDiario, caixaLancamentos}, marco, true},
@@ -356,6 +391,42 @@ const Caso casos[] = {
      },
      [](Execucao &e) -> Esperado {
          return {{pecaLonga(e, u"BANCO"_s, u"1234"_s, 3), pecaLonga(e, u"AGÊNCIA"_s, u"1234567"_s, 6)}, {}};
+     }},
+    {"ProgrammesAndActionsStoredShortStayTwoCodes",
+     [](Execucao &e) {
+         linhaPrograma(e, "2019", "1", "2001", 300.0);
+         linhaPrograma(e, "2019", "12", "001", 500.0);
+     },
+     [](Execucao &e) -> Esperado {
+         return {{},
+                 {e.registro({u"999010000"_s, u"0000000000300,00"_s, u"201900012001"_s, u"10"_s}),
+                  e.registro({u"999010000"_s, u"0000000000500,00"_s, u"201900120001"_s, u"10"_s})}};
+     }},
+    {"LongestProgrammeAndActionFillTheirPieces",
+     [](Execucao &e) { linhaPrograma(e, "2019", "9999", "9999", 10.0); },
+     [](Execucao &e) -> Esperado {
+         return {{}, {e.registro({u"999010000"_s, u"0000000000010,00"_s, u"201999999999"_s, u"10"_s})}};
+     }},
+    {"CompetenceYearOfTwoDigitsIsRejected",
+     [](Execucao &e) { linhaPrograma(e, "19", "0001", "2001", 10.0); },
+     [](Execucao &e) -> Esperado { return {{anoCurto(e, u"EXERCÍCIO DE COMPETÊNCIA"_s)}, {}}; }},
+    {"DocumentYearOfTwoDigitsIsRejectedBeforeItMovesTheLiquidationCode",
+     [](Execucao &e) {
+         e.linha({{u"BALCO"_s, "999800000"}, {u"ANO_DOC"_s, "19"}, {u"CODLO"_s, "0201001"}, {u"NDOC"_s, "4711"},
+                  {u"NUMLIQ"_s, fb::Value(std::int64_t(1))}, {u"ISF"_s, "F"}});
+     },
+     [](Execucao &e) -> Esperado { return {{anoCurto(e, u"ANO DO DOCUMENTO"_s)}, {}}; }},
+    {"LongestLiquidationCodeIsWrittenWhole",
+     [](Execucao &e) {
+         e.linha({{u"BALCO"_s, "999800000"}, {u"ANO_DOC"_s, "2019"}, {u"CODLO"_s, "0201001"},
+                  {u"NDOC"_s, "9999999"}, {u"NUMLIQ"_s, fb::Value(std::int64_t(9999999))}, {u"ISF"_s, "F"}});
+     },
+     [](Execucao &e) -> Esperado {
+         Lancamento l{u"999800000"_s, u"0000000000010,00"_s, u"20190201099999999999999F"_s, u"08"_s};
+         l.ano = u"2019"_s;
+         l.codlo = u"02010"_s;
+         l.ndoc = u"9999999"_s;
+         return {{}, {e.registro(l)}};
      }},
     // --- financial journal ---
     {"EntryInBothHalvesOfTheQueryIsWrittenOnce",

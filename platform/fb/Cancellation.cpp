@@ -110,6 +110,23 @@ void abandonServerOf(Firebird::IAttachment *attachment) noexcept
             r.abandon(server);
 }
 
+void abandonConnection(Firebird::IAttachment *attachment) noexcept
+{
+    Registry &r = registry;
+    const std::lock_guard guard(r.lock);
+    for (Server &server : r.servers)
+        if (server.attachment == attachment)
+            r.abandon(server);
+}
+
+bool operationUnderWayOn(Firebird::IAttachment *attachment) noexcept
+{
+    Registry &r = registry;
+    const std::lock_guard guard(r.lock);
+    return std::any_of(r.running.begin(), r.running.end(),
+                       [attachment](const RunningOperation *o) { return o->attachment() == attachment; });
+}
+
 void abandonServers() noexcept
 {
     Registry &r = registry;

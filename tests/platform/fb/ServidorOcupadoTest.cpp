@@ -11,6 +11,7 @@
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 #include "tests/support/FirebirdServer.h"
+#include "tests/support/OrdenacaoLonga.h"
 
 #include <QElapsedTimer>
 
@@ -26,14 +27,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-/// Two million rows sorted by a key that scatters them: the engine reads
-/// them all into its sort before the first row, and acts on a cancel only
-/// once the sort is done, seconds later.
-const QString ordenacaoLonga = uR"(
-    WITH RECURSIVE R AS (SELECT 0 AS I FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM R WHERE I < 999)
-    SELECT A.I * 1000 + B.I AS N, LPAD('', 40, ASCII_CHAR(65 + MOD(A.I + B.I, 26))) AS T
-    FROM R A CROSS JOIN R B CROSS JOIN (SELECT 1 AS K FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE) C
-    ORDER BY MOD(A.I * 7919 + B.I * 104729 + C.K, 1000003), T)"_s;
+const QString ordenacaoLonga = testsupport::ordenacaoLonga();
 
 /// How long a caller may take to go on once it leaves: two seconds.
 constexpr qint64 limite = 2000;

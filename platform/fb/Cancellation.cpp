@@ -53,6 +53,14 @@ struct Registry {
                 operation->m_abandoned = true;
     }
 
+    /// Abandons every known connection `match` takes.
+    template <typename Match> void abandonEvery(Match match)
+    {
+        for (Server &server : servers)
+            if (match(server))
+                abandon(server);
+    }
+
     bool abandonedUnderWay() const
     {
         return std::any_of(running.begin(), running.end(), [](const RunningOperation *o) { return o->m_abandoned; });
@@ -105,17 +113,29 @@ void abandonServerOf(Firebird::IAttachment *attachment) noexcept
     if (found == r.servers.end())
         return;
     const std::string name = found->name;
-    for (Server &server : r.servers)
-        if (server.name == name)
-            r.abandon(server);
+    r.abandonEvery([&name](const Server &s) { return s.name == name; });
+}
+
+void abandonConnection(Firebird::IAttachment *attachment) noexcept
+{
+    Registry &r = registry;
+    const std::lock_guard guard(r.lock);
+    r.abandonEvery([attachment](const Server &s) { return s.attachment == attachment; });
+}
+
+bool operationUnderWayOn(Firebird::IAttachment *attachment) noexcept
+{
+    Registry &r = registry;
+    const std::lock_guard guard(r.lock);
+    return std::any_of(r.running.begin(), r.running.end(),
+                       [attachment](const RunningOperation *o) { return o->attachment() == attachment; });
 }
 
 void abandonServers() noexcept
 {
     Registry &r = registry;
     const std::lock_guard guard(r.lock);
-    for (Server &server : r.servers)
-        r.abandon(server);
+    r.abandonEvery([](const Server &) { return true; });
 }
 
 std::string abandonedServer(Firebird::IAttachment *attachment)

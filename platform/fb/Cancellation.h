@@ -42,6 +42,16 @@ void cancelOperationOn(Firebird::IAttachment *attachment) noexcept;
 /// arrives. Safe from any thread; never throws.
 void abandonServerOf(Firebird::IAttachment *attachment) noexcept;
 
+/// Abandons the one connection of `attachment`, as abandonServerOf does with
+/// all of its server's: for a connection the program is done with while a
+/// call it gave up still waits on it (see operationUnderWayOn). Nothing when
+/// it is no connection to a server. Safe from any thread; never throws.
+void abandonConnection(Firebird::IAttachment *attachment) noexcept;
+
+/// Whether a call is under way on `attachment` (see RunningOperation), in
+/// any thread.
+bool operationUnderWayOn(Firebird::IAttachment *attachment) noexcept;
+
 /// Abandons every connection of this process to a server, as
 /// abandonServerOf does: the program is ending and must not wait for one.
 void abandonServers() noexcept;

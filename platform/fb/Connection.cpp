@@ -153,6 +153,36 @@ void Connection::announce()
     }
 }
 
+bool Connection::serverAnswers(const ConnectionOptions &options) noexcept
+{
+    try {
+        ConnectionOptions probe;
+        probe.setDatabase(options.database())
+            .setUser(options.user())
+            .setPassword(options.password())
+            .setCharSet(options.charSet())
+            .setRole(options.role())
+            .setConnectTimeout(1);
+        Dpb dpb(probe);
+        Status status;
+        const QByteArray path = QFile::encodeName(probe.database());
+        Firebird::IAttachment *attachment =
+            Client::provider()->attachDatabase(status.get(), path.constData(), dpb.length(), dpb.buffer());
+        if (!status.failed()) {
+            detach(attachment, status);
+            return true;
+        }
+        const Exception error = Exception::fromStatus(status.get()->getErrors(), QString());
+        for (const ISC_STATUS silent : {isc_network_error, isc_connect_reject, isc_net_read_err, isc_net_write_err,
+                                        isc_net_connect_err, isc_net_connect_listen_err})
+            if (error.hasCode(silent))
+                return false;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 Connection Connection::create(const ConnectionOptions &options, int pageSize)
 {
     Dpb dpb(options);
@@ -210,6 +240,12 @@ void Connection::detachKnown(Status &status) noexcept
     // for an abandon that comes as the detach releases it.
     Firebird::IAttachment *attachment = m_attachment;
     attachment->addRef();
+    // A read given up on a server that goes on answering (see ReadAhead) may
+    // still wait on this connection for the server's next row, and the
+    // detach would wait behind it: the connection is dropped instead, and
+    // the server rolls back what it had open when it sees it gone.
+    if (cancellation::operationUnderWayOn(attachment))
+        cancellation::abandonConnection(attachment);
     detach(m_attachment, status);
     m_server.reset();
     attachment->release();

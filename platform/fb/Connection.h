@@ -33,6 +33,12 @@ public:
     /// options.charSet()) and returns the connection to it.
     static Connection create(const ConnectionOptions &options, int pageSize = 8192);
 
+    /// Whether the server of `options` (a database on a server) answers a
+    /// fresh attach within a second: a refusal is an answer, a network error
+    /// or the time-out is none. The attach is counted nowhere (see
+    /// cancellation::attachUnderWay): it ends by itself. Never throws.
+    static bool serverAnswers(const ConnectionOptions &options) noexcept;
+
     bool isOpen() const { return m_attachment != nullptr; }
     /// Detaches. Commit or roll back first: while a transaction that changed
     /// data is open the engine refuses the detach (fb::Exception) but shuts

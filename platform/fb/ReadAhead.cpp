@@ -1,9 +1,14 @@
 #include "platform/fb/ReadAhead.h"
 
 #include "platform/fb/Cancellation.h"
+#include "platform/fb/ServerProbe.h"
 #include "platform/fb/Statement.h"
+#include "platform/fb/ThreadsLeft.h"
 
+#include <array>
 #include <chrono>
+#include <condition_variable>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,8 +25,10 @@ constexpr std::size_t rowsPerBlock = 256;
 
 // How often a caller that has gone cancels the fetch its reader waits in.
 constexpr std::chrono::milliseconds cancelStep{20};
-// How long a server has to act on that cancel before it is taken as one that
-// has stopped answering, and abandoned.
+// How long a server may take to act on that cancel before it is asked
+// whether it still answers, and how long it has to answer before it is taken
+// as one that has stopped, and abandoned.
+constexpr std::chrono::milliseconds askAfter{200};
 constexpr std::chrono::milliseconds cancelGrace{1000};
 // When a waiting caller is first told, and then how often: a fetch that takes
 // less never leaves the caller.
@@ -30,17 +37,54 @@ constexpr std::chrono::milliseconds waitStep{50};
 
 } // namespace
 
+struct ReadAhead::Shared {
+    Shared(Statement handle, bool execute) : statement(std::move(handle)), execute(execute) {}
+
+    void read(bool cancellable) noexcept;
+    /// Hands a full block over, waiting while the caller is far enough
+    /// behind, and takes one to read into. False when the caller has gone.
+    bool handOver(Block &block);
+    /// Hands over the last rows and what ended the reading; allocates
+    /// nothing, so that it also serves an allocation failure.
+    void handOverLast(Block &block, std::exception_ptr error) noexcept;
+    /// Waits for room among the ready blocks; false when the caller has gone.
+    bool waitForRoom(std::unique_lock<std::mutex> &guard);
+
+    /// The reading thread's handle on the statement, let go as it ends.
+    std::optional<Statement> statement;
+    const bool execute;
+
+    std::mutex lock;
+    std::condition_variable changed;
+    /// Blocks read, oldest first from first: a ring of fixed size, so a
+    /// hand-over never allocates.
+    std::array<Block, blocksAhead> ready;
+    std::size_t first = 0;
+    std::size_t readyCount = 0;
+    std::vector<Block> spare;    ///< blocks the caller is done with (room reserved)
+    bool ended = false;          ///< the reading thread has handed over its last block
+    bool stop = false;           ///< the caller has gone
+    bool readerGone = false;     ///< the reading thread reads nothing more
+    bool finished = false;       ///< ... and has let the statement go
+    std::exception_ptr error;    ///< what ended the reading, thrown after the rows before it
+};
+
 ReadAhead::ReadAhead(Statement &statement, const ThreadStart &start) : ReadAhead(statement, Options(), start)
 {
 }
 
 ReadAhead::ReadAhead(Statement &statement, Options options, const ThreadStart &start)
-    : m_statement(statement), m_columns(statement.columns()), m_options(std::move(options))
+    : m_statement(statement),
+      m_columns(statement.columns()),
+      m_options(std::move(options)),
+      m_shared(std::make_shared<Shared>(statement.sharedHandle(), m_options.execute))
 {
     // Every block there is: one per ready slot, the reader's and the caller's.
-    m_spare.reserve(blocksAhead + 2);
+    m_shared->spare.reserve(blocksAhead + 2);
     try {
-        m_reader = start([this, cancellable = cancellation::inCancellableScope()] { read(cancellable); });
+        m_reader = start([shared = m_shared, cancellable = cancellation::inCancellableScope()] {
+            shared->read(cancellable);
+        });
     } catch (const std::system_error &) {
         // No thread to spare: fetch() reads on the caller's thread.
     }
@@ -48,25 +92,62 @@ ReadAhead::ReadAhead(Statement &statement, Options options, const ThreadStart &s
 
 ReadAhead::~ReadAhead()
 {
-    if (!m_reader.joinable())
-        return;
-    std::unique_lock guard(m_lock);
-    m_stop = true;
-    m_changed.notify_all();
+    if (m_reader.joinable())
+        stopReader();
+}
+
+void ReadAhead::stopReader()
+{
+    Shared &s = *m_shared;
+    std::unique_lock guard(s.lock);
+    s.stop = true;
+    s.changed.notify_all();
     // A reader waiting for room leaves at once; one in a fetch may wait for
     // minutes on the engine's next row. It is cancelled, again at every step
-    // until it has gone: a cancel that comes between two fetches is lost. A
-    // server that has not acted on it within the grace never will.
-    const auto abandonAt = std::chrono::steady_clock::now() + cancelGrace;
-    while (!m_changed.wait_for(guard, cancelStep, [this] { return m_readerGone; })) {
+    // until it has gone: a cancel that comes between two fetches is lost.
+    // The embedded engine always acts on it; a server may be too busy to, or
+    // have stopped answering altogether.
+    const bool onServer = m_statement.connectionOptions().isRemote();
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<ServerProbe> probe;
+    while (!s.changed.wait_for(guard, cancelStep, [&s] { return s.readerGone; })) {
         guard.unlock();
         m_statement.cancel();
-        if (std::chrono::steady_clock::now() >= abandonAt)
+        const auto waited = std::chrono::steady_clock::now() - start;
+        if (onServer && !probe && waited >= askAfter)
+            probe.emplace(m_statement.connectionOptions());
+        const auto answer = probe ? probe->answer() : ServerProbe::Answer::Pending;
+        if (answer == ServerProbe::Answer::Answers) {
+            guard.lock();
+            if (!s.readerGone) {
+                guard.unlock();
+                leaveReader();
+                return;
+            }
+            break;
+        }
+        if (onServer && (answer == ServerProbe::Answer::Silent || waited >= cancelGrace))
             m_statement.abandonServer();
         guard.lock();
     }
     guard.unlock();
     m_reader.join();
+}
+
+void ReadAhead::leaveReader()
+{
+    // Told to hurry as the program ends: its connection goes with it.
+    threadsleft::keep(
+        std::move(m_reader),
+        [shared = m_shared] {
+            const std::lock_guard guard(shared->lock);
+            return shared->finished;
+        },
+        [shared = m_shared] {
+            const std::lock_guard guard(shared->lock);
+            if (!shared->readerGone)
+                shared->statement->abandonServer();
+        });
 }
 
 std::thread ReadAhead::startThread(std::function<void()> run)
@@ -82,33 +163,35 @@ bool ReadAhead::fetch()
     }
     if (!m_reader.joinable())
         return fetchHere();
-    std::unique_lock guard(m_lock);
+    Shared &s = *m_shared;
+    std::unique_lock guard(s.lock);
     if (!m_block.rows.empty())
-        m_spare.push_back(std::exchange(m_block, Block()));
+        s.spare.push_back(std::exchange(m_block, Block()));
     waitForRows(guard);
-    if (m_readyCount == 0) {
-        if (m_error)
-            std::rethrow_exception(std::exchange(m_error, nullptr));
+    if (s.readyCount == 0) {
+        if (s.error)
+            std::rethrow_exception(std::exchange(s.error, nullptr));
         return false;
     }
-    m_block = std::move(m_ready[m_first]);
-    m_first = (m_first + 1) % blocksAhead;
-    --m_readyCount;
+    m_block = std::move(s.ready[s.first]);
+    s.first = (s.first + 1) % blocksAhead;
+    --s.readyCount;
     guard.unlock();
-    m_changed.notify_all();
+    s.changed.notify_all();
     m_row = 0;
     return true;
 }
 
 void ReadAhead::waitForRows(std::unique_lock<std::mutex> &guard)
 {
-    const auto ready = [this] { return m_readyCount > 0 || m_ended; };
+    Shared &s = *m_shared;
+    const auto ready = [&s] { return s.readyCount > 0 || s.ended; };
     if (!m_options.whileWaiting) {
-        m_changed.wait(guard, ready);
+        s.changed.wait(guard, ready);
         return;
     }
     std::chrono::milliseconds step = firstWait;
-    while (!m_changed.wait_for(guard, step, ready)) {
+    while (!s.changed.wait_for(guard, step, ready)) {
         guard.unlock();
         m_options.whileWaiting();
         guard.lock();
@@ -140,67 +223,75 @@ const Value &ReadAhead::value(int column) const
     return row[std::size_t(column)];
 }
 
-void ReadAhead::read(bool cancellable) noexcept
-{
-    std::optional<cancellation::Cancellable> scope;
-    if (cancellable)
-        scope.emplace();
-    Block block;
-    std::exception_ptr error;
-    try {
-        block.rows.resize(rowsPerBlock);
-        if (m_options.execute)
-            m_statement.execute();
-        while (m_statement.fetch()) {
-            m_statement.swapRow(block.rows[block.count]);
-            if (++block.count == rowsPerBlock && !handOver(block))
-                break;
-        }
-    } catch (...) {
-        error = std::current_exception();
-    }
-    handOverLast(block, std::move(error));
-}
-
-bool ReadAhead::waitForRoom(std::unique_lock<std::mutex> &guard)
-{
-    m_changed.wait(guard, [this] { return m_readyCount < blocksAhead || m_stop; });
-    return !m_stop;
-}
-
-bool ReadAhead::handOver(Block &block)
+void ReadAhead::Shared::read(bool cancellable) noexcept
 {
     {
-        std::unique_lock guard(m_lock);
+        std::optional<cancellation::Cancellable> scope;
+        if (cancellable)
+            scope.emplace();
+        Block block;
+        std::exception_ptr failure;
+        try {
+            block.rows.resize(rowsPerBlock);
+            if (execute)
+                statement->execute();
+            while (statement->fetch()) {
+                statement->swapRow(block.rows[block.count]);
+                if (++block.count == rowsPerBlock && !handOver(block))
+                    break;
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        handOverLast(block, std::move(failure));
+    }
+    // Only this thread uses its handle. Left on its own, it holds the last
+    // one: the statement is let go here, and a failed fetch has rolled its
+    // own transaction back.
+    statement.reset();
+    const std::lock_guard guard(lock);
+    finished = true;
+}
+
+bool ReadAhead::Shared::waitForRoom(std::unique_lock<std::mutex> &guard)
+{
+    changed.wait(guard, [this] { return readyCount < blocksAhead || stop; });
+    return !stop;
+}
+
+bool ReadAhead::Shared::handOver(Block &block)
+{
+    {
+        std::unique_lock guard(lock);
         if (!waitForRoom(guard))
             return false;
-        m_ready[(m_first + m_readyCount++) % blocksAhead] = std::move(block);
-        if (!m_spare.empty()) {
-            block = std::move(m_spare.back());
-            m_spare.pop_back();
+        ready[(first + readyCount++) % blocksAhead] = std::move(block);
+        if (!spare.empty()) {
+            block = std::move(spare.back());
+            spare.pop_back();
         } else {
             block = Block();
         }
     }
-    m_changed.notify_all();
+    changed.notify_all();
     block.count = 0;
     block.rows.resize(rowsPerBlock);
     return true;
 }
 
-void ReadAhead::handOverLast(Block &block, std::exception_ptr error) noexcept
+void ReadAhead::Shared::handOverLast(Block &block, std::exception_ptr failure) noexcept
 {
     {
-        std::unique_lock guard(m_lock);
+        std::unique_lock guard(lock);
         if (waitForRoom(guard)) {
             if (block.count > 0)
-                m_ready[(m_first + m_readyCount++) % blocksAhead] = std::move(block);
-            m_error = std::move(error);
-            m_ended = true;
+                ready[(first + readyCount++) % blocksAhead] = std::move(block);
+            error = std::move(failure);
+            ended = true;
         }
-        m_readerGone = true;
+        readerGone = true;
     }
-    m_changed.notify_all();
+    changed.notify_all();
 }
 
 } // namespace fb

@@ -3,11 +3,9 @@
 #include "platform/fb/Column.h"
 #include "platform/fb/Value.h"
 
-#include <array>
-#include <condition_variable>
 #include <cstddef>
-#include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -30,10 +28,17 @@ class Statement;
 /// thread: one waiting in the engine for a cancellable reader is cancelled,
 /// so a caller leaving on an error of its own does not wait for the engine's
 /// next row (its statement then fails with isc_cancelled, which goes
-/// unseen). A server that does not act on the cancel within a second has
-/// stopped answering: its connections are abandoned (see
-/// cancellation::abandonServerOf). The statement's cursor stays for its
-/// owner to close.
+/// unseen). A server may not act on the cancel for seconds (a long sort);
+/// one that does not act on it in a moment is asked, over a fresh
+/// connection, whether it still answers (see ServerProbe):
+/// - one that answers is left alone: the reading thread is left to end on
+///   its own, when the server acts on the cancel, and the statement, shared
+///   with it, is let go then, its own transaction rolled back. Meanwhile
+///   other calls on that connection wait for it, and closing the connection
+///   drops it (see Connection::close);
+/// - one that does not answer within a second has stopped: its connections
+///   are abandoned (see cancellation::abandonServerOf).
+/// The statement's cursor stays for its owner to close.
 class ReadAhead {
 public:
     /// Starts a thread running the function it is given (std::thread's
@@ -78,41 +83,28 @@ private:
     };
     /// Blocks read ahead of the caller's.
     static constexpr std::size_t blocksAhead = 4;
+    /// What the reading thread uses, which it keeps when it is left to end
+    /// on its own.
+    struct Shared;
 
     static std::thread startThread(std::function<void()> run);
 
-    void read(bool cancellable) noexcept;
-    /// Hands a full block over, waiting while the caller is far enough
-    /// behind, and takes one to read into. False when the caller has gone.
-    bool handOver(Block &block);
-    /// Hands over the last rows and what ended the reading; allocates
-    /// nothing, so that it also serves an allocation failure.
-    void handOverLast(Block &block, std::exception_ptr error) noexcept;
-    /// Waits for room among the ready blocks; false when the caller has gone.
-    bool waitForRoom(std::unique_lock<std::mutex> &guard);
     /// fetch() without a reading thread.
     bool fetchHere();
     /// Waits until a block is ready or the reading ended, running
     /// m_options.whileWaiting meanwhile.
     void waitForRows(std::unique_lock<std::mutex> &guard);
+    /// Stops the reading thread, cancelling what it waits for, and waits for
+    /// it unless its server is busy but answers (see the class).
+    void stopReader();
+    /// Leaves the reading thread to end on its own.
+    void leaveReader();
 
     Statement &m_statement;
     const std::vector<Column> m_columns;
     Options m_options;
     bool m_executed = false; ///< on the caller's thread, when it reads
-
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    /// Blocks read, oldest first from m_first: a ring of fixed size, so a
-    /// hand-over never allocates.
-    std::array<Block, blocksAhead> m_ready;
-    std::size_t m_first = 0;
-    std::size_t m_readyCount = 0;
-    std::vector<Block> m_spare;    ///< blocks the caller is done with (room reserved)
-    bool m_ended = false;          ///< the reading thread has handed over its last block
-    bool m_stop = false;           ///< the caller has gone
-    bool m_readerGone = false;     ///< the reading thread does nothing more
-    std::exception_ptr m_error;    ///< what ended the reading, thrown after the rows before it
+    std::shared_ptr<Shared> m_shared;
 
     Block m_block; ///< the caller's block
     std::size_t m_row = 0;

@@ -79,6 +79,7 @@ public:
     QString context(const char *what) const { return QLatin1String(what) + QStringLiteral(": ") + sql; }
 
     QString sql;
+    ConnectionOptions options;
     Firebird::IAttachment *attachment = nullptr;
     Firebird::ITransaction *external = nullptr;
     std::optional<Transaction> own;
@@ -95,7 +96,7 @@ public:
 };
 
 Statement::Impl::Impl(Connection &connection, Transaction *tx, const QString &text)
-    : sql(text), attachment(retain(connection.attachment()))
+    : sql(text), options(connection.options()), attachment(retain(connection.attachment()))
 {
     if (!attachment)
         throw Exception(QStringLiteral("The database connection is closed."), context("prepare"));
@@ -294,8 +295,17 @@ void Statement::Impl::closeCursor()
 }
 
 Statement::Statement(Connection &connection, Transaction *transaction, const QString &sql)
-    : d(std::make_unique<Impl>(connection, transaction, sql))
+    : d(std::make_shared<Impl>(connection, transaction, sql))
 {
+}
+
+Statement::Statement(std::shared_ptr<Impl> impl) : d(std::move(impl))
+{
+}
+
+Statement Statement::sharedHandle() const
+{
+    return Statement(d);
 }
 
 Statement::Statement(Statement &&other) noexcept = default;
@@ -400,6 +410,11 @@ void Statement::close()
 const QString &Statement::sql() const
 {
     return d->sql;
+}
+
+const ConnectionOptions &Statement::connectionOptions() const
+{
+    return d->options;
 }
 
 int Statement::executeOnce(Connection &connection, Transaction *transaction, const QString &sql,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fb/Column.h"
+#include "platform/fb/ConnectionOptions.h"
 #include "platform/fb/Value.h"
 
 #include <QString>
@@ -76,6 +77,8 @@ public:
     void abandonServer() const noexcept;
 
     const QString &sql() const;
+    /// The options of the connection the statement was prepared on.
+    const ConnectionOptions &connectionOptions() const;
 
     /// Prepares, binds, runs and closes a statement; returns the rows affected.
     static int executeOnce(Connection &connection, Transaction *transaction, const QString &sql,
@@ -85,8 +88,15 @@ public:
                                             const QString &sql, std::vector<Value> params = {});
 
 private:
+    friend class ReadAhead;
     class Impl;
-    std::unique_ptr<Impl> d;
+    explicit Statement(std::shared_ptr<Impl> impl);
+    /// Another handle on this statement, for a reading thread that may be
+    /// left to end on its own (see ReadAhead): the statement is let go with
+    /// the last handle, on that handle's thread.
+    Statement sharedHandle() const;
+
+    std::shared_ptr<Impl> d;
 };
 
 } // namespace fb

@@ -18,3 +18,15 @@ enum class ResultadoExecucao {
     /// A database or file error ended it.
     Falhou,
 };
+
+/// What became of the marks a monthly run writes once its files are in: the
+/// period's commitments and liquidations as sent, the entity's lock date.
+enum class MarcasEnvio {
+    /// Not written, or rolled back.
+    Nenhuma,
+    /// Their commit went to the server and no answer came: the server may
+    /// have committed them.
+    Incertas,
+    /// Committed.
+    Gravadas,
+};

@@ -110,6 +110,10 @@ public:
     bool EmExecucao() const { return m_executando; }
     /// How the last run ended.
     ResultadoExecucao Resultado() const { return m_resultado; }
+    /// What became of the last run's marks.
+    MarcasEnvio Marcas() const { return m_marcas; }
+    /// What a run says when its marks' commit went unanswered (MarcasEnvio::Incertas).
+    static QString AvisoMarcasIncertas();
 
     // --- what every writer uses ---------------------------------------------
     /// The path of a file of this run: the output folder, the run's prefix, the name.
@@ -138,8 +142,10 @@ public:
     /// termination signal stops the wait at once (the signal's watcher
     /// cancels the query meanwhile), "Cancelar" once the rows have kept it
     /// waiting a moment more: a server that answers finishes the file in
-    /// progress, as the cancel asks, and one that has stopped answering does
-    /// not hold the run. It stops the wait by throwing the silent abort.
+    /// progress, as the cancel asks, while one busy with a long sort is left
+    /// to finish it on its own and one that has stopped answering is given
+    /// up: neither holds the run. It stops the wait by throwing the silent
+    /// abort.
     std::function<void()> EsperaBanco();
     /// Throws the silent abort at once when the program is asked to end (a
     /// termination signal): for steps that must not wait for a file's end,
@@ -227,6 +233,7 @@ private:
     bool m_executando = false;
     bool m_interrompida = false;
     ResultadoExecucao m_resultado = ResultadoExecucao::NaoExecutada;
+    MarcasEnvio m_marcas = MarcasEnvio::Nenhuma;
     /// The per-file bar's count, shown in steps so that a long file does not
     /// spend its time repainting.
     int m_feitosArquivo = 0;

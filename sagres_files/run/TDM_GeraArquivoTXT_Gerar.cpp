@@ -11,6 +11,7 @@
 #include "core/helpers/Mensagem.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/FieldText.h"
+#include "platform/fb/Exception.h"
 #include "platform/fb/Statement.h"
 #include "core/config/ParametrosTCEPB.h"
 #include "sagres_files/run/ErroBancoArquivo.h"
@@ -63,6 +64,19 @@ bool efeitoDaInterrupcao(std::exception_ptr erro)
     }
 }
 
+/// Whether a call's error says its answer never came: the connection to the
+/// server was lost, or abandoned by the program, with the call sent.
+bool semResposta(std::exception_ptr erro)
+{
+    try {
+        std::rethrow_exception(erro);
+    } catch (const fb::Exception &e) {
+        return e.hasCode(isc_network_error) || e.hasCode(isc_net_read_err) || e.hasCode(isc_net_write_err);
+    } catch (...) {
+        return false;
+    }
+}
+
 bool abortada(std::exception_ptr erro)
 {
     try {
@@ -85,6 +99,7 @@ void TDM_GeraArquivoTXT::_Gerar()
     } execucao(m_executando);
     // Whatever escapes below leaves the run as failed.
     m_resultado = ResultadoExecucao::Falhou;
+    m_marcas = MarcasEnvio::Nenhuma;
     try {
         if (preparaExecucao()) {
             verificaConsistencia();
@@ -353,11 +368,34 @@ void TDM_GeraArquivoTXT::MarcarEnvio()
     Transacao(u"BEGIN"_s);
     try {
         aplicaMarcasEnvio();
-        Transacao(u"COMMIT"_s);
     } catch (...) {
         Transacao(u"ROLLBACK"_s);
         throw;
     }
+    // A commit sent and never answered (the connection dropped) may have
+    // been carried out by the server all the same; one the engine refused
+    // is rolled back.
+    try {
+        Transacao(u"COMMIT"_s);
+    } catch (...) {
+        if (semResposta(std::current_exception()))
+            m_marcas = MarcasEnvio::Incertas;
+        try {
+            Transacao(u"ROLLBACK"_s);
+        } catch (...) {
+        }
+        // An interrupted run says it in its closing words, with no box.
+        if (m_marcas == MarcasEnvio::Incertas && !interrupcaoPedida())
+            Mensagem(AvisoMarcasIncertas());
+        throw;
+    }
+    m_marcas = MarcasEnvio::Gravadas;
+}
+
+QString TDM_GeraArquivoTXT::AvisoMarcasIncertas()
+{
+    return u"A marcação do período como enviado foi pedida ao banco de dados, mas a resposta não chegou: o período "
+           u"pode ter sido marcado como enviado ou não. Confira a trava da entidade antes de gerar o período de novo."_s;
 }
 
 void TDM_GeraArquivoTXT::aplicaMarcasEnvio()

@@ -93,6 +93,7 @@ RelatorioGeracao Executa(const PedidoGeracao &pedido)
     relatorio.erros = errosDe(modulo.cdsXML_Erros);
     relatorio.logErros = modulo.CaminhoLogErros();
     relatorio.resultado = modulo.Resultado();
+    relatorio.marcas = modulo.Marcas();
     if (tela.janela.verificaMostrada > 0)
         relatorio.verificacoes = tela.janela.linhasVerifica;
     return relatorio;
@@ -151,6 +152,21 @@ QString linhasDe(const ArquivoGerado &a)
     return contadas ? a.linhas : u"0"_s;
 }
 
+/// What an interrupted run says of its marks: never that they were not
+/// written unless they were rolled back.
+QString marcasDe(MarcasEnvio marcas)
+{
+    switch (marcas) {
+    case MarcasEnvio::Nenhuma:
+        return u"O período não foi marcado como enviado."_s;
+    case MarcasEnvio::Incertas:
+        return TDM_GeraArquivoTXT::AvisoMarcasIncertas();
+    case MarcasEnvio::Gravadas:
+        break;
+    }
+    return u"O período foi marcado como enviado."_s;
+}
+
 } // namespace
 
 QString Descreve(const RelatorioGeracao &relatorio)
@@ -179,8 +195,9 @@ QString Descreve(const RelatorioGeracao &relatorio)
     for (const QStringList &erro : relatorio.erros)
         texto += u"  "_s + erro.join(u" | "_s) + u'\n';
     if (interrompida)
-        texto += u"interrompido: a geração parou antes do fim, por um sinal de término; o período não foi marcado "
-                 u"como enviado e nenhum arquivo ficou pela metade.\n"_s;
+        texto += u"interrompido: a geração parou antes do fim, por um sinal de término; nenhum arquivo ficou pela "
+                 u"metade. "_s
+                 + marcasDe(relatorio.marcas) + u'\n';
     return texto;
 }
 

@@ -29,6 +29,7 @@ struct RelatorioGeracao {
     QStringList verificacoes; ///< the lines of the consistency-check window, when it was shown
     std::chrono::nanoseconds total{};
     ResultadoExecucao resultado = ResultadoExecucao::NaoExecutada;
+    MarcasEnvio marcas = MarcasEnvio::Nenhuma;
 };
 
 /// Runs the generation over the installation the request names, through the

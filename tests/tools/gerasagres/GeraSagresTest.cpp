@@ -3,6 +3,7 @@
 
 #include "platform/fb/Connection.h"
 #include "platform/fb/Statement.h"
+#include "sagres_files/run/TDM_GeraArquivoTXT.h"
 #include "sagres_files/writers/EscritoresPrograma.h"
 #include "tools/gerasagres/ExecucaoGeracao.h"
 
@@ -129,6 +130,28 @@ TEST(ExecucaoGeracao, anInterruptedRunSaysSoAndNamesItsFilesAsOnDisk)
     EXPECT_FALSE(descricao.contains(u".TXT"_s)) << descricao.toStdString();
     EXPECT_FALSE(descricao.contains(u"EMPENHOS SEM LIQUIDAÇÃO"_s)) << descricao.toStdString();
     EXPECT_TRUE(linhas.last().startsWith(u"interrompido: "_s)) << descricao.toStdString();
+}
+
+// An interrupted run says what became of its marks: "not marked" only when
+// they were rolled back; a commit that went unanswered may have been carried out.
+TEST(ExecucaoGeracao, anInterruptedRunSaysWhatBecameOfItsMarks)
+{
+    const struct {
+        MarcasEnvio marcas;
+        QString diz;
+    } casos[] = {
+        {MarcasEnvio::Nenhuma, u"O período não foi marcado como enviado."_s},
+        {MarcasEnvio::Incertas, TDM_GeraArquivoTXT::AvisoMarcasIncertas()},
+        {MarcasEnvio::Gravadas, u"O período foi marcado como enviado."_s},
+    };
+    for (const auto &caso : casos) {
+        gerasagres::RelatorioGeracao relatorio;
+        relatorio.resultado = ResultadoExecucao::Interrompida;
+        relatorio.marcas = caso.marcas;
+        const QString ultima = gerasagres::Descreve(relatorio).split(u'\n', Qt::SkipEmptyParts).last();
+        EXPECT_TRUE(ultima.startsWith(u"interrompido: "_s) && ultima.endsWith(caso.diz)) << ultima.toStdString();
+        EXPECT_EQ(ultima.contains(u"não foi marcado"_s), caso.marcas == MarcasEnvio::Nenhuma) << ultima.toStdString();
+    }
 }
 
 TEST(ExecucaoGeracao, aMissingInstallationIsAnError)

@@ -8,6 +8,7 @@
 #include "tests/sagres_files/support/ExecucaoEscritores.h"
 #include "tests/support/FirebirdServer.h"
 #include "tests/support/FuncaoLenta.h"
+#include "tests/support/OrdenacaoLonga.h"
 #include "tests/support/ProgramaCopiado.h"
 
 #include "tests/sagres_files/support/EscritorTeste.h"
@@ -15,8 +16,10 @@
 #include "core/errors/CodigosSaida.h"
 #include "core/errors/SinaisTermino.h"
 #include "core/errors/TraducaoErros.h"
+#include "platform/fb/Cancellation.h"
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
+#include "platform/fb/ReadAhead.h"
 #include "sagres_files/run/ErroArquivo.h"
 #include "sagres_files/run/TelaMemoria.h"
 #include "sagres_files/screen/TfrmGeraArquivoTXT.h"
@@ -118,6 +121,16 @@ protected:
     /// See the tests of a server that stops answering.
     void erroProprioComServidorParado(bool comSinal);
 
+    /// Starts the runner on March of entity 1 (files `arquivos`) and waits
+    /// until it has the server in a slow call.
+    void iniciaMarcoAteFuncaoLenta(QProcess &processo, const QString &arquivos)
+    {
+        processo.setProcessChannelMode(QProcess::MergedChannels);
+        processo.start(QStringLiteral(GERASAGRES_BIN),
+                       {u"--ini"_s, inst.pastaBin() + u"KOVA.INI"_s, u"--unidade"_s, u"201045"_s, u"--empresa"_s,
+                        u"1"_s, u"--saida"_s, inst.saida(), u"--mes"_s, u"3"_s, u"--arquivos"_s, arquivos});
+        esperaFuncaoLenta();
+    }
     /// Whether the server has begun a slow call.
     bool chamouFuncaoLenta() { return consulta(u"SELECT GEN_ID(G_DEVAGAR, 0) FROM RDB$DATABASE"_s).toInt64() > 0; }
     /// Waits, asking the server, until it is in a slow call.
@@ -328,11 +341,7 @@ TEST_F(Servidor, aSignalEndsTheRunnerWithinTheBoundWhenTheServerStopsAnswering)
     }
     const QDate travaAntes = consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).toDate();
     QProcess processo;
-    processo.setProcessChannelMode(QProcess::MergedChannels);
-    processo.start(QStringLiteral(GERASAGRES_BIN),
-                   {u"--ini"_s, inst.pastaBin() + u"KOVA.INI"_s, u"--unidade"_s, u"201045"_s, u"--empresa"_s, u"1"_s,
-                    u"--saida"_s, inst.saida(), u"--mes"_s, u"3"_s, u"--arquivos"_s, u"12,31"_s});
-    esperaFuncaoLenta();
+    iniciaMarcoAteFuncaoLenta(processo, u"12,31"_s);
     servidor.freeze();
 
     QElapsedTimer relogio;
@@ -379,18 +388,24 @@ public:
     TDM_GeraArquivoTXT modulo;
 };
 
-/// A writer of box `caixa` whose rows come from the server slowly: `rapidas`
-/// rows at once, then one row per slow call. `campo` makes the record.
-DescricaoEscritor escritorLento(int caixa, int rapidas, CampoRegistro::Calculo campo)
+/// A writer of box `caixa` reading `sql` (columns I and T); `campo` makes the record.
+DescricaoEscritor escritorDe(int caixa, const QString &sql, CampoRegistro::Calculo campo)
 {
     DescricaoEscritor d = testsupport::EscritorTeste(caixa);
-    d.consulta = [rapidas](TDM_GeraArquivoTXT &) {
-        return ConsultaSQL(u"WITH RECURSIVE R AS (SELECT 1 AS I FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM R "
-                           u"WHERE I < 100000) SELECT I, IIF(I > %1, DEVAGAR('L'), 'L') AS T FROM R"_s.arg(rapidas));
-    };
+    d.consulta = [sql](TDM_GeraArquivoTXT &) { return ConsultaSQL(sql); };
     d.verificacoes.clear();
     d.campos = {{10, std::move(campo)}, {6, FormatoCampo::Terminador}};
     return d;
+}
+
+/// A writer of box `caixa` whose rows come from the server slowly: `rapidas`
+/// rows at once, then one row per slow call.
+DescricaoEscritor escritorLento(int caixa, int rapidas, CampoRegistro::Calculo campo)
+{
+    return escritorDe(caixa,
+                      u"WITH RECURSIVE R AS (SELECT 1 AS I FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM R "
+                      u"WHERE I < 100000) SELECT I, IIF(I > %1, DEVAGAR('L'), 'L') AS T FROM R"_s.arg(rapidas),
+                      std::move(campo));
 }
 
 /// A full disk, as the writer's file would report it.
@@ -512,6 +527,114 @@ TEST_F(Servidor, cancelOnTheScreenEndsTheRunWithinTheBoundWhenTheServerStopsAnsw
     EXPECT_EQ(form.modulo().Resultado(), ResultadoExecucao::Cancelada);
     EXPECT_EQ(form.lstStatus->topLevelItem(0)->text(1), u"cancelado"_s);
     EXPECT_TRUE(pastaVazia(inst.saida()));
+}
+
+// --- a server busy with a long sort ------------------------------------------
+// The engine does not act on a cancel while it sorts, and the server answers
+// its other connections all along: it is never given up. A run that must end
+// leaves the sort to the server.
+
+/// How long a run may take to end on a busy server once asked to.
+constexpr qint64 limiteOcupado = 2000;
+
+QString textoDaLinha(const LinhaConsulta &l, TDM_GeraArquivoTXT &)
+{
+    return l.texto(u"T"_s);
+}
+
+/// After a run ended on a busy server: its read was left to the server, which
+/// kept the run's connection (it answers again once the sort is over, with
+/// no reconnect), a second connection of the process answers at once, the
+/// output folder is empty and the month unmarked.
+void conexoesMantidas(TDM_GeraArquivoTXT &modulo, fb::Connection &segunda, const QString &saida)
+{
+    fb::Connection &daExecucao = modulo.Conexao();
+    EXPECT_TRUE(fb::cancellation::operationUnderWayOn(daExecucao.attachment()))
+        << "the sort was over before the run ended: nothing was left to the server";
+    EXPECT_EQ(fb::cancellation::abandonedServer(daExecucao.attachment()), std::string()) << "the server was given up";
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_EQ(fb::Statement::queryScalar(segunda, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s)->toInt64(), 1);
+    EXPECT_LT(relogio.elapsed(), limiteOcupado);
+    EXPECT_EQ(fb::Statement::queryScalar(daExecucao, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s)->toInt64(), 1);
+    EXPECT_EQ(modulo.Marcas(), MarcasEnvio::Nenhuma);
+    EXPECT_TRUE(pastaVazia(saida));
+}
+
+TEST_F(Servidor, cancelOnABusyServerEndsTheRunWithinTwoSecondsAndKeepsItsConnections)
+{
+    fb::Connection segunda = conecta();
+    GeracaoNoServidor geracao(inst, 11, escritorDe(11, testsupport::ordenacaoLonga(), textoDaLinha));
+    // "Cancelar" once the writer's rows wait on the sort.
+    QElapsedTimer relogio;
+    geracao.tela.janela.aoProcessarMensagens = [&] {
+        if (!relogio.isValid() && fb::cancellation::operationUnderWayOn(geracao.modulo.Conexao().attachment())) {
+            relogio.start();
+            geracao.modulo._Cancelar();
+        }
+    };
+    geracao.modulo._Gerar();
+    const qint64 decorrido = relogio.elapsed();
+    RecordProperty("ms_ate_cancelar", int(decorrido));
+
+    ASSERT_TRUE(relogio.isValid()) << "the run never waited on the sort";
+    EXPECT_LT(decorrido, limiteOcupado);
+    EXPECT_EQ(geracao.modulo.Resultado(), ResultadoExecucao::Cancelada);
+    EXPECT_EQ(geracao.tela.lststatus.textoLinha(0, ListaTela::Linhas), u"cancelado"_s);
+    conexoesMantidas(geracao.modulo, segunda, inst.saida());
+}
+
+TEST_F(Servidor, aWritersOwnErrorOnABusyServerEndsTheRunWithinTwoSecondsAndKeepsItsConnections)
+{
+    fb::Connection segunda = conecta();
+    GeracaoNoServidor geracao(inst, 11, escritorDe(11, testsupport::ordenacaoLonga(), textoDaLinha));
+    // The writer's disk fills while its rows wait on the sort.
+    QElapsedTimer relogio;
+    geracao.modulo.Escritores[11] = [&relogio](TDM_GeraArquivoTXT &m) {
+        const fb::cancellation::Cancellable cancelavel;
+        fb::Statement consulta(m.Conexao(), m.TransacaoAtiva(), testsupport::ordenacaoLonga());
+        const auto discoEnche = [&relogio, &m] {
+            relogio.start();
+            throw discoCheio(m);
+        };
+        fb::ReadAhead leitura(consulta, {.execute = true, .whileWaiting = discoEnche});
+        leitura.fetch();
+    };
+    EXPECT_THROW(geracao.modulo._Gerar(), ErroArquivo);
+    const qint64 decorrido = relogio.elapsed();
+    RecordProperty("ms_ate_sair", int(decorrido));
+
+    EXPECT_LT(decorrido, limiteOcupado);
+    conexoesMantidas(geracao.modulo, segunda, inst.saida());
+}
+
+// SIGTERM while the marks' commit waits on a server that has stopped: the
+// server may still carry the commit out once it goes on, so the runner says
+// the period may have been marked, never that it was not.
+TEST_F(Servidor, aSignalDuringTheMarksCommitSaysThePeriodMayHaveBeenMarked)
+{
+    criaFuncaoLenta();
+    {
+        // The commit of a transaction that wrote an entity's lock date is slow.
+        fb::Connection conexao = conecta();
+        fb::Statement::executeOnce(conexao, nullptr,
+                                   u"CREATE TRIGGER TRAVA_ESCRITA FOR TABEMPRESA AFTER UPDATE AS DECLARE N INTEGER; "
+                                   u"BEGIN N = RDB$SET_CONTEXT('USER_TRANSACTION', 'TRAVA', '1'); END"_s);
+        fb::Statement::executeOnce(conexao, nullptr,
+                                   u"CREATE TRIGGER COMMIT_LENTO ON TRANSACTION COMMIT AS DECLARE T VARCHAR(1); "
+                                   u"BEGIN IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TRAVA') = '1') THEN "
+                                   u"T = DEVAGAR('x'); END"_s);
+    }
+    QProcess processo;
+    iniciaMarcoAteFuncaoLenta(processo, u"12"_s);
+    servidor.freeze();
+    ::kill(pid_t(processo.processId()), SIGTERM);
+    ASSERT_TRUE(processo.waitForFinished(30000)) << "still waiting for the server";
+    const QString saida = QString::fromUtf8(processo.readAll());
+
+    EXPECT_EQ(processo.exitCode(), CodigoSaida::Interrompida) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(TDM_GeraArquivoTXT::AvisoMarcasIncertas())) << saida.toStdString();
+    EXPECT_FALSE(saida.contains(u"não foi marcado"_s)) << saida.toStdString();
 }
 
 } // namespace

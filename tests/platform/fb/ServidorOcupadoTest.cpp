@@ -1,0 +1,210 @@
+// A server that answers, busy with a long sort the engine does not stop for a
+// cancel, is never given up: a reader left during the sort is left to the
+// server, the caller goes on within a moment, and the process's connections
+// keep working. A connection the program did give up (its server stopped
+// answering) fails the call under way as cancelled and every later call as
+// lost.
+#include "platform/fb/Cancellation.h"
+#include "platform/fb/Connection.h"
+#include "platform/fb/Exception.h"
+#include "platform/fb/ReadAhead.h"
+#include "platform/fb/Statement.h"
+#include "platform/fb/Transaction.h"
+#include "tests/support/FirebirdServer.h"
+#include "tests/support/OrdenacaoLonga.h"
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const QString ordenacaoLonga = testsupport::ordenacaoLonga();
+
+/// How long a caller may take to go on once it leaves: two seconds.
+constexpr qint64 limite = 2000;
+
+class ServidorOcupado : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        servidor = new testsupport::FirebirdServer();
+        if (servidor->isRunning())
+            fb::Connection::create(fb::ConnectionOptions().setDatabase(caminho())).close();
+    }
+    static void TearDownTestSuite()
+    {
+        delete servidor;
+        servidor = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!servidor->isRunning())
+            GTEST_SKIP() << servidor->failure().toStdString();
+    }
+
+    static QString caminho() { return servidor->dir() + u"/ocupado.fdb"_s; }
+    static fb::Connection conecta()
+    {
+        return fb::Connection(fb::ConnectionOptions()
+                                  .setDatabase(servidor->databaseString(caminho()))
+                                  .setUser(servidor->user())
+                                  .setPassword(servidor->password()));
+    }
+    static bool responde(fb::Connection &conexao)
+    {
+        return fb::Statement::queryScalar(conexao, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s)->toInt64() == 1;
+    }
+
+    static testsupport::FirebirdServer *servidor;
+};
+
+testsupport::FirebirdServer *ServidorOcupado::servidor = nullptr;
+
+/// The caller's own reason to leave while it waits for its rows.
+struct Desistencia : std::runtime_error {
+    Desistencia() : std::runtime_error("the caller leaves") {}
+};
+
+// The caller leaves while its rows wait on the sort (as "Cancelar" or a
+// writer's full disk leaves): it goes on within the bound, the server keeps
+// every connection, a second connection answers at once, and the reader's
+// own connection answers again once the server is done with the sort.
+TEST_F(ServidorOcupado, aReaderLeftDuringALongSortIsLeftToTheServerThatAnswers)
+{
+    fb::Connection conexao = conecta();
+    fb::Connection segunda = conecta();
+    QElapsedTimer relogio;
+    {
+        const fb::cancellation::Cancellable cancelavel;
+        fb::Statement consulta(conexao, nullptr, ordenacaoLonga);
+        const auto desiste = [&relogio] {
+            relogio.start();
+            throw Desistencia();
+        };
+        try {
+            fb::ReadAhead leitura(consulta, {.execute = true, .whileWaiting = desiste});
+            leitura.fetch();
+            ADD_FAILURE() << "the rows came before the caller left";
+        } catch (const Desistencia &) {
+        }
+    }
+    const qint64 decorrido = relogio.elapsed();
+    RecordProperty("ms_ate_seguir", int(decorrido));
+    EXPECT_LT(decorrido, limite);
+
+    EXPECT_TRUE(fb::cancellation::operationUnderWayOn(conexao.attachment())) << "the sort ended before the test saw it";
+    EXPECT_EQ(fb::cancellation::abandonedServer(conexao.attachment()), std::string()) << "the server was given up";
+    QElapsedTimer segundaResposta;
+    segundaResposta.start();
+    EXPECT_TRUE(responde(segunda));
+    EXPECT_LT(segundaResposta.elapsed(), limite);
+    EXPECT_TRUE(responde(conexao)) << "the reader's connection was lost";
+}
+
+// The program closes a connection its left reader still waits on (it ends,
+// or opens the installation again): the connection is dropped at once
+// instead of waiting for the sort, and the server's other connections stay.
+TEST_F(ServidorOcupado, closingAConnectionALeftReaderWaitsOnDropsItAtOnce)
+{
+    fb::Connection conexao = conecta();
+    fb::Connection segunda = conecta();
+    {
+        const fb::cancellation::Cancellable cancelavel;
+        fb::Statement consulta(conexao, nullptr, ordenacaoLonga);
+        try {
+            fb::ReadAhead leitura(consulta, {.execute = true, .whileWaiting = [] { throw Desistencia(); }});
+            leitura.fetch();
+        } catch (const Desistencia &) {
+        }
+    }
+    ASSERT_TRUE(fb::cancellation::operationUnderWayOn(conexao.attachment())) << "the sort ended too soon";
+    QElapsedTimer relogio;
+    relogio.start();
+    conexao.close();
+    EXPECT_LT(relogio.elapsed(), limite);
+    EXPECT_TRUE(responde(segunda));
+}
+
+/// A call on an abandoned connection.
+using Chamada = std::function<void()>;
+
+/// What a call on an abandoned connection fails with.
+fb::Exception falhaDe(const Chamada &chamada)
+{
+    try {
+        chamada();
+    } catch (const fb::Exception &erro) {
+        return erro;
+    }
+    throw std::logic_error("the call on the abandoned connection succeeded");
+}
+
+// A call under way when its connection is abandoned was given up by the
+// program: it fails as the engine's cancel does (the run reads it as its
+// interruption or cancel), not as a network failure.
+TEST_F(ServidorOcupado, aCallUnderWayWhenItsConnectionIsAbandonedFailsAsCancelled)
+{
+    fb::Connection conexao = conecta();
+    fb::Statement consulta(conexao, nullptr, ordenacaoLonga);
+    std::unique_ptr<fb::Exception> erro;
+    // The sort is the call under way: the client sends the execute with the
+    // first fetch.
+    std::atomic<bool> buscando{false};
+    std::thread chamada([&] {
+        try {
+            consulta.execute();
+            buscando.store(true);
+            consulta.fetch();
+        } catch (const fb::Exception &e) {
+            erro = std::make_unique<fb::Exception>(e);
+        }
+    });
+    while (!buscando.load() || !fb::cancellation::operationUnderWayOn(conexao.attachment()))
+        std::this_thread::yield();
+    fb::cancellation::abandonConnection(conexao.attachment());
+    chamada.join();
+    ASSERT_TRUE(erro) << "the call was not given up";
+    EXPECT_EQ(erro->gdsCode(), isc_cancelled) << erro->message().toStdString();
+}
+
+// Every later call on an abandoned connection fails as a lost connection to
+// its server, in the client library's own words, which the program's error
+// handler takes for one to open again.
+TEST_F(ServidorOcupado, everyLaterCallOnAnAbandonedConnectionFailsAsLost)
+{
+    // Each case makes, before the abandon, what its call needs.
+    const struct {
+        const char *caso;
+        std::function<Chamada(fb::Connection &)> prepara;
+    } casos[] = {
+        {"prepare",
+         [](fb::Connection &c) { return [&c] { fb::Statement(c, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s); }; }},
+        {"startTransaction", [](fb::Connection &c) { return [&c] { fb::Transaction t(c); }; }},
+        {"execute",
+         [](fb::Connection &c) {
+             auto consulta = std::make_shared<fb::Statement>(c, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s);
+             return [consulta] { consulta->execute(), consulta->fetch(); };
+         }},
+    };
+    for (const auto &caso : casos) {
+        fb::Connection conexao = conecta();
+        ASSERT_TRUE(responde(conexao));
+        const Chamada chamada = caso.prepara(conexao);
+        fb::cancellation::abandonConnection(conexao.attachment());
+        const fb::Exception erro = falhaDe(chamada);
+        EXPECT_EQ(erro.gdsCode(), isc_network_error) << caso.caso << ": " << erro.message().toStdString();
+        EXPECT_TRUE(erro.message().startsWith(u"Unable to complete network request to host \"127.0.0.1/"_s))
+            << caso.caso << ": " << erro.message().toStdString();
+    }
+}
+
+} // namespace

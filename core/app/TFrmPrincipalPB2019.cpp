@@ -351,6 +351,18 @@ void TFrmPrincipalPB2019::HabilitaComandos(bool habilita)
     }
 }
 
+void TFrmPrincipalPB2019::GeracaoEmAndamento(bool emAndamento)
+{
+    m_geracaoEmAndamento = emAndamento;
+    if (!emAndamento)
+        statusBar()->clearMessage();
+}
+
+void TFrmPrincipalPB2019::AvisaDuranteGeracao(const QString &texto)
+{
+    statusBar()->showMessage(texto);
+}
+
 QMenu *TFrmPrincipalPB2019::menu(const QString &nome) const
 {
     const auto achado = m_menus.find(nome);
@@ -389,6 +401,13 @@ void TFrmPrincipalPB2019::executa(const ComandoPrincipal &comando)
 {
     if (!comandoHabilitado(comando.controle))
         return;
+    // A screen opened now would run inside the run's waits, on its connection.
+    const bool abreTela = comando.abertura == Abertura::FilhaMDI || comando.abertura == Abertura::ModalComFundo
+                          || comando.abertura == Abertura::Modal;
+    if (abreTela && m_geracaoEmAndamento) {
+        AvisaDuranteGeracao(QStringLiteral(u"Geração de arquivos em andamento."));
+        return;
+    }
     switch (comando.abertura) {
     case Abertura::FilhaMDI:
         abreFilhaMDI(comando);
@@ -422,7 +441,11 @@ bool TFrmPrincipalPB2019::fechaFilhaAtiva()
 
 void TFrmPrincipalPB2019::abreFilhaMDI(const ComandoPrincipal &comando)
 {
+    const QPointer<QMdiSubWindow> ativa = m_area->currentSubWindow();
     fechaFilhaAtiva();
+    // A screen that refused to close stays the one open.
+    if (ativa && ativa->isVisible())
+        return;
     {
         std::unique_ptr<QWidget> tela = m_fabrica.Cria(comando.alvo, this);
         const SemAtualizacao semAtualizacao(this);

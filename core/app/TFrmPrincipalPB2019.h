@@ -52,6 +52,8 @@ public:
     /// Enables every button and menu item (those whose screen is registered)
     /// or disables them all, so no other screen opens while a record is edited.
     void HabilitaComandos(bool habilita) override;
+    void GeracaoEmAndamento(bool emAndamento) override;
+    void AvisaDuranteGeracao(const QString &texto) override;
 
     QMdiArea *area() const { return m_area; }
     QMenu *menu(const QString &nome) const;
@@ -104,6 +106,7 @@ private:
     std::vector<QLabel *> m_paineis;
     bool m_mostrada = false;
     bool m_iniciada = false;
+    bool m_geracaoEmAndamento = false;
 };
 
 /// The main window while it exists.

@@ -195,9 +195,29 @@ void TEvCustomDateEdit::focusInEvent(QFocusEvent *event)
 void TEvCustomDateEdit::mousePressEvent(QMouseEvent *event)
 {
     QLineEdit::mousePressEvent(event);
-    if (m_selectOnPress && event->button() == Qt::LeftButton)
-        selectAll();
+    if (event->button() == Qt::LeftButton) {
+        if (m_selectOnPress)
+            selectAll();
+        else if (!inputMask().isEmpty() && !hasSelectedText() && cursorPosition() > blankAfterTyped())
+            // The mask takes a digit only where its blank is: a caret left
+            // past the digits typed (the end of an empty mask) would drop
+            // every digit typed next.
+            setCursorPosition(blankAfterTyped());
+    }
     m_selectOnPress = false;
+}
+
+int TEvCustomDateEdit::blankAfterTyped() const
+{
+    const QString shown = QLineEdit::displayText();
+    int blank = 0;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown[i].isDigit())
+            blank = i + 1;
+    }
+    while (blank < shown.size() && shown[blank] != m_baseChar)
+        ++blank;
+    return blank;
 }
 
 void TEvCustomDateEdit::paintEvent(QPaintEvent *event)

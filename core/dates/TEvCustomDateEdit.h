@@ -105,6 +105,9 @@ protected:
 
 private:
     void layoutButton();
+    /// The mask's first blank after the last digit typed (its first blank
+    /// when none is typed; its end when every digit is).
+    int blankAfterTyped() const;
 
     bool m_assumeDefault = true;
     bool m_autoHideCalendar = true;

@@ -1,10 +1,21 @@
 #pragma once
 
-/// A main window whose commands a screen in edit mode switches off, so that
-/// no other screen opens while a record is edited (see ModoEdicao).
+class QString;
+
+/// A main window whose commands its screens switch off: a screen in edit
+/// mode, so that no other screen opens while a record is edited (see
+/// ModoEdicao); the generation screen, while its run is under way.
 class JanelaComComandos {
 public:
     virtual ~JanelaComComandos() = default;
     /// Enables every command (true) or disables them all.
     virtual void HabilitaComandos(bool habilita) = 0;
+    /// A generation run is under way in one of the window's screens (true)
+    /// or has ended. Meanwhile every command that opens a screen refuses,
+    /// saying why in the status bar: the run holds the connection the
+    /// screens share.
+    virtual void GeracaoEmAndamento(bool emAndamento) = 0;
+    /// Says in the status bar, until the run ends, why something was refused
+    /// during a run.
+    virtual void AvisaDuranteGeracao(const QString &texto) = 0;
 };

@@ -35,7 +35,8 @@ QMessageBox::StandardButtons buttonsOf(Buttons buttons)
     switch (buttons) {
     case Buttons::Ok: return QMessageBox::Ok;
     case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
@@ -86,6 +87,8 @@ std::unique_ptr<QMessageBox> buildMessageBox(MessageKind kind, const QString &ti
                                              buttonsOf(buttons), owner);
     box->setTextFormat(Qt::PlainText);
     box->setText(withLineFeeds(text));
+    if (buttons == Buttons::YesNoDefaultNo)
+        box->setDefaultButton(QMessageBox::No);
     return box;
 }
 

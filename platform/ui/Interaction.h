@@ -13,8 +13,10 @@ namespace ui {
 /// The kinds of message box the screens use; each has its standard title and icon.
 enum class MessageKind { Warning, Error, Information, Confirmation, Custom };
 
-/// Buttons of a message box. The screens mostly show one OK button.
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+/// Buttons of a message box. The screens mostly show one OK button. The
+/// first button is the default (Enter), except in YesNoDefaultNo: Yes and
+/// No with No the default, for a question whose Yes loses the user's work.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 
 /// What the user answered: the dialog's modal result.
 enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };

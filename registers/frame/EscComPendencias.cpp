@@ -61,7 +61,8 @@ private:
         Protegido([this, &pendente] { pendente = m_pendente(); });
         return !pendente
                || ui::Interaction::current().message(ui::MessageKind::Confirmation, QString(),
-                                                     QString::fromUtf16(PerguntaSairSemSalvar), ui::Buttons::YesNo,
+                                                     QString::fromUtf16(PerguntaSairSemSalvar),
+                                                     ui::Buttons::YesNoDefaultNo,
                                                      static_cast<QWidget *>(parent()))
                       == ui::Answer::Yes;
     }

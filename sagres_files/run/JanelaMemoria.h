@@ -22,6 +22,7 @@ public:
     void mostraVerifica() override { ++verificaMostrada; }
     std::optional<EmpresaEscolhida> pesquisaEmpresa() override;
     void visualiza(const report::Document &documento) override { relatorio = documento; }
+    void execucaoEmAndamento(bool emAndamento) override { emExecucao = emAndamento; }
 
     /// Runs at each message pump: what the user does meanwhile (a test
     /// presses "Cancelar" here).
@@ -39,6 +40,7 @@ public:
     std::optional<EmpresaEscolhida> empresaEscolhida; ///< the search's answer
     int pesquisas = 0;
     std::optional<report::Document> relatorio;
+    bool emExecucao = false; ///< whether the inputs are locked for a run
 
 private:
     class Memo final : public MemoTela {

@@ -137,10 +137,7 @@ int TDM_GeraArquivoTXT::UltimoDiaDoMes(int mes, int ano)
 void TDM_GeraArquivoTXT::_CboMesChange(const QString &MesCompleto)
 {
     const QString mm = MesCompleto.left(2);
-    const int ano = Valores.exercicio.toInt();
-    Valores.periodoInicial = u"'01."_s + mm + u'.' + Valores.exercicio + u'\'';
-    Valores.periodoFinal = u'\'' + QString::number(UltimoDiaDoMes(mm.toInt(), ano)) + u'.' + mm + u'.'
-                           + Valores.exercicio + u'\'';
+    escolhePeriodo(periodoDoMes(MesCompleto));
     _CHECKBOX(2);
     if (MesCompleto == MesesSAGRES().constFirst()) {
         aplicaMarcas(caixas({{0, 3}}));
@@ -151,8 +148,10 @@ void TDM_GeraArquivoTXT::_CboMesChange(const QString &MesCompleto)
 
 void TDM_GeraArquivoTXT::_ChDiario(const QString &DataCompleta)
 {
-    Valores.diario = ComandoCheck(u"PEGA_CHECK"_s, Tela.checkdiario).toBool();
-    if (Valores.diario) {
+    const bool diario = ComandoCheck(u"PEGA_CHECK"_s, Tela.checkdiario).toBool();
+    if (!m_executando)
+        Valores.diario = diario;
+    if (diario) {
         ComandoData(u"HABILITAR"_s, Tela.data, true);
         ComandoCombo(u"HABILITAR"_s, Tela.cboMesSAGRES, false);
         ComandoCombo(u"MUDA_ITEMINDEX"_s, Tela.cboMesSAGRES, -1);
@@ -173,12 +172,32 @@ void TDM_GeraArquivoTXT::_ChDiario(const QString &DataCompleta)
 
 void TDM_GeraArquivoTXT::_DataChange(const QString &DataCompleta)
 {
-    if (!Valores.diario)
-        return;
+    if (Valores.diario)
+        escolhePeriodo(periodoDoDia(DataCompleta));
+}
+
+TDM_GeraArquivoTXT::Periodo TDM_GeraArquivoTXT::periodoDoMes(const QString &MesCompleto) const
+{
+    const QString mm = MesCompleto.left(2);
+    const int ano = Valores.exercicio.toInt();
+    return {u"'01."_s + mm + u'.' + Valores.exercicio + u'\'',
+            u'\'' + QString::number(UltimoDiaDoMes(mm.toInt(), ano)) + u'.' + mm + u'.' + Valores.exercicio + u'\''};
+}
+
+TDM_GeraArquivoTXT::Periodo TDM_GeraArquivoTXT::periodoDoDia(const QString &DataCompleta)
+{
     QString dia = DataCompleta;
     dia.replace(u'/', u'.');
-    Valores.periodoInicial = u'\'' + dia + u'\'';
-    Valores.periodoFinal = Valores.periodoInicial;
+    return {u'\'' + dia + u'\'', u'\'' + dia + u'\''};
+}
+
+void TDM_GeraArquivoTXT::escolhePeriodo(const Periodo &periodo)
+{
+    // A run keeps the period it started with; the next one reads the screen again.
+    if (m_executando)
+        return;
+    Valores.periodoInicial = periodo.inicio;
+    Valores.periodoFinal = periodo.fim;
 }
 
 void TDM_GeraArquivoTXT::aplicaMarcas(const std::vector<int> &caixasMarcadas)
@@ -298,6 +317,19 @@ void TDM_GeraArquivoTXT::LerParametrosTela()
     Valores.consolidado = ComandoCheck(u"PEGA_CHECK"_s, Tela.chconsolidado).toBool();
     Valores.somenteValidos = ComandoCheck(u"PEGA_CHECK"_s, Tela.chvalidar).toBool();
     Valores.pastaSaida = ComandoEdit(u"PEGAR_TEXTO"_s, Tela.edcaminho).toString();
+    // The period the screen shows now: the day of the daily mode, or the
+    // month chosen (none chosen: the run is refused before it needs one).
+    std::optional<Periodo> periodo;
+    if (Valores.diario)
+        periodo = periodoDoDia(Tela.data->texto());
+    else if (ComandoCombo(u"PEGA_INDEX"_s, Tela.cboMesSAGRES).toInt() >= 0)
+        periodo = periodoDoMes(Apara(ComandoCombo(u"PEGA_TEXTO"_s, Tela.cboMesSAGRES).toString()));
+    if (periodo) {
+        Valores.periodoInicial = periodo->inicio;
+        Valores.periodoFinal = periodo->fim;
+    }
+    for (int k = 0; k < TTela::quantidadeArquivos; ++k)
+        Valores.caixas[std::size_t(k)] = ComandoCheck(u"PEGA_CHECK"_s, Tela.ch[k]).toBool();
 }
 
 QString TDM_GeraArquivoTXT::ArquivoColunas()
@@ -315,6 +347,12 @@ void TDM_GeraArquivoTXT::_AbrirArquivo()
     const int linha = lista->linhaSelecionada();
     if (lista->linhas() == 0 || linha < 0 || lista->estado(linha) == 3)
         return;
+    // Rejected rows, a writer that failed or was stopped, a kind not
+    // generated: the row has no file to open, and says why.
+    if (lista->estado(linha) == 0 || lista->estado(linha) == 4) {
+        avisaArquivoNaoGravado(*lista, linha);
+        return;
+    }
     // The row records where its file was written; the folder edit may have
     // changed since.
     const QString arquivo = lista->textoLinha(linha, ListaTela::Caminho);
@@ -328,6 +366,20 @@ void TDM_GeraArquivoTXT::_AbrirArquivo()
     }
     if (QFileInfo(editor).isFile())
         Executa(editor, {arquivo});
+}
+
+void TDM_GeraArquivoTXT::avisaArquivoNaoGravado(const ListaTela &lista, int linha)
+{
+    const QString aviso = u"O arquivo "_s + lista.textoLinha(linha, ListaTela::Arquivo) + u" não foi gravado!\r\r"_s;
+    // The lines column counts a rejected file's lines, or says what became of the file.
+    const QString motivo = lista.textoLinha(linha, ListaTela::Linhas);
+    bool contadas = false;
+    motivo.toLongLong(&contadas);
+    if (contadas)
+        Mensagem(aviso + u"Ele possui registros com erro: confira o Log de Erros, corrija os registros e gere o "
+                         u"arquivo novamente."_s);
+    else
+        Mensagem(aviso + u"Motivo: "_s + motivo + u'.');
 }
 
 void TDM_GeraArquivoTXT::_Imprimir()

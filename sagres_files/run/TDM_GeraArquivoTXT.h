@@ -23,6 +23,9 @@ class Connection;
 class Transaction;
 }
 
+// The run values keep one flag per file box.
+static_assert(std::tuple_size_v<decltype(ValoresExecucao::caixas)> == TTela::quantidadeArquivos);
+
 /// The data module of the SAGRES file generation: the screen's rules, the
 /// generation run (`_Gerar`) and what every writer shares (the skeleton, the
 /// status list, the error log, the progress bars and the cancel test). It
@@ -99,6 +102,8 @@ public:
     bool Interrompida() const { return m_interrompida; }
     /// A double click on the status list: opens the selected file in the editor.
     void _AbrirArquivo();
+    /// Takes what the screen shows into the run values, once, when a run
+    /// starts: the codes, the folder, the mode, the period and the boxes.
     void LerParametrosTela();
     static int UltimoDiaDoMes(int mes, int ano);
 
@@ -191,6 +196,18 @@ public:
     } Verifica;
 
 private:
+    /// A period as the run values keep it: Firebird date texts in quotes.
+    struct Periodo {
+        QString inicio;
+        QString fim;
+    };
+    /// The period of a month of the month list ("03 - Março").
+    Periodo periodoDoMes(const QString &MesCompleto) const;
+    /// The period of the daily mode's day ("15/03/2019").
+    static Periodo periodoDoDia(const QString &DataCompleta);
+    /// The screen chose a period: the run values take it unless a run is under way.
+    void escolhePeriodo(const Periodo &periodo);
+
     void DataModuleCreate();
     void montaErros();
     void recriaLogErros();
@@ -198,7 +215,11 @@ private:
     void moveDivisorErros();
     void aplicaMarcas(const std::vector<int> &caixas);
     void avisaRelacionamento(const QString &texto);
+    /// A double click on a row whose file was not written: says so, and why.
+    void avisaArquivoNaoGravado(const ListaTela &lista, int linha);
 
+    /// The run itself (`_Gerar` gives the focus to a refused input after it).
+    void executaGeracao();
     bool preparaExecucao();
     bool iniciaExecucao();
     bool verificaBase();
@@ -222,6 +243,8 @@ private:
     std::optional<fb::Value> consultaValor(const ConsultaSQL &consulta);
 
     ComandoSQL Qr;
+    /// The input a refused run gives the focus to, once the screen's inputs are free again.
+    ControleTela *m_focoRecusa = nullptr;
     /// CODAUDESP by EMPRESA, read once while the module lives.
     std::optional<QHash<std::int64_t, QString>> m_cdsGESTORA;
     /// TIPO and ID of the logged errors, upper-cased.

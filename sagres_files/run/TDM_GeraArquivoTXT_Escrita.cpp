@@ -24,6 +24,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString nomeLogErros = u"LOG_ERROS.XML"_s;
+/// The path column of a file that was not written.
+const QString semArquivoGravado = u"sem arquivo"_s;
 constexpr int larguraChaveErro = 60;
 /// Rows between two repaints of the per-file bar.
 constexpr int passoBarra = 512;
@@ -167,25 +169,26 @@ void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QStri
         return;
     }
     const qint64 linhas = contagem ? contagem->linhas : ContarLinhas(caminho);
-    const auto completa = [&](int estado) {
+    const auto completa = [&](int estado, const QString &onde) {
         lista->defineTextoLinha(m_linhaStatus, ListaTela::Linhas, QString::number(linhas));
         lista->defineTextoLinha(m_linhaStatus, ListaTela::Data, text::BrazilianFormat::formatDate(QDate::currentDate()));
         lista->defineTextoLinha(m_linhaStatus, ListaTela::Tamanho,
                                 contagem ? tamanhoKb(contagem->bytes) : tamanhoKb(caminho));
-        lista->defineTextoLinha(m_linhaStatus, ListaTela::Caminho, caminho);
+        lista->defineTextoLinha(m_linhaStatus, ListaTela::Caminho, onde);
         lista->defineEstado(m_linhaStatus, estado);
     };
     if (status == u"0"_s) {
         // The file with rejected rows was given up by its writer: never put
-        // in place, the earlier one of its name removed.
+        // in place, the earlier one of its name removed. Its row says so
+        // where a written file's row has its path.
         if (linhas >= 1)
-            completa(0);
+            completa(0, semArquivoGravado);
         return;
     }
     if (linhas == 0)
         lista->defineEstado(m_linhaStatus, 3);
     else
-        completa(status.toInt());
+        completa(status.toInt(), caminho);
 }
 
 QString TDM_GeraArquivoTXT::motivoSemArquivo(const QString &status)
@@ -235,7 +238,7 @@ QString TDM_GeraArquivoTXT::CodigoUnidadeGestora(std::int64_t empresa)
     const auto achado = m_cdsGESTORA->constFind(empresa);
     if (achado != m_cdsGESTORA->constEnd())
         return NumeroTamanhoFixo(*achado, 6);
-    return NumeroTamanhoFixo(ComandoEdit(u"PEGAR_TEXTO"_s, Tela.edunidade).toString(), 6);
+    return NumeroTamanhoFixo(Valores.unidadeGestora, 6);
 }
 
 QString TDM_GeraArquivoTXT::FormatarNumeroEmpenho(const QString &numero, const QString &formato)

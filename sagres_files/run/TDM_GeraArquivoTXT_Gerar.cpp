@@ -19,6 +19,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -90,13 +92,34 @@ bool abortada(std::exception_ptr erro)
 
 } // namespace
 
+// A refused run gives the focus to the input at fault once it has ended,
+// when the screen's inputs take the focus again.
 void TDM_GeraArquivoTXT::_Gerar()
 {
+    m_focoRecusa = nullptr;
+    executaGeracao();
+    if (ControleTela *foco = std::exchange(m_focoRecusa, nullptr))
+        foco->foca();
+}
+
+void TDM_GeraArquivoTXT::executaGeracao()
+{
+    // While the run is under way the screen's inputs are locked: nothing
+    // done on the screen changes what it reads.
     struct Execucao {
         bool &executando;
-        explicit Execucao(bool &e) : executando(e) { executando = true; }
-        ~Execucao() { executando = false; }
-    } execucao(m_executando);
+        JanelaTela &janela;
+        Execucao(bool &e, JanelaTela &j) : executando(e), janela(j)
+        {
+            executando = true;
+            janela.execucaoEmAndamento(true);
+        }
+        ~Execucao()
+        {
+            executando = false;
+            janela.execucaoEmAndamento(false);
+        }
+    } execucao(m_executando, *Tela.janela);
     // Whatever escapes below leaves the run as failed.
     m_resultado = ResultadoExecucao::Falhou;
     m_marcas = MarcasEnvio::Nenhuma;
@@ -137,8 +160,7 @@ void TDM_GeraArquivoTXT::_Gerar()
 bool TDM_GeraArquivoTXT::recusa(const QString &mensagem, ControleTela *foco)
 {
     Mensagem(mensagem);
-    if (foco)
-        foco->foca();
+    m_focoRecusa = foco;
     return false;
 }
 
@@ -146,7 +168,7 @@ bool TDM_GeraArquivoTXT::preparaExecucao()
 {
     if (!iniciaExecucao() || !verificaBase() || !preparaValores())
         return false;
-    if (_CHECKBOX(0) == 0) {
+    if (Valores.quantidadeMarcadas() == 0) {
         recusa(u"Selecione pelo menos um Arquivo para Gerar!"_s);
         ComandoControle(u"CLICK"_s, Tela.btnselecionaarq);
         return false;
@@ -304,12 +326,12 @@ void TDM_GeraArquivoTXT::verificaConsistencia()
 
 void TDM_GeraArquivoTXT::executaEscritores()
 {
-    AjustarBarra(Tela.gtodos, -99, false, _CHECKBOX(0));
+    AjustarBarra(Tela.gtodos, -99, false, Valores.quantidadeMarcadas());
     AtualizarTela();
     bool cancelada = false;
     try {
         for (int k = 0; k < TTela::quantidadeArquivos; ++k) {
-            if (!ComandoCheck(u"PEGA_CHECK"_s, Tela.ch[k]).toBool())
+            if (!Valores.marcada(k))
                 continue;
             if (!Escritores[k]) {
                 listaNaoGerado(k);
@@ -404,13 +426,13 @@ void TDM_GeraArquivoTXT::aplicaMarcasEnvio()
     // Only the run's entities: another entity's commitments and liquidations
     // of the day were not in these files.
     const ConsultaSQL empresas = FiltroEmpresa(Valores, u"B.EMPRESA"_s);
-    if (ComandoCheck(u"PEGA_CHECK"_s, Tela.ch[11]).toBool()) {
+    if (Valores.marcada(11)) {
         const ConsultaSQL c =
             ConsultaSQL(desmarcaEmpenhos).valor(fim).texto(u") "_s).junta(empresas).texto(u" ORDER BY A.NEMPG   )"_s);
         Qr.SQL = c.sql();
         Qr.ExecSQL(c.valores());
     }
-    if (ComandoCheck(u"PEGA_CHECK"_s, Tela.ch[13]).toBool()) {
+    if (Valores.marcada(13)) {
         const ConsultaSQL c = ConsultaSQL(u"UPDATE VIEWLIQ SET ENVIOU_TCE = 'N' WHERE (DATAE = "_s)
                                   .valor(fim)
                                   .texto(u") AND PKEMP IN (SELECT A.PKEMP FROM DESPES A INNER JOIN DESDIS B ON "

@@ -131,6 +131,10 @@ public:
     virtual std::optional<EmpresaEscolhida> pesquisaEmpresa() = 0;
     /// Shows the laid-out error report in the preview.
     virtual void visualiza(const report::Document &documento) = 0;
+    /// A run starts (true) or has ended: meanwhile the inputs that set a run
+    /// up (the period, the folder, the codes, the entity search, the boxes)
+    /// take nothing, and nothing else may start on the run's connection.
+    virtual void execucaoEmAndamento(bool emAndamento) = 0;
 };
 
 /// The record of the form's controls the data module drives, in the form's

@@ -2,6 +2,8 @@
 
 #include "platform/text/Conversion.h"
 
+#include <algorithm>
+
 QDate ValoresExecucao::converteData(const QString &literal)
 {
     QString texto = literal;
@@ -11,4 +13,9 @@ QDate ValoresExecucao::converteData(const QString &literal)
     if (!data.isValid())
         throw text::ConversionError(text::invalidDate(texto));
     return data;
+}
+
+int ValoresExecucao::quantidadeMarcadas() const
+{
+    return int(std::count(caixas.begin(), caixas.end(), true));
 }

@@ -3,13 +3,17 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
 /// The values of one generation run, filled by the screen operations and the
-/// driver before the first writer starts and read by every writer. The
-/// period is kept as the product keeps it, Firebird date texts in single
-/// quotes ("'01.03.2019'"); writers bind the dates they read from it.
+/// driver before the first writer starts and read by every writer. What the
+/// screen sets (the period, the mode, the codes, the folder, the boxes) is
+/// read once, when the run starts: nothing done on the screen meanwhile
+/// changes the run. The period is kept as the product keeps it, Firebird
+/// date texts in single quotes ("'01.03.2019'"); writers bind the dates they
+/// read from it.
 struct ValoresExecucao {
     QString exercicio;      ///< CADCLI.MEXER as text, "2019"
     QString periodoInicial; ///< "'DD.MM.YYYY'": the month's first day, or the chosen day
@@ -32,6 +36,11 @@ struct ValoresExecucao {
     bool erro = false;
     bool encontrouLinhas = false;
     bool arquivoNaoGerado = false; ///< a ticked kind had no writer
+    /// The file boxes ticked when the run started, by box number (0 to 42).
+    std::array<bool, 43> caixas{};
+
+    bool marcada(int caixa) const { return caixas.at(std::size_t(caixa)); }
+    int quantidadeMarcadas() const;
 
     /// Characters 5-6 of the period start ("03"); "01" is the January test.
     QString mesPeriodo() const { return periodoInicial.mid(4, 2); }

@@ -212,10 +212,9 @@ void Verificacao::v006()
 
 EntradasVerificacao EntradasDaExecucao(TDM_GeraArquivoTXT &modulo)
 {
-    const auto marcada = [&modulo](int k) { return modulo.ComandoCheck(u"PEGA_CHECK"_s, modulo.Tela.ch[k]).toBool(); };
     const ValoresExecucao &v = modulo.Valores;
     return {v.mesPeriodo().toInt(), v.dataFinal(), v.diario, v.empresa,
-            marcada(32) && marcada(33) && (marcada(1) || marcada(2))};
+            v.marcada(32) && v.marcada(33) && (v.marcada(1) || v.marcada(2))};
 }
 
 bool VerificarConsistencia(TDM_GeraArquivoTXT &modulo, const EntradasVerificacao &entradas)

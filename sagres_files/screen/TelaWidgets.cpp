@@ -332,6 +332,7 @@ public:
                                 linha.fieldByName(u"CODAUDESP"_s).asString()};
     }
     void visualiza(const report::Document &documento) override { report::PreviewDialog::preview(documento, &m_form); }
+    void execucaoEmAndamento(bool emAndamento) override { m_form.execucaoEmAndamento(emAndamento); }
 
 private:
     TfrmGeraArquivoTXT &m_form;

@@ -5,6 +5,7 @@
 #include "core/helpers/Formatadores.h"
 #include "core/app/FabricaTelas.h"
 #include "core/forms/Grades.h"
+#include "core/forms/JanelaComComandos.h"
 #include "core/forms/MostraModalComFundo.h"
 #include "core/dates/TEvDateEdit.h"
 #include "platform/data/DataSetTableModel.h"
@@ -38,6 +39,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -215,11 +217,17 @@ QWidget *TfrmGeraArquivoTXT::montaTitulo()
     DATA->setEnabled(false);
     auto *versao = new QLabel(u"Vureza 2019 - [25.20]"_s);
     versao->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The period's inputs in one piece, locked as one during a run.
+    auto *periodo = new QWidget;
+    auto *escolha = new QHBoxLayout(periodo);
+    escolha->setContentsMargins(0, 0, 0, 0);
+    escolha->addWidget(cboMesSAGRES);
+    escolha->addWidget(CHECKDIARIO);
+    escolha->addWidget(DATA);
+    m_entradas.push_back(periodo);
     linha->addWidget(pTitulo);
     linha->addSpacing(20);
-    linha->addWidget(cboMesSAGRES);
-    linha->addWidget(CHECKDIARIO);
-    linha->addWidget(DATA);
+    linha->addWidget(periodo);
     linha->addStretch(1);
     linha->addWidget(versao);
     return painel;
@@ -297,8 +305,14 @@ QWidget *TfrmGeraArquivoTXT::montaBotoes()
     btnAjuda->setToolTip(u"Abrir Arquivo de Ajuda"_s);
     linha->addWidget(btnAjuda);
     linha->addStretch(1);
-    for (QPushButton *b : {BitParar, btnGeraArq, btnVisualizar, BtnSair})
+    // Each button keeps its place while its neighbours hide and show, so a
+    // second click on "Gerar Arquivos" never lands on "Cancelar".
+    for (QPushButton *b : {BitParar, btnGeraArq, btnVisualizar, BtnSair}) {
+        QSizePolicy lugar = b->sizePolicy();
+        lugar.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(lugar);
         linha->addWidget(b);
+    }
     return barra;
 }
 
@@ -314,12 +328,14 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGerar()
     auto *pasta = new QHBoxLayout;
     pasta->addWidget(edCaminho, 1);
     pasta->addWidget(btnAbrir);
-    coluna->addWidget(grupo(u"Local onde serão salvos os arquivos gerados:"_s, pasta));
+    m_entradas.push_back(grupo(u"Local onde serão salvos os arquivos gerados:"_s, pasta));
+    coluna->addWidget(m_entradas.back());
 
     edUnidade = editCodigo(u"edUnidade"_s);
     auto *unidade = new QHBoxLayout;
     unidade->addWidget(edUnidade);
-    coluna->addWidget(grupo(u" Unidade Gestora: "_s, unidade));
+    m_entradas.push_back(grupo(u" Unidade Gestora: "_s, unidade));
+    coluna->addWidget(m_entradas.back());
 
     edEmpresa = editCodigo(u"edEmpresa"_s);
     edEmpresa->setMaximumWidth(80);
@@ -331,7 +347,8 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGerar()
     entidade->addWidget(btnEntidade, 0, 1);
     entidade->addWidget(lblNome, 1, 0, 1, 3);
     entidade->setColumnStretch(2, 1);
-    coluna->addWidget(grupo(u" Entidade Contábil: "_s, entidade));
+    m_entradas.push_back(grupo(u" Entidade Contábil: "_s, entidade));
+    coluna->addWidget(m_entradas.back());
 
     chConsolidado = nomeado(new QCheckBox(u"Exportar Dados Consolidados"_s), u"chConsolidado"_s);
     chConsolidado->setEnabled(false);
@@ -358,6 +375,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaSelecionar()
     coluna->addLayout(botoes);
     // The 43 boxes scroll inside the page, so the screen fits a laptop's height.
     auto *quadro = new QWidget;
+    m_entradas.insert(m_entradas.end(), {btnMarcar, BtnDesmarcar, quadro});
     auto *caixas = new QGridLayout(quadro);
     const auto &tipos = TiposArquivo();
     const int porColuna = (int(tipos.size()) + 1) / 2;
@@ -502,15 +520,34 @@ void TfrmGeraArquivoTXT::showEvent(QShowEvent *event)
     });
 }
 
+void TfrmGeraArquivoTXT::execucaoEmAndamento(bool emAndamento)
+{
+    // The page and its scroll bar stay: the user may look at the boxes.
+    for (QWidget *entrada : m_entradas)
+        entrada->setEnabled(!emAndamento);
+    if (auto *principal = dynamic_cast<JanelaComComandos *>(window()))
+        principal->GeracaoEmAndamento(emAndamento);
+}
+
 void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *event)
 {
     // Closing frees the data module: never while its run is on the stack.
     if (m_modulo->EmExecucao()) {
         event->ignore();
+        avisaDuranteExecucao(u"Aguarde o fim da geração ou clique em Cancelar."_s);
         return;
     }
     Protegido([this] { m_modulo->_SalvarParametros(); });
     QWidget::closeEvent(event);
+}
+
+void TfrmGeraArquivoTXT::avisaDuranteExecucao(const QString &texto)
+{
+    // Never a box that waits for a click: the run goes on meanwhile.
+    if (auto *principal = dynamic_cast<JanelaComComandos *>(window()))
+        principal->AvisaDuranteGeracao(texto);
+    else
+        QToolTip::showText(BitParar->mapToGlobal(BitParar->rect().topLeft()), texto, BitParar);
 }
 
 void TfrmGeraArquivoTXT::abrePasta()

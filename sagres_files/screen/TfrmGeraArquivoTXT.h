@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -73,6 +74,10 @@ public:
 
     /// Shows the "Gerar" page and hides "Selecionar", or the other way round.
     void mostraSelecao(bool selecao);
+    /// A run starts (true) or has ended: meanwhile the inputs that set a run
+    /// up are locked, and the main window opens no other screen. "Cancelar",
+    /// the pages, the lists and the divider stay.
+    void execucaoEmAndamento(bool emAndamento);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -87,6 +92,9 @@ private:
     QWidget *montaPaginaGerar();
     QWidget *montaPaginaSelecionar();
     void liga();
+    /// Says why something is refused during a run, without a box that
+    /// waits: in the main window's status bar, or as a note over "Cancelar".
+    void avisaDuranteExecucao(const QString &texto);
     void abrePasta();
     void abreEditor();
     /// Keeps the error log's least height at its five tallest rows.
@@ -96,6 +104,9 @@ private:
     /// Shares the status list's width out among its columns (see the body).
     void reparteColunasStatus();
 
+    /// What a run locks: the period, the folder, the codes with the entity
+    /// search, the boxes with their buttons.
+    std::vector<QWidget *> m_entradas;
     std::unique_ptr<TelaWidgets> m_tela;
     std::unique_ptr<TDM_GeraArquivoTXT> m_modulo;
     std::unique_ptr<data::DataSetTableModel> m_modeloErros;

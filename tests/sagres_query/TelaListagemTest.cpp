@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTcpServer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -377,4 +378,27 @@ TEST_F(TelaListagemTest, serviceSettingsComeFromTheModulesIniUnlessTheEnvironmen
     EXPECT_EQ(comAmbiente.urlBase, servidor.urlBase());
     EXPECT_EQ(doIni.urlBase, u"http://127.0.0.1:7"_s);
     EXPECT_EQ(doIni.token, u"do-ini"_s);
+}
+
+// "Listar" without a start date warns and gives the date its focus; a click
+// in the date and the date typed then fill it, wherever the click lands.
+TEST_F(TelaListagemTest, aStartDateTypedAfterTheWarningLands)
+{
+    for (const double onde : {0.9, 0.5, 0.1}) {
+        auto tela = abre(7, u"00/00/0000"_s);
+        tela->show();
+        tela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+        interacao.messages.clear();
+        QTest::mouseClick(tela->BTNPROCURAR, Qt::LeftButton);
+        ASSERT_EQ(interacao.lastText(), u"Atenção! Informar data inicial!"_s);
+        ASSERT_EQ(tela->focusWidget(), tela->EdDtIni);
+        EXPECT_EQ(tela->EdDtIni->selectedText(), tela->EdDtIni->displayText()) << "the mask selected";
+
+        TEvDateEdit *data = tela->EdDtIni;
+        QTest::mouseClick(data, Qt::LeftButton, {}, QPoint(int(data->width() * onde), data->height() / 2));
+        QTest::keyClicks(data, u"01032019"_s);
+        EXPECT_EQ(data->DateValue(), QDate(2019, 3, 1)) << onde << ": " << data->text().toStdString();
+    }
+    EXPECT_TRUE(servidor.pedidos().empty());
 }

@@ -18,6 +18,7 @@ public:
         ui::MessageKind kind;
         QString title;
         QString text;
+        ui::Buttons buttons = ui::Buttons::Ok;
     };
 
     ScriptedInteraction() { ui::Interaction::install(this); }
@@ -34,10 +35,10 @@ public:
     std::vector<std::pair<QString, QString>> documentsOpened; ///< path and topic of each document opened
     bool documentsOpen = true;                                ///< false: the desktop has no viewer
 
-    ui::Answer message(ui::MessageKind kind, const QString &title, const QString &text, ui::Buttons,
+    ui::Answer message(ui::MessageKind kind, const QString &title, const QString &text, ui::Buttons buttons,
                        QWidget *) override
     {
-        messages.push_back({kind, title, text});
+        messages.push_back({kind, title, text, buttons});
         return next(answers, ui::Answer::Ok);
     }
     std::optional<QString> inputText(const QString &, const QString &, const QString &, QWidget *) override

@@ -17,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QCloseEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBox>
@@ -317,6 +319,56 @@ TEST_F(PrincipalTest, umaFilhaMDIPorVezERotuloDaResolucaoDepoisDosAnexos)
     ASSERT_EQ(janela->area()->subWindowList().size(), 1);
     EXPECT_EQ(janela->area()->subWindowList().first()->widget()->objectName(), QStringLiteral("TfrmGeraArquivoTXT"));
     EXPECT_TRUE(janela->lblResolucao()->isVisible());
+}
+
+/// An MDI screen that refuses to close, as the generation screen does while its run is under way.
+class TelaQueFica final : public QWidget {
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+// An MDI screen that refuses to close stays the one open: a command of
+// another MDI screen opens nothing beside it.
+TEST_F(PrincipalTest, umaFilhaQueRecusaFecharContinuaAUnica)
+{
+    FabricaTelas fabrica = fabricaCompleta();
+    fabrica.Registra(QStringLiteral("TfrmGeraArquivoTXT"), [](QWidget *) { return new TelaQueFica; });
+    auto janela = cria(fabrica);
+    janela->show();
+    janela->Executa(QStringLiteral("spSAGRES"));
+    QMdiSubWindow *geracao = janela->area()->currentSubWindow();
+    for (const char *comando : {"spAnexo", "spSAGRES"}) {
+        janela->Executa(QLatin1String(comando));
+        EXPECT_EQ(janela->area()->subWindowList().size(), 1) << comando;
+        EXPECT_EQ(janela->area()->currentSubWindow(), geracao) << comando;
+    }
+}
+
+// While a generation runs the commands that open a screen refuse and say
+// why in the status bar; help and the menus' buttons still answer.
+TEST_F(PrincipalTest, duranteUmaGeracaoOsComandosQueAbremTelasRecusam)
+{
+    FabricaTelas fabrica = fabricaCompleta();
+    auto janela = cria(fabrica);
+    janela->show();
+    janela->GeracaoEmAndamento(true);
+    for (const char *comando :
+         {"spSAGRES", "spAnexo", "spOrdenadores", "BtnConsultaSAGRES", "mnUtil3", "mnRelacionamento1"}) {
+        janela->statusBar()->clearMessage();
+        janela->Executa(QLatin1String(comando));
+        EXPECT_EQ(janela->statusBar()->currentMessage(), QStringLiteral(u"Geração de arquivos em andamento."))
+            << comando;
+    }
+    EXPECT_TRUE(janela->area()->subWindowList().isEmpty());
+    EXPECT_TRUE(mostradas.empty());
+    janela->statusBar()->clearMessage();
+    janela->Executa(QStringLiteral("spXML"));
+    EXPECT_TRUE(janela->menu(popUtil)->isVisible()) << "a menu opens no screen";
+    janela->menu(popUtil)->close();
+
+    janela->GeracaoEmAndamento(false);
+    janela->Executa(QStringLiteral("spOrdenadores"));
+    EXPECT_EQ(mostradas.size(), 1u);
 }
 
 TEST_F(PrincipalTest, sairFechaAFilhaEDepoisEncerraOPrograma)

@@ -175,6 +175,39 @@ TEST(DateEdit, emptyDateIsNotPaintedWhenUnfocused)
     EXPECT_NE(dated.grab().toImage(), blankImage);
 }
 
+// A click inside an edit that already has the focus (a screen focused it
+// after a warning) places the caret where digits can land: past the digits
+// typed, at the first blank; among them, where it was clicked. The digits
+// typed next all land.
+TEST(DateEdit, digitsTypedAfterAClickInTheFocusedEditLand)
+{
+    struct Caso {
+        const char *antes; // typed before the click
+        int posicao;       // the click: at this character, or (-1) near the edit's right end
+        const char *tecla; // typed after it
+        QDate data;
+    };
+    const Caso casos[] = {
+        {"", -1, "01032019", QDate(2019, 3, 1)},      // past the empty mask
+        {"", 4, "01032019", QDate(2019, 3, 1)},       // inside the empty mask
+        {"0103", -1, "2019", QDate(2019, 3, 1)},      // past the day and month
+        {"01032019", 3, "04", QDate(2019, 4, 1)},     // on the month, replaced
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.antes);
+        DateDialog form;
+        form.date->setMinimumWidth(300);
+        QTest::keyClicks(form.date, QString::fromLatin1(caso.antes));
+        form.date->setCursorPosition(qMax(caso.posicao, 0));
+        const QPoint ponto = caso.posicao >= 0 ? form.date->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()
+                                               : QPoint(form.date->width() - 20, form.date->height() / 2);
+        form.date->setCursorPosition(0);
+        QTest::mouseClick(form.date, Qt::LeftButton, {}, ponto);
+        QTest::keyClicks(form.date, QString::fromLatin1(caso.tecla));
+        EXPECT_EQ(form.date->DateValue(), caso.data) << form.date->text().toStdString();
+    }
+}
+
 TEST(DateEdit, enterClicksTheDefaultButtonOnce)
 {
     DateDialog form;

@@ -62,6 +62,27 @@ TEST(MessageBox, aTextWithAngleBracketsStaysPlain)
     EXPECT_TRUE(box->text().contains(QStringLiteral("<150%>")));
 }
 
+// Enter answers a question with its default button: Yes in a plain Yes/No
+// box, No where Yes would lose the user's work.
+TEST(MessageBox, enterAnswersWithTheDefaultButton)
+{
+    const std::pair<ui::Buttons, QMessageBox::StandardButton> casos[] = {
+        {ui::Buttons::YesNo, QMessageBox::Yes},
+        {ui::Buttons::YesNoDefaultNo, QMessageBox::No},
+    };
+    for (const auto &[botoes, esperado] : casos) {
+        const auto box = ui::buildMessageBox(ui::MessageKind::Confirmation, QString(),
+                                             QStringLiteral(u"Deseja Realmente Sair sem Salvar as Alterações?"), botoes,
+                                             nullptr);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        QTest::keyClick(box.get(), Qt::Key_Return);
+        ASSERT_NE(box->clickedButton(), nullptr);
+        EXPECT_EQ(box->standardButton(box->clickedButton()), esperado);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    }
+}
+
 /// The row of `path` in a file dialog's list, once the toolkit has read the file.
 QModelIndex linhaDoArquivo(QFileDialog &dialogo, const QString &path, qint64 tamanho)
 {

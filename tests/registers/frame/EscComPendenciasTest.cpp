@@ -85,6 +85,7 @@ void confereSaida(const Tela &t, const Caso &caso)
         ASSERT_EQ(t.interacao.messages.size(), 1u);
         EXPECT_EQ(t.interacao.messages[0].kind, ui::MessageKind::Confirmation);
         EXPECT_EQ(t.interacao.messages[0].text, u"Deseja Realmente Sair sem Salvar as Alterações?"_qs);
+        EXPECT_EQ(t.interacao.messages[0].buttons, ui::Buttons::YesNoDefaultNo) << "Enter keeps the changes";
     } else {
         EXPECT_TRUE(t.interacao.messages.empty());
     }

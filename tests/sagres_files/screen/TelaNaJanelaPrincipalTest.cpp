@@ -25,12 +25,14 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QSplitterHandle>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -353,10 +355,11 @@ void TelaNaJanelaPrincipal::confereRotulos(bool fonteMaior)
     }
 }
 
-// Closing the main window while a run is under way leaves the window, the
-// generation screen and its run in place, whichever way the close comes: the
-// window manager's (its close box, Alt+F4), the window's own (as Esc closes
-// it) or "Sair". Once the run has ended, the window closes.
+// Closing the main window or the screen while a run is under way leaves the
+// window, the generation screen and its run in place, whichever way the close
+// comes: the window manager's (its close box, Alt+F4), the window's own (as
+// Esc closes it), "Sair", the screen's close box or its own "Sair"; the status
+// bar says why. Once the run has ended, the window closes.
 TEST(JanelaPrincipalDuranteGeracao, staysWhileARunIsUnderWayAndClosesOnceItHasEnded)
 {
     testsupport::InstalacaoGeracao inst;
@@ -375,15 +378,22 @@ TEST(JanelaPrincipalDuranteGeracao, staysWhileARunIsUnderWayAndClosesOnceItHasEn
         {"the window manager's close", [&] { janela.windowHandle()->close(); }},
         {"the window's own close", [&] { janela.close(); }},
         {"\"Sair\"", [&] { janela.Executa(u"SpeedButton1"_s); }},
+        {"the screen's close box", [&] { filha->close(); }},
+        {"the screen's \"Sair\"", [&] { tela->BtnSair->click(); }},
     };
-    // Each close comes while the run's first file is being written.
+    // Each close comes while the run's first file is being written, and
+    // the status bar says why it is refused.
     std::vector<std::string> fechou;
+    std::vector<std::string> calado;
     tela->modulo().Escritores[1] = [&](TDM_GeraArquivoTXT &m) {
         EXPECT_TRUE(m.EmExecucao());
         for (const auto &[como, fecha] : fechamentos) {
+            janela.statusBar()->clearMessage();
             fecha();
             if (!janela.isVisible() || !tela->isVisible())
                 fechou.push_back(como);
+            if (janela.statusBar()->currentMessage() != u"Aguarde o fim da geração ou clique em Cancelar."_s)
+                calado.push_back(como);
         }
         ExecutaEscritor(m, testsupport::EscritorTeste(1));
     };
@@ -397,6 +407,8 @@ TEST(JanelaPrincipalDuranteGeracao, staysWhileARunIsUnderWayAndClosesOnceItHasEn
     tela->btnGeraArq->click();
 
     EXPECT_EQ(fechou, std::vector<std::string>()) << "closed during the run";
+    EXPECT_EQ(calado, std::vector<std::string>()) << "refused without a word";
+    EXPECT_EQ(janela.statusBar()->currentMessage(), QString()) << "the run's note goes with it";
     EXPECT_FALSE(tela->modulo().EmExecucao());
     ASSERT_EQ(tela->lstStatus->topLevelItemCount(), 1) << "the run went to its end";
     EXPECT_TRUE(janela.isVisible());
@@ -404,6 +416,109 @@ TEST(JanelaPrincipalDuranteGeracao, staysWhileARunIsUnderWayAndClosesOnceItHasEn
 
     EXPECT_TRUE(janela.windowHandle()->close()) << "no run under way";
     EXPECT_FALSE(janela.isVisible());
+}
+
+// While a run is under way the main window opens no screen (a second
+// generation screen's run would run inside the first one's waits, on the
+// same connection): its commands say in the status bar that a generation is
+// under way. Once the run has ended they open their screens again.
+TEST(JanelaPrincipalDuranteGeracao, opensNoOtherScreenWhileARunIsUnderWay)
+{
+    testsupport::InstalacaoGeracao inst;
+    DependenciasPrincipal d;
+    d.aoDestruir = [] {};
+    d.criaModulos = [] {};
+    TFrmPrincipalPB2019 janela(std::move(d));
+    janela.show();
+    janela.Executa(u"spSAGRES"_s);
+    QMdiSubWindow *filha = janela.area()->currentSubWindow();
+    ASSERT_NE(filha, nullptr);
+    auto *tela = qobject_cast<TfrmGeraArquivoTXT *>(filha->widget());
+    ASSERT_NE(tela, nullptr);
+
+    // The editor setting (a modal screen of "Utilitários") and the generation screen again.
+    const char *comandos[] = {"mnUtil3", "spSAGRES"};
+    std::vector<std::string> recusados;
+    tela->modulo().Escritores[1] = [&](TDM_GeraArquivoTXT &m) {
+        for (const char *comando : comandos) {
+            janela.statusBar()->clearMessage();
+            janela.Executa(QString::fromLatin1(comando));
+            if (janela.statusBar()->currentMessage() == u"Geração de arquivos em andamento."_s)
+                recusados.push_back(comando);
+        }
+        ExecutaEscritor(m, testsupport::EscritorTeste(1));
+    };
+    tela->cboMesSAGRES->setCurrentIndex(3);
+    emit tela->cboMesSAGRES->activated(3);
+    tela->edCaminho->setText(inst.saida());
+    tela->edEmpresa->setText(u"1"_s);
+    tela->edUnidade->setText(u"201045"_s);
+    for (QCheckBox *caixa : tela->Ch)
+        caixa->setChecked(caixa == tela->Ch[1]);
+    tela->btnGeraArq->click();
+
+    EXPECT_EQ(recusados, (std::vector<std::string>{"mnUtil3", "spSAGRES"}));
+    EXPECT_EQ(inst.interacao.dialogsShown, std::vector<QString>()) << "no screen opened over the run";
+    EXPECT_EQ(janela.area()->subWindowList().size(), 1);
+    EXPECT_EQ(janela.area()->currentSubWindow(), filha);
+    EXPECT_EQ(tela->modulo().Resultado(), ResultadoExecucao::Concluida);
+
+    janela.Executa(u"mnUtil3"_s);
+    EXPECT_FALSE(inst.interacao.dialogsShown.empty()) << "the commands work again once the run has ended";
+}
+
+// At the accountants' screen size each button of the generation screen's row
+// keeps its place whether its neighbours show or not: a second click on
+// "Gerar Arquivos" (a double click) lands on the empty place the hidden
+// button keeps during the run, never on "Cancelar"; "Imprimir Erros",
+// shown after a run with errors, pushes no button aside.
+TEST(BotoesDaGeracao, keepTheirPlacesWhileTheirNeighboursHideAndShow)
+{
+    testsupport::InstalacaoGeracao inst;
+    inst.executa(u"UPDATE TABEMPRESA SET CODAUDESP = 201045 WHERE EMPRESA = 2"_s);
+    DependenciasPrincipal d;
+    d.aoDestruir = [] {};
+    d.criaModulos = [] {};
+    TFrmPrincipalPB2019 janela(std::move(d));
+    janela.show();
+    janela.setWindowState(Qt::WindowNoState);
+    janela.setFixedSize(QSize(1280, 720 - molduraGerenciador));
+    janela.Executa(u"spSAGRES"_s);
+    auto *tela = qobject_cast<TfrmGeraArquivoTXT *>(janela.area()->currentSubWindow()->widget());
+    ASSERT_NE(tela, nullptr);
+    QTest::qWait(50);
+    const auto onde = [&janela](QWidget *botao) { return QRect(botao->mapTo(&janela, QPoint(0, 0)), botao->size()); };
+    const std::vector<QPushButton *> botoes = {tela->BitParar, tela->btnGeraArq, tela->btnVisualizar, tela->BtnSair};
+    std::map<QPushButton *, QRect> antes;
+    for (QPushButton *b : botoes)
+        antes[b] = onde(b);
+
+    std::map<QPushButton *, QRect> durante;
+    tela->modulo().Escritores[1] = [&](TDM_GeraArquivoTXT &m) {
+        QTest::qWait(10); // the hidden button's row laid out again
+        for (QPushButton *b : botoes)
+            durante[b] = onde(b);
+        // The double click's second click, where "Gerar Arquivos" was.
+        QTest::mouseDClick(janela.windowHandle(), Qt::LeftButton, {}, antes[tela->btnGeraArq].center());
+        ExecutaEscritor(m, testsupport::EscritorTeste(1));
+    };
+    tela->cboMesSAGRES->setCurrentIndex(3);
+    emit tela->cboMesSAGRES->activated(3);
+    tela->edCaminho->setText(inst.saida());
+    tela->edEmpresa->setText(u"1"_s);
+    tela->edUnidade->setText(u"201045"_s);
+    for (QCheckBox *caixa : tela->Ch)
+        caixa->setChecked(caixa == tela->Ch[1]);
+    tela->btnGeraArq->click();
+
+    EXPECT_NE(tela->modulo().Resultado(), ResultadoExecucao::Cancelada) << "the second click cancelled the run";
+    EXPECT_EQ(tela->modulo().Resultado(), ResultadoExecucao::ComErros);
+    for (QPushButton *b : {tela->BitParar, tela->BtnSair})
+        EXPECT_EQ(durante[b], antes[b]) << b->text().toStdString() << " during the run";
+    ASSERT_FALSE(tela->btnVisualizar->isHidden()) << "the run's errors";
+    QTest::qWait(10);
+    for (QPushButton *b : botoes)
+        EXPECT_EQ(onde(b), antes[b]) << b->text().toStdString() << " after the run";
 }
 
 INSTANTIATE_TEST_SUITE_P(Laptops, TelaNaJanelaPrincipal, ::testing::Values(QSize(1280, 720), QSize(1366, 768)),

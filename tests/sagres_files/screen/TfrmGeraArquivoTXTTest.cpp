@@ -26,7 +26,9 @@
 #include <QAbstractItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 using testsupport::InstalacaoGeracao;
@@ -264,6 +266,122 @@ TEST_F(TelaGeracaoWidgets, aMonthWhoseChecksReportShowsTheCheckWindowAndGoesOnWr
         << achados.join(u'\n').toStdString();
     ASSERT_EQ(form->lstStatus->topLevelItemCount(), 1);
     EXPECT_TRUE(QFileInfo::exists(inst.saida() + u"201045032019Acao.txt"_s));
+}
+
+// A file with rejected rows is not written: its red row says "sem arquivo"
+// where a written file's row has its path, and a double click on it says
+// the file was not written instead of starting the editor.
+TEST_F(TelaGeracaoWidgets, aWithheldFilesRowSaysItHasNoFile)
+{
+    inst.executa(u"UPDATE TABEMPRESA SET CODAUDESP = 201045 WHERE EMPRESA = 2"_s);
+    abre();
+    const QString editor = inst.pastaBin() + u"editor"_s;
+    testsupport::InstalacaoKova::escreve(editor, "#!/bin/sh\n");
+    ParametrosTCEPB::grava(u"PCEPB"_s, u"BLOCO_NOTAS"_s, editor);
+    int iniciados = 0;
+    form->modulo().Executa = [&](const QString &, const QStringList &) { return ++iniciados, true; };
+    testsupport::RegistraEscritorTeste(form->modulo(), {1});
+    geraMarcoSo(1);
+    ASSERT_EQ(form->lstStatus->topLevelItemCount(), 1);
+    QTreeWidgetItem *item = form->lstStatus->topLevelItem(0);
+    ASSERT_EQ(item->data(0, Qt::UserRole).toInt(), 0) << "rejected rows";
+    EXPECT_FALSE(QFileInfo::exists(inst.saida() + u"201045032019Programas.txt"_s));
+    EXPECT_EQ(item->text(ListaTela::Caminho), u"sem arquivo"_s);
+
+    inst.interacao.messages.clear();
+    form->lstStatus->setCurrentItem(item);
+    emit form->lstStatus->itemDoubleClicked(item, 0);
+    EXPECT_EQ(iniciados, 0);
+    ASSERT_EQ(inst.interacao.messages.size(), 1u);
+    EXPECT_EQ(inst.interacao.lastText(), u"O arquivo 201045032019Programas.txt não foi gravado!\r\rEle possui "
+                                         u"registros com erro: confira o Log de Erros, corrija os registros e gere o "
+                                         u"arquivo novamente."_s);
+    EXPECT_EQ(inst.interacao.messages[0].kind, ui::MessageKind::Warning);
+}
+
+// What the screen shows when a run starts is what the run reads to its end:
+// the month, the daily mode and its date, the codes, the folder and the boxes
+// changed while the first file is written (the inputs are locked, so the
+// changes come as the screen's own events would) reach neither the later
+// files nor the period's marks.
+TEST_F(TelaGeracaoWidgets, aRunKeepsTheSettingsItStartedWith)
+{
+    abre();
+    testsupport::RegistraEscritorTeste(form->modulo(), {1, 2, 3});
+    struct Visto {
+        QString periodoFinal, prefixo, unidade, empresa, pasta;
+        bool diario;
+    };
+    std::vector<Visto> vistos;
+    std::vector<int> escritos;
+    std::map<QString, bool> habilitadosDurante;
+    bool fechou = true;
+    QString nota;
+    for (int k : {1, 2, 3}) {
+        form->modulo().Escritores[k] = [&, k](TDM_GeraArquivoTXT &m) {
+            escritos.push_back(k);
+            if (k == 1) {
+                const std::initializer_list<QWidget *> entradas = {
+                    form->cboMesSAGRES, form->CHECKDIARIO, form->edCaminho, form->edUnidade,
+                    form->edEmpresa,    form->btnEntidade, form->btnAbrir,  form->Ch[2],
+                    form->btnMarcar,    form->BitParar,    form->lstStatus};
+                for (QWidget *w : entradas)
+                    habilitadosDurante[w->objectName()] = w->isEnabled();
+                fechou = form->close();
+                nota = QToolTip::text();
+                escolheMes(4);
+                form->DATA->setDateText(u"15/04/2019"_s);
+                form->CHECKDIARIO->setChecked(true);
+                emit form->CHECKDIARIO->clicked(true);
+                emit form->DATA->changed();
+                form->edUnidade->setText(u"201046"_s);
+                form->edEmpresa->setText(u"2"_s);
+                form->edCaminho->setText(inst.saida() + u"outra"_s);
+                form->Ch[2]->setChecked(false);
+                form->Ch[3]->setChecked(true);
+            }
+            const ValoresExecucao &v = m.Valores;
+            vistos.push_back({v.periodoFinal, v.prefixoNome, v.unidadeGestora, v.empresa, v.pastaSaida, v.diario});
+            ExecutaEscritor(m, testsupport::EscritorTeste(k));
+        };
+    }
+    escolheMes(3);
+    form->edCaminho->setText(inst.saida());
+    form->edEmpresa->setText(u"1"_s);
+    form->edUnidade->setText(u"201045"_s);
+    for (QCheckBox *caixa : form->Ch)
+        caixa->setChecked(caixa == form->Ch[1] || caixa == form->Ch[2]);
+    form->btnGeraArq->click();
+
+    EXPECT_EQ(escritos, (std::vector<int>{1, 2})) << "the boxes ticked when the run started";
+    ASSERT_EQ(vistos.size(), 2u);
+    for (const Visto &v : vistos) {
+        EXPECT_EQ(v.periodoFinal, u"'31.03.2019'"_s);
+        EXPECT_EQ(v.prefixo, u"201045032019"_s);
+        EXPECT_EQ(v.unidade, u"201045"_s);
+        EXPECT_EQ(v.empresa, u"1"_s);
+        EXPECT_EQ(v.pasta, inst.saida());
+        EXPECT_FALSE(v.diario);
+    }
+    EXPECT_TRUE(QFileInfo::exists(inst.saida() + u"201045032019Acao.txt"_s));
+    EXPECT_EQ(form->modulo().Resultado(), ResultadoExecucao::Concluida);
+    EXPECT_EQ(inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).toDate(), QDate(2019, 3, 31))
+        << "the month's marks";
+
+    // The period, the folder, the codes, the entity search and the boxes took
+    // nothing during the run; "Cancelar" and the lists did, and all do after it.
+    for (const char *nome : {"cboMesSAGRES", "CHECKDIARIO", "edCaminho", "edUnidade", "edEmpresa", "btnEntidade",
+                             "btnAbrir", "Ch2", "btnMarcar"})
+        EXPECT_FALSE(habilitadosDurante[QString::fromLatin1(nome)]) << nome;
+    EXPECT_FALSE(fechou);
+    EXPECT_EQ(nota, u"Aguarde o fim da geração ou clique em Cancelar."_s) << "the close refused with a word";
+    EXPECT_TRUE(habilitadosDurante[u"BitParar"_s]);
+    EXPECT_TRUE(habilitadosDurante[u"lstStatus"_s]);
+    // (The month list stays off: the daily mode ticked during the run is on.)
+    const std::initializer_list<QWidget *> depois = {form->CHECKDIARIO, form->DATA, form->edEmpresa,
+                                                     form->btnEntidade, form->Ch[2]};
+    for (QWidget *w : depois)
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }
 
 TEST_F(TelaGeracaoWidgets, theFolderButtonTakesTheChosenFolder)

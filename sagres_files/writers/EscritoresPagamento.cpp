@@ -197,59 +197,53 @@ const QString semConta = u"SEM_CONTA"_s;
 const QString semDetalhe = u"SEM_DETALHE"_s;
 const QString semOrdem = u"SEM_ORDEM"_s;
 
-/// The positive splits of one branch of the carried-over payments, with
-/// their commitment, account and account detail: splits of the period paying
-/// a carried-over commitment (allocation extra-budget, account "3211...") of
-/// the run's entities, from a cash account ("3111...", `caixa`) or from any
-/// other. Every such split is read: an account missing from DESCON (or
-/// DESCON_DETALHE) is a left join, filed with the bank accounts, and the
-/// row is rejected naming it (REJEICAO).
-///
-/// The bank branch carries a withheld share ("DESCONTO") on the first cheque
-/// its order paid from the same account on the same day to the same
-/// liquidation, else to the same commitment. Both windows partition by
-/// commitment and account, so the branch's own rows are all they need:
-/// numbered over these alone, they sort the carried-over splits of the run,
-/// not every split of the month.
-ConsultaSQL rateiosRestos(Modulo m, bool caixa)
+/// The splits of the carried-over payments: positive splits of the period
+/// paying a carried-over commitment (allocation extra-budget, account
+/// "3211...") of the run's entities, with their commitment and unit, joined
+/// with their account by `contas` and filtered by `filtro`.
+ConsultaSQL rateiosRestos(Modulo m, const QString &colunas, const QString &contas, const QString &filtro)
 {
-    const QString primeiroCheque =
-        u"MIN(CASE WHEN A.CHEQN <> 'DESCONTO' THEN A.CHEQN END) OVER (PARTITION BY A.ORDPG, A.ORDPGSEQ, A.CONTA, A.DTLAN, A.PKEMP"_s;
-    ConsultaSQL c(u"(SELECT A.ID AS RATEIO_ID, A.ORDPG, A.ORDPGSEQ, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CONTAD, A.CHEQN, A.VALOR, "
-                  u"C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, B.DATAE, V.VINCODIGO_TCE, "
-                  u"D.AGENCIA, D.BANCO, D.CONTA AS CONTA_CADASTRO, W.BALCO_TCE, W.CONTA AS DETALHE_CADASTRO"_s);
-    if (!caixa)
-        c.texto(u", "_s + primeiroCheque + u", A.NUMSUB) AS CHEQUE_LIQUIDACAO, "_s + primeiroCheque
-                + u") AS CHEQUE_EMPENHO"_s);
-    c.texto(u" FROM RATEIO_PAGAMENTO A"
-            u" INNER JOIN DESPES B ON B.PKEMP = A.PKEMP"
-            u" INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
-            u" LEFT JOIN DESCON D ON D.CONTA = A.CONTA"
-            u" LEFT JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD"
-            u" LEFT JOIN VINCODIGO V ON V.VINGRUPO = W.VINGRUPO AND V.VINCODIGO = W.VINCODIGO"
-            u" LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT"
-            u" WHERE (C.EXTRA = 'S') "_s);
+    ConsultaSQL c(u"(SELECT A.ID AS RATEIO_ID, A.ORDPG, A.ORDPGSEQ, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CONTAD, A.CHEQN, A.VALOR,"
+                  u" C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, B.DATAE, V.VINCODIGO_TCE, D.AGENCIA, D.BANCO, D.BALCO, W.BALCO_TCE"_s
+                  + colunas
+                  + u" FROM RATEIO_PAGAMENTO A"
+                    u" INNER JOIN DESPES B ON B.PKEMP = A.PKEMP"
+                    u" INNER JOIN DESDIS C ON C.FICHA = B.FICHA"_s
+                  + contas
+                  + u" LEFT JOIN VINCODIGO V ON V.VINGRUPO = W.VINGRUPO AND V.VINCODIGO = W.VINCODIGO"
+                    u" LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT"
+                    u" WHERE (C.EXTRA = 'S') "_s);
     c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
-    c.texto(u" AND (C.BALCO LIKE '3211%') AND (A.VALOR > 0)"_s);
-    // A cash payment withholds nothing: its shares are left out.
-    c.texto(caixa ? u" AND (D.BALCO LIKE '3111%') AND (COALESCE(A.CHEQN, '') <> 'DESCONTO')"_s
-                  : u" AND (D.BALCO IS NULL OR NOT D.BALCO LIKE '3111%')"_s);
-    return c.texto(u") X"_s);
+    return c.texto(u" AND (C.BALCO LIKE '3211%') AND (A.VALOR > 0)"_s + filtro + u") X"_s);
 }
 
-/// The cheque a bank split's record carries: its own; for a withheld share
-/// that of its liquidation, else of its commitment, else the first its order
-/// paid from that account that day to any commitment. That last one is
-/// looked up (only for a share neither window served) over every split of
-/// the order: the order may pay commitments this file does not read. A
-/// split without order or sequence gets none.
-const QString chequeDoRateio =
-    u"CASE WHEN X.CHEQN <> 'DESCONTO' OR X.CHEQN IS NULL THEN X.CHEQN"
-    u" WHEN X.ORDPG IS NOT NULL AND X.ORDPGSEQ IS NOT NULL THEN COALESCE("
-    u"CASE WHEN X.NUMSUB IS NOT NULL THEN X.CHEQUE_LIQUIDACAO END, X.CHEQUE_EMPENHO,"
-    u" (SELECT MIN(Q.CHEQN) FROM RATEIO_PAGAMENTO Q WHERE Q.ORDPG = X.ORDPG AND Q.ORDPGSEQ = X.ORDPGSEQ"
-    u" AND Q.CONTA IS NOT DISTINCT FROM X.CONTA AND Q.DTLAN = X.DTLAN AND Q.VALOR > 0 AND Q.CHEQN <> 'DESCONTO'))"
-    u" END"_s;
+/// The first cheque the order of split X paid from the same account on the
+/// same day: to the same liquidation, else to the same commitment, else to
+/// any (the order may pay commitments this file does not read).
+const QString chequeDaOrdem =
+    u"(SELECT FIRST 1 Q.CHEQN FROM RATEIO_PAGAMENTO Q WHERE Q.ORDPG = X.ORDPG AND Q.ORDPGSEQ = X.ORDPGSEQ"
+    u" AND Q.CONTA IS NOT DISTINCT FROM X.CONTA AND Q.DTLAN = X.DTLAN AND Q.VALOR > 0 AND Q.CHEQN <> 'DESCONTO'"
+    u" ORDER BY CASE WHEN Q.PKEMP = X.PKEMP AND Q.NUMSUB = X.NUMSUB THEN 0 WHEN Q.PKEMP = X.PKEMP THEN 1 ELSE 2 END, Q.CHEQN)"_s;
+
+/// The cheque a split's record carries: its own, or for a withheld share
+/// ("DESCONTO") `daOrdem`, the first its order paid as above; none for a
+/// split without order or sequence.
+QString chequeDoRateio(const QString &daOrdem)
+{
+    return u"CASE WHEN X.CHEQN <> 'DESCONTO' OR X.CHEQN IS NULL THEN X.CHEQN"
+           u" WHEN X.ORDPG IS NOT NULL AND X.ORDPGSEQ IS NOT NULL THEN "_s
+           + daOrdem + u" END"_s;
+}
+
+/// The columns of a record up to TIPOCONTA, from split X; `conta` is the
+/// account's.
+QString colunasRestos(const QString &conta)
+{
+    return u"X.ORDPG, X.EMPRESA, X.UNIDADE, X.CODLO, X.NEMPG, X.ORDPGSEQ AS ID, X.DTLAN, "_s + conta
+           + u" AS CONTA, X.DATAE, X.VINCODIGO_TCE, X.AGENCIA, X.BANCO, "_s + tipoConta(u"X.BALCO_TCE"_s);
+}
+
+const QString contaDeCaixa = u"CAST('000000000000' AS VARCHAR(12))"_s;
 
 /// One branch of the carried-over payments: bank (`caixa` false) or cash.
 /// Every split is read, of a liquidation or not (NUMSUB 0); a link without
@@ -257,26 +251,51 @@ const QString chequeDoRateio =
 /// are summed: a reversal belongs to the reversal file, and netting one of
 /// the same order and day here counted it twice. One record per cheque: an
 /// order paying from two accounts, or with two cheques from one, writes each
-/// with its own. A split whose account or detail is missing is a record of
-/// its own (RATEIO), rejected naming it.
+/// with its own. A cash payment withholds nothing (its shares are left out).
+///
+/// A bank branch's withheld share takes the cheque of its liquidation, else
+/// of its commitment, from two windows over the branch's own rows: both
+/// partition by commitment and account, so they sort the run's carried-over
+/// splits, not every split of the month. The order's other commitments are
+/// looked up only for a share neither window served.
 ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
 {
-    const QString semCadastro = u"X.DETALHE_CADASTRO IS NULL"_s;
-    return ConsultaSQL(u" SELECT ORDPG, EMPRESA, UNIDADE, CODLO, NEMPG, ID, DTLAN, CONTA, DATAE, VINCODIGO_TCE, AGENCIA, BANCO, TIPOCONTA, SUM(VALOR) AS VALOR, CHEQUE,"
-                       u" REJEICAO, RATEIO, CONTA_RATEIO, CONTAD"
-                       u" FROM (SELECT X.ORDPG, X.EMPRESA, X.UNIDADE, X.CODLO, X.NEMPG, X.ORDPGSEQ AS ID, X.DTLAN, "_s
-                       + QString(caixa ? u"CAST('000000000000' AS VARCHAR(12)) AS CONTA"_s : u"X.CONTA"_s)
-                       + u", X.DATAE, X.VINCODIGO_TCE, X.AGENCIA, X.BANCO, "_s + tipoConta(u"X.BALCO_TCE"_s)
-                       + u", X.VALOR, "_s + (caixa ? u"X.CHEQN"_s : chequeDoRateio) + u" AS CHEQUE,"
-                       u" CASE WHEN X.CONTA_CADASTRO IS NULL THEN '"_s + semConta + u"' WHEN "_s + semCadastro
-                       + u" THEN '"_s + semDetalhe + u"' END AS REJEICAO, CASE WHEN "_s + semCadastro
-                       + u" THEN X.RATEIO_ID END AS RATEIO, CASE WHEN "_s + semCadastro
-                       + u" THEN X.CONTA END AS CONTA_RATEIO, CASE WHEN "_s + semCadastro
-                       + u" THEN X.CONTAD END AS CONTAD FROM "_s)
-        .junta(rateiosRestos(m, caixa))
-        // The records' keys in the order the file has always listed them,
-        // then those that keep a rejected split apart (NULL on the others).
-        .texto(u") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19 HAVING SUM(VALOR) > 0 "_s);
+    const QString primeiroCheque =
+        u"MIN(CASE WHEN A.CHEQN <> 'DESCONTO' THEN A.CHEQN END) OVER (PARTITION BY A.ORDPG, A.ORDPGSEQ, A.CONTA, A.DTLAN, A.PKEMP"_s;
+    const QString janelas = u", "_s + primeiroCheque + u", A.NUMSUB) AS CHEQUE_LIQUIDACAO, "_s + primeiroCheque
+                            + u") AS CHEQUE_EMPENHO"_s;
+    const QString cheque =
+        caixa ? u"X.CHEQN"_s
+              : chequeDoRateio(u"COALESCE(CASE WHEN X.NUMSUB IS NOT NULL THEN X.CHEQUE_LIQUIDACAO END, X.CHEQUE_EMPENHO, "_s
+                               + chequeDaOrdem + u")"_s);
+    return ConsultaSQL(u" SELECT ORDPG, EMPRESA, UNIDADE, CODLO, NEMPG, ID, DTLAN, CONTA, DATAE, VINCODIGO_TCE, AGENCIA, BANCO, TIPOCONTA, SUM(VALOR) AS VALOR, CHEQUE"
+                       u" FROM (SELECT "_s
+                       + colunasRestos(caixa ? contaDeCaixa : u"X.CONTA"_s) + u", X.VALOR, "_s + cheque
+                       + u" AS CHEQUE FROM "_s)
+        .junta(rateiosRestos(m, caixa ? QString() : janelas,
+                             u" INNER JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD"
+                             u" INNER JOIN DESCON D ON D.CONTA = W.CONTA"_s,
+                             caixa ? u" AND (D.BALCO LIKE '3111%') AND (COALESCE(A.CHEQN, '') <> 'DESCONTO')"_s
+                                   : u" AND (NOT D.BALCO LIKE '3111%')"_s))
+        .texto(u") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15 HAVING SUM(VALOR) > 0 "_s);
+}
+
+/// The carried-over splits whose account is missing from DESCON, or whose
+/// detail is missing from DESCON_DETALHE: one record each, rejected naming
+/// the split (REJEICAO, RATEIO, CONTA_RATEIO, CONTAD). A missing account is
+/// filed with the bank accounts; a missing detail with its account's kind.
+ConsultaSQL rateiosSemCadastro(Modulo m)
+{
+    return ConsultaSQL(u" SELECT "_s
+                       + colunasRestos(u"CASE WHEN X.BALCO LIKE '3111%' THEN "_s + contaDeCaixa + u" ELSE X.CONTA END"_s)
+                       + u", X.VALOR, "_s + chequeDoRateio(chequeDaOrdem) + u" AS CHEQUE,"
+                         u" CASE WHEN X.BALCO IS NULL THEN '"_s
+                       + semConta + u"' ELSE '"_s + semDetalhe
+                       + u"' END AS REJEICAO, X.RATEIO_ID AS RATEIO, X.CONTA AS CONTA_RATEIO, X.CONTAD FROM "_s)
+        .junta(rateiosRestos(m, QString(),
+                             u" LEFT JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD"
+                             u" LEFT JOIN DESCON D ON D.CONTA = A.CONTA"_s,
+                             u" AND (W.CONTA IS NULL) AND (D.BALCO IS NULL OR NOT D.BALCO LIKE '3111%' OR COALESCE(A.CHEQN, '') <> 'DESCONTO')"_s));
 }
 
 /// The ID of a carried-over split rejected for a missing register: its
@@ -304,11 +323,18 @@ DescricaoEscritor EscritorPagamentosRestos()
     d.solucaoExcesso = solucaoPagamento;
     d.tipo = u"PAGAMENTOS RESTOS"_s;
     d.consulta = [](Modulo m) {
-        return ConsultaSQL(u" SELECT R.* FROM ("_s)
+        // The records in the order the file has always had them (the
+        // entity's, as the sort leaves them): the splits rejected for a
+        // missing register follow, so that their columns do not change that
+        // sort's rows.
+        return ConsultaSQL(u" SELECT R.*, CAST(NULL AS VARCHAR(11)) AS REJEICAO, CAST(NULL AS INTEGER) AS RATEIO,"
+                           u" CAST(NULL AS VARCHAR(12)) AS CONTA_RATEIO, CAST(NULL AS INTEGER) AS CONTAD"
+                           u" FROM (SELECT N.* FROM ("_s)
             .junta(ramoPagamentoRestos(m, false))
             .texto(u" UNION ALL "_s)
             .junta(ramoPagamentoRestos(m, true))
-            .texto(u" ) R ORDER BY 2"_s);
+            .texto(u" ) N ORDER BY 2) R UNION ALL"_s)
+            .junta(rateiosSemCadastro(m));
     };
     d.verificacoes = verificacoesPagamento();
     d.verificacoes.push_back(rejeicao::Rejeicao(semConta, idRateio(u"CONTA"_s, u"CONTA_RATEIO"_s),

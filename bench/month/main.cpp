@@ -1,6 +1,7 @@
 // bench_month: a large municipality's whole month, every file kind at once.
 //
-//   bench_month [journal-lines [family]]   (default 500,000, every family)
+//   bench_month [journal-lines [family [dense-day-splits]]]
+//       (default 500,000, every family, a fifth of the lines on the dense day)
 //
 // Lays out a throwaway installation with the demo databases and fills May
 // 2019 with generated rows of five entities (the journal lines given, a fifth
@@ -21,7 +22,11 @@
 //    payments file against isql-fb's fetch of the product's own query for it;
 //    then the numbering's time and the runs' peak resident memory beside the
 //    largest file written.
-// A family named after the size ("restos") runs that family's files alone.
+// A family named after the size ("restos") runs that family's files alone
+// (an empty name, every family); a third argument sets the dense day's
+// splits, 0 for an ordinary month without one. Each file's time (median of
+// the rounds) and the checksum of its bytes follow the families' figures, so
+// two builds can be compared on the same data.
 // One round decides little: on one machine, two runs of the same fetch a
 // minute apart can differ by a quarter.
 // The exit code is 0 whatever the ratios are.
@@ -45,6 +50,7 @@
 #include "tools/gerasagres/InstalacaoAberta.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -82,6 +88,9 @@ std::vector<Familia> medidas = familias;
 /// The carried-over payments file's box.
 constexpr int pagamentosRestos = 24;
 
+/// The carried-over payment splits on the dense day; -1: as many as commitments.
+int diaDenso = -1;
+
 double segundos(std::chrono::nanoseconds d)
 {
     return std::chrono::duration<double>(d).count();
@@ -99,7 +108,7 @@ QString instala(const QTemporaryDir &pasta, int linhas)
     ajustes.rows = {{u"entities"_s, 3}, {u"journal-lines"_s, linhas}, {u"commitments"_s, empenhos},
                     {u"liquidations"_s, empenhos}, {u"payments"_s, 2 * empenhos}, {u"retentions"_s, empenhos},
                     {u"carried-over"_s, empenhos / 5}, {u"carried-over-liquidations"_s, empenhos / 5},
-                    {u"carried-over-payments"_s, 2 * empenhos / 5}, {u"carried-over-dense-day"_s, empenhos},
+                    {u"carried-over-payments"_s, 2 * empenhos / 5}, {u"carried-over-dense-day"_s, diaDenso < 0 ? empenhos : diaDenso},
                     {u"revenue-entries"_s, std::max(1, linhas / 10)}, {u"decrees"_s, std::max(1, linhas / 5000)},
                     {u"budget-updates"_s, std::max(1, linhas / 250)}, {u"transfers"_s, std::max(1, linhas / 5000)}};
     datagen::DataGenerator(conexao).run(datagen::kovaGenerators(), ajustes);
@@ -113,6 +122,8 @@ struct Mes {
     std::map<int, QString> consultas; ///< each writer's query, as an isql statement
     QString consultaProduto;          ///< the product's own carried-over payments query
     QStringList arquivos;
+    QStringList somas;            ///< "file md5" of each file written
+    std::map<int, QString> tipos; ///< each writer's TIPO, by box
     qint64 inicialKb = 0;
     qint64 picoKb = 0;
     qint64 maiorArquivo = 0;
@@ -203,10 +214,17 @@ Mes executaMes(const QString &ini, const QString &saida)
         m.arquivos << tela.lststatus.textoLinha(linha, ListaTela::Arquivo) + u": "_s
                           + (linhas.isEmpty() ? u"0"_s : linhas) + u" lines"_s;
     }
-    for (const QFileInfo &arquivo : QDir(saida).entryInfoList(QDir::Files))
+    for (const QFileInfo &arquivo : QDir(saida).entryInfoList(QDir::Files)) {
         m.maiorArquivo = std::max(m.maiorArquivo, arquivo.size());
-    for (const DescricaoEscritor &d : descricoes)
+        QFile f(arquivo.filePath());
+        QCryptographicHash md5(QCryptographicHash::Md5);
+        if (f.open(QIODevice::ReadOnly) && md5.addData(&f))
+            m.somas << arquivo.fileName() + u' ' + QString::fromLatin1(md5.result().toHex());
+    }
+    for (const DescricaoEscritor &d : descricoes) {
         m.consultas[d.caixa] = d.consulta(modulo).textoDiagnostico() + u";\n"_s;
+        m.tipos[d.caixa] = d.tipo;
+    }
     m.consultaProduto = consultaPagamentosRestosProduto(modulo.Valores);
     return m;
 }
@@ -275,6 +293,26 @@ void imprimePagamentosRestos(const std::vector<Rodada> &rs)
                 nosso, base, nosso / base);
 }
 
+/// Each writer's time (median of the rounds, each round's in brackets), then
+/// the checksum of each file the first round wrote.
+void imprimeArquivos(const std::vector<Rodada> &rs)
+{
+    for (const auto &[caixa, tipo] : rs.front().mes.tipos) {
+        if (!rs.front().mes.porCaixa.count(caixa))
+            continue;
+        std::vector<double> tempos;
+        QString porRodada;
+        for (const Rodada &r : rs) {
+            tempos.push_back(r.mes.porCaixa.at(caixa));
+            porRodada += QString::number(tempos.back(), 'f', 3) + u' ';
+        }
+        std::printf("  box %2d %-30s %8.3f s  [%s]\n", caixa, qPrintable(tipo), benchsupport::Mediana(tempos),
+                    qPrintable(porRodada.trimmed()));
+    }
+    for (const QString &soma : rs.front().mes.somas)
+        std::printf("  md5 %s\n", qPrintable(soma));
+}
+
 double tempoFamilia(const Mes &m, const Familia &f)
 {
     double t = 0;
@@ -322,6 +360,7 @@ void mede(const char *onde, const QString &ini, const QString &saida, Banco banc
                         nosso);
     }
     imprimePagamentosRestos(rs);
+    imprimeArquivos(rs);
     const bool todas = medidas.size() == familias.size();
     benchsupport::ImprimeRazao(todas ? "whole month, every file written:" : "the family's files:",
                                benchsupport::Mediana(totais),
@@ -371,9 +410,11 @@ void noServidor(const QTemporaryDir &pasta, const QString &arquivoBanco)
 
 int main(int argc, char *argv[])
 {
-    return benchsupport::ExecutaBench(argc, argv, "usage: bench_month [journal-lines [family]]", 500'000,
+    return benchsupport::ExecutaBench(argc, argv, "usage: bench_month [journal-lines [family [dense-day-splits]]]", 500'000,
                                       [](int linhas, const QString &) {
         const QString familia = QCoreApplication::arguments().value(2);
+        if (QCoreApplication::arguments().size() > 3)
+            diaDenso = QCoreApplication::arguments().value(3).toInt();
         if (!familia.isEmpty()) {
             medidas.clear();
             for (const Familia &f : familias)

@@ -206,31 +206,59 @@ DescricaoEscritor EscritorEstornoPagamento()
 
 namespace {
 
-/// The lowest cheque paid (a positive split not withheld) from the split's
-/// order, sequence, account and day, and of `mais` (", PKEMP, NUMSUB" for
-/// its liquidation), over the period's splits.
-QString primeiroCheque(const QString &mais, const QString &nome)
+/// Codes of REJEICAO for a carried-over split whose account, account
+/// detail or payment order is missing from the registers.
+const QString semConta = u"SEM_CONTA"_s;
+const QString semDetalhe = u"SEM_DETALHE"_s;
+const QString semOrdem = u"SEM_ORDEM"_s;
+
+/// The splits of the carried-over payments: positive splits of the period
+/// paying a carried-over commitment (allocation extra-budget, account
+/// "3211...") of the run's entities, with their commitment and unit, joined
+/// with their account by `contas` and filtered by `filtro`.
+ConsultaSQL rateiosRestos(Modulo m, const QString &colunas, const QString &contas, const QString &filtro)
 {
-    return u" MIN(CASE WHEN R.VALOR > 0 AND R.CHEQN <> 'DESCONTO' THEN R.CHEQN END) OVER (PARTITION BY R.ORDPG, R.ORDPGSEQ, R.CONTA, R.DTLAN"_s
-           + mais + u") AS "_s + nome;
+    ConsultaSQL c(u"(SELECT A.ID AS RATEIO_ID, A.ORDPG, A.ORDPGSEQ, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CONTAD, A.CHEQN, A.VALOR,"
+                  u" C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, B.DATAE, V.VINCODIGO_TCE, D.AGENCIA, D.BANCO, D.BALCO, W.BALCO_TCE"_s
+                  + colunas
+                  + u" FROM RATEIO_PAGAMENTO A"
+                    u" INNER JOIN DESPES B ON B.PKEMP = A.PKEMP"
+                    u" INNER JOIN DESDIS C ON C.FICHA = B.FICHA"_s
+                  + contas
+                  + u" LEFT JOIN VINCODIGO V ON V.VINGRUPO = W.VINGRUPO AND V.VINCODIGO = W.VINCODIGO"
+                    u" LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT"
+                    u" WHERE (C.EXTRA = 'S') "_s);
+    c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
+    return c.texto(u" AND (C.BALCO LIKE '3211%') AND (A.VALOR > 0)"_s + filtro + u") X"_s);
 }
 
-/// The period's splits, each with the cheque its record carries: its own,
-/// or for a share withheld ("DESCONTO") the first cheque its order paid from
-/// the same account on the same day to the same liquidation, else to the
-/// same commitment, else to any. One pass of window functions over the
-/// period: a lookup per withheld split walked the day's splits each time.
-/// The windows group NULLs together, where the lookup matched nothing: a
-/// split without order, sequence or liquidation gets no cheque from them.
-ConsultaSQL rateiosComCheque(Modulo m)
+/// The first cheque the order of split X paid from the same account on the
+/// same day: to the same liquidation, else to the same commitment, else to
+/// any (the order may pay commitments this file does not read).
+const QString chequeDaOrdem =
+    u"(SELECT FIRST 1 Q.CHEQN FROM RATEIO_PAGAMENTO Q WHERE Q.ORDPG = X.ORDPG AND Q.ORDPGSEQ = X.ORDPGSEQ"
+    u" AND Q.CONTA IS NOT DISTINCT FROM X.CONTA AND Q.DTLAN = X.DTLAN AND Q.VALOR > 0 AND Q.CHEQN <> 'DESCONTO'"
+    u" ORDER BY CASE WHEN Q.PKEMP = X.PKEMP AND Q.NUMSUB = X.NUMSUB THEN 0 WHEN Q.PKEMP = X.PKEMP THEN 1 ELSE 2 END, Q.CHEQN)"_s;
+
+/// The cheque a split's record carries: its own, or for a withheld share
+/// ("DESCONTO") `daOrdem`, the first its order paid as above; none for a
+/// split without order or sequence.
+QString chequeDoRateio(const QString &daOrdem)
 {
-    ConsultaSQL c(u"(SELECT S.*, CASE WHEN S.CHEQN <> 'DESCONTO' OR S.CHEQN IS NULL THEN S.CHEQN WHEN S.ORDPG IS NOT NULL AND S.ORDPGSEQ IS NOT NULL THEN COALESCE(CASE WHEN S.NUMSUB IS NOT NULL THEN S.CHEQUE_LIQUIDACAO END, S.CHEQUE_EMPENHO, S.CHEQUE_ORDEM) END AS CHEQUE "_s
-                  u" FROM (SELECT R.*, "_s
-                  + primeiroCheque(u", R.PKEMP, R.NUMSUB"_s, u"CHEQUE_LIQUIDACAO"_s) + u", "_s
-                  + primeiroCheque(u", R.PKEMP"_s, u"CHEQUE_EMPENHO"_s) + u", "_s
-                  + primeiroCheque(QString(), u"CHEQUE_ORDEM"_s) + u" FROM RATEIO_PAGAMENTO R "_s);
-    return c.junta(FiltroPeriodo(m.Valores, u"R.DTLAN"_s, u" WHERE "_s)).texto(u") S) A "_s);
+    return u"CASE WHEN X.CHEQN <> 'DESCONTO' OR X.CHEQN IS NULL THEN X.CHEQN"
+           u" WHEN X.ORDPG IS NOT NULL AND X.ORDPGSEQ IS NOT NULL THEN "_s
+           + daOrdem + u" END"_s;
 }
+
+/// The columns of a record up to TIPOCONTA, from split X; `conta` is the
+/// account's.
+QString colunasRestos(const QString &conta)
+{
+    return u"X.ORDPG, X.EMPRESA, X.UNIDADE, X.CODLO, X.NEMPG, X.ORDPGSEQ AS ID, X.DTLAN, "_s + conta
+           + u" AS CONTA, X.DATAE, X.VINCODIGO_TCE, X.AGENCIA, X.BANCO, "_s + tipoConta(u"X.BALCO_TCE"_s);
+}
+
+const QString contaDeCaixa = u"CAST('000000000000' AS VARCHAR(12))"_s;
 
 /// One branch of the carried-over payments: bank (`caixa` false) or cash.
 /// Every split is read, of a liquidation or not (NUMSUB 0); a link without
@@ -238,25 +266,65 @@ ConsultaSQL rateiosComCheque(Modulo m)
 /// are summed: a reversal belongs to the reversal file, and netting one of
 /// the same order and day here counted it twice. One record per cheque: an
 /// order paying from two accounts, or with two cheques from one, writes each
-/// with its own. A cash payment withholds nothing (its shares are left out),
-/// so it reads the splits and their own cheques directly.
+/// with its own. A cash payment withholds nothing (its shares are left out).
+///
+/// A bank branch's withheld share takes the cheque of its liquidation, else
+/// of its commitment, from two windows over the branch's own rows: both
+/// partition by commitment and account, so they sort the run's carried-over
+/// splits, not every split of the month. The order's other commitments are
+/// looked up only for a share neither window served.
 ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
 {
-    ConsultaSQL c(u" SELECT ORDPG, EMPRESA, UNIDADE, CODLO, NEMPG, ID, DTLAN, CONTA, DATAE, VINCODIGO_TCE, AGENCIA, BANCO, TIPOCONTA, SUM(VALOR) AS VALOR, CHEQUE  FROM ("_s
-                  u" SELECT A.ORDPG, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, A.NEMPG, A.ORDPGSEQ AS ID, A.DTLAN, "_s
-                  + QString(caixa ? u"CAST('000000000000' AS VARCHAR(12)) AS CONTA"_s : u"A.CONTA"_s)
-                  + u", B.DATAE,    V.VINCODIGO_TCE, D.AGENCIA, D.BANCO, "_s + tipoConta(u"W.BALCO_TCE"_s)
-                  + u", A.VALOR, "_s + QString(caixa ? u"A.CHEQN"_s : u"A.CHEQUE"_s) + u" AS CHEQUE  FROM "_s);
-    if (caixa)
-        c.texto(u"RATEIO_PAGAMENTO A "_s);
-    else
-        c.junta(rateiosComCheque(m));
-    c.texto(u" inner join DESPES B on B.PKEMP = A.PKEMP  inner join DESDIS C on C.FICHA = B.FICHA  inner join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD  inner join DESCON D on D.CONTA = W.CONTA  LEFT join VINCODIGO V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO  LEFT join (SELECT DISTINCT CODLO FROM TABUNIDADE) T on T.CODLO = B.CODLO_ANT  WHERE (C.EXTRA = 'S') "_s);
-    c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
-    c.texto(u"   AND (C.BALCO LIKE  '3211%')    AND (A.VALOR > 0) "_s);
-    c.texto(caixa ? u"   AND (D.BALCO LIKE  '3111%') "_s u"   AND (COALESCE(A.CHEQN, '') <> 'DESCONTO') "_s
-                  : u"   AND (NOT D.BALCO LIKE '3111%') "_s);
-    return c.texto(u" ) GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15 "_s u" HAVING sum(VALOR) > 0 "_s);
+    const QString primeiroCheque =
+        u"MIN(CASE WHEN A.CHEQN <> 'DESCONTO' THEN A.CHEQN END) OVER (PARTITION BY A.ORDPG, A.ORDPGSEQ, A.CONTA, A.DTLAN, A.PKEMP"_s;
+    const QString janelas = u", "_s + primeiroCheque + u", A.NUMSUB) AS CHEQUE_LIQUIDACAO, "_s + primeiroCheque
+                            + u") AS CHEQUE_EMPENHO"_s;
+    const QString cheque =
+        caixa ? u"X.CHEQN"_s
+              : chequeDoRateio(u"COALESCE(CASE WHEN X.NUMSUB IS NOT NULL THEN X.CHEQUE_LIQUIDACAO END, X.CHEQUE_EMPENHO, "_s
+                               + chequeDaOrdem + u")"_s);
+    return ConsultaSQL(u" SELECT ORDPG, EMPRESA, UNIDADE, CODLO, NEMPG, ID, DTLAN, CONTA, DATAE, VINCODIGO_TCE, AGENCIA, BANCO, TIPOCONTA, SUM(VALOR) AS VALOR, CHEQUE"
+                       u" FROM (SELECT "_s
+                       + colunasRestos(caixa ? contaDeCaixa : u"X.CONTA"_s) + u", X.VALOR, "_s + cheque
+                       + u" AS CHEQUE FROM "_s)
+        .junta(rateiosRestos(m, caixa ? QString() : janelas,
+                             u" INNER JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD"
+                             u" INNER JOIN DESCON D ON D.CONTA = W.CONTA"_s,
+                             caixa ? u" AND (D.BALCO LIKE '3111%') AND (COALESCE(A.CHEQN, '') <> 'DESCONTO')"_s
+                                   : u" AND (NOT D.BALCO LIKE '3111%')"_s))
+        .texto(u") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15 HAVING SUM(VALOR) > 0 "_s);
+}
+
+/// The carried-over splits whose account is missing from DESCON, or whose
+/// detail is missing from DESCON_DETALHE: one record each, rejected naming
+/// the split (REJEICAO, RATEIO, CONTA_RATEIO, CONTAD). A missing account is
+/// filed with the bank accounts; a missing detail with its account's kind.
+ConsultaSQL rateiosSemCadastro(Modulo m)
+{
+    return ConsultaSQL(u" SELECT "_s
+                       + colunasRestos(u"CASE WHEN X.BALCO LIKE '3111%' THEN "_s + contaDeCaixa + u" ELSE X.CONTA END"_s)
+                       + u", X.VALOR, "_s + chequeDoRateio(chequeDaOrdem) + u" AS CHEQUE,"
+                         u" CASE WHEN X.BALCO IS NULL THEN '"_s
+                       + semConta + u"' ELSE '"_s + semDetalhe
+                       + u"' END AS REJEICAO, X.RATEIO_ID AS RATEIO, X.CONTA AS CONTA_RATEIO, X.CONTAD FROM "_s)
+        .junta(rateiosRestos(m, QString(),
+                             u" LEFT JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD"
+                             u" LEFT JOIN DESCON D ON D.CONTA = A.CONTA"_s,
+                             u" AND (W.CONTA IS NULL) AND (D.BALCO IS NULL OR NOT D.BALCO LIKE '3111%' OR COALESCE(A.CHEQN, '') <> 'DESCONTO')"_s));
+}
+
+/// The ID of a carried-over split rejected for a missing register: its
+/// commitment, the split (RATEIO) and what is missing, `rotulo` and the
+/// column naming it ("CONTA: 12345-6"), with `detalhe`'s column after it.
+VerificacaoLinha::Chave idRateio(const QString &rotulo, const QString &coluna, const QString &detalhe = {})
+{
+    return [rotulo, coluna, detalhe](Linha l, Modulo) {
+        QString id = u"EMPENHO: "_s + l.texto(u"NEMPG"_s) + u" RATEIO: "_s + l.texto(u"RATEIO"_s) + u' ' + rotulo
+                     + u": "_s + l.texto(coluna).trimmed();
+        if (!detalhe.isEmpty())
+            id += u" DETALHE: "_s + l.texto(detalhe);
+        return id;
+    };
 }
 
 } // namespace
@@ -270,13 +338,26 @@ DescricaoEscritor EscritorPagamentosRestos()
     d.solucaoExcesso = solucaoPagamento;
     d.tipo = u"PAGAMENTOS RESTOS"_s;
     d.consulta = [](Modulo m) {
-        return ConsultaSQL(u" SELECT R.* FROM ("_s)
+        // The records in the order the file has always had them (the
+        // entity's, as the sort leaves them): the splits rejected for a
+        // missing register follow, so that their columns do not change that
+        // sort's rows.
+        return ConsultaSQL(u" SELECT R.*, CAST(NULL AS VARCHAR(11)) AS REJEICAO, CAST(NULL AS INTEGER) AS RATEIO,"
+                           u" CAST(NULL AS VARCHAR(12)) AS CONTA_RATEIO, CAST(NULL AS INTEGER) AS CONTAD"
+                           u" FROM (SELECT N.* FROM ("_s)
             .junta(ramoPagamentoRestos(m, false))
             .texto(u" UNION ALL "_s)
             .junta(ramoPagamentoRestos(m, true))
-            .texto(u" ) R ORDER BY 2"_s);
+            .texto(u" ) N ORDER BY 2) R UNION ALL"_s)
+            .junta(rateiosSemCadastro(m));
     };
     d.verificacoes = verificacoesPagamento();
+    d.verificacoes.push_back(rejeicao::Rejeicao(semConta, idRateio(u"CONTA"_s, u"CONTA_RATEIO"_s),
+                                                u"CONTA BANCÁRIA DO PAGAMENTO INEXISTENTE NO CADASTRO DE CONTAS"_s,
+                                                u"INFORME A CONTA NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO, OU CORRIJA O RATEIO DO PAGAMENTO"_s));
+    d.verificacoes.push_back(rejeicao::Rejeicao(semDetalhe, idRateio(u"CONTA"_s, u"CONTA_RATEIO"_s, u"CONTAD"_s),
+                                                u"DETALHE DA CONTA BANCÁRIA DO PAGAMENTO INEXISTENTE NO CADASTRO DE CONTAS"_s,
+                                                u"INFORME O DETALHE DA CONTA NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO, OU CORRIJA O RATEIO DO PAGAMENTO"_s));
     // A split's commitment is named by its order: the rows are the order's.
     d.campos = camposPagamento(Ano(u"DATAE"_s), ExigeEmpenho(Empenho(), idOrdem), sequenciaOrdem(u"ID"_s),
                                Numero(u"CONTA"_s, 13), u"CHEQUE"_s);
@@ -292,14 +373,24 @@ DescricaoEscritor EscritorEstornoPagamentoRestos()
     d.solucaoExcesso = solucaoPagamento;
     d.tipo = u"ESTORNO PAGAMENTO RESTOS"_s;
     d.consulta = [](Modulo m) {
+        // The bank account is not read by the record: a left join, so that a
+        // reversal on an account missing from DESCON is written. The order
+        // gives the record its sequence and text: a reversal whose order is
+        // missing is written with its own split's sequence and rejected
+        // naming the order.
         return ConsultaSQL(
-                   u" SELECT DISTINCT A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG, A.NUMSUB, A.DESCO, A.ANULA, A.CONTA,    A.CHEQN, A.VALOR, A.DTLAN, A.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, E.BALCO, E.EMPRESA,    W.ORDPGSEQ,    CASE      WHEN A.NUMSUB = 0 THEN (SELECT FIRST 1 G.DOCUM FROM DESPES G WHERE G.PKEMP = A.PKEMP)      ELSE (SELECT FIRST 1 H.DOC FROM DESSUB H WHERE H.PKEMP = A.PKEMP)    END AS NRNOTA, G.VINCODIGO_TCE, W.PRODU  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN DESCON E ON E.CONTA = A.CONTA  INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT "_s)
+                   u" SELECT DISTINCT A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG, A.NUMSUB, A.DESCO, A.ANULA, A.CONTA,    A.CHEQN, A.VALOR, A.DTLAN, A.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, E.BALCO, E.EMPRESA,    CASE WHEN W.ORDPG IS NULL THEN A.ORDPGSEQ ELSE W.ORDPGSEQ END AS ORDPGSEQ,    CASE      WHEN A.NUMSUB = 0 THEN (SELECT FIRST 1 G.DOCUM FROM DESPES G WHERE G.PKEMP = A.PKEMP)      ELSE (SELECT FIRST 1 H.DOC FROM DESSUB H WHERE H.PKEMP = A.PKEMP)    END AS NRNOTA, G.VINCODIGO_TCE, W.PRODU,"
+                   u"    CASE WHEN W.ORDPG IS NULL THEN '"_s + semOrdem + u"' END AS REJEICAO, A.ID AS RATEIO"
+                   u"  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN DESCON E ON E.CONTA = A.CONTA  LEFT JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u"WHERE "_s))
             .texto(u"   AND (A.VALOR < 0) "_s u"   AND (C.BALCO LIKE '3211%') "_s)
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
             .texto(u" ORDER BY 5"_s);
     };
-    d.verificacoes = {UnidadeInexistente()};
+    d.verificacoes = {UnidadeInexistente(),
+                      rejeicao::Rejeicao(semOrdem, idRateio(u"ORDEM"_s, u"ORDPG"_s),
+                                         u"ORDEM DE PAGAMENTO DO ESTORNO INEXISTENTE NO CADASTRO DE ORDENS"_s,
+                                         solucaoPagamento)};
     d.campos = {UnidadeGestora(),
                 Exercicio(),
                 UnidadeOrcamentaria(),

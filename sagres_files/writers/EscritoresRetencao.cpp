@@ -188,11 +188,17 @@ ConsultaSQL consultaRetencaoRestos(Modulo m)
     c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
     c.texto(u"   AND (C.BALCO LIKE  '3211%') AND A.VAREC > 0), "_s
             u" LADOS AS (SELECT 0 AS LADO, PKEMP, NUMSUB, VAREC AS VALOR, DTLAN, NLANC AS ORDEM, NLANC AS ID, CAST(NULL AS INTEGER) AS ORDPGSEQ, CAST(NULL AS INTEGER) AS ETAPA, CAST(NULL AS BIGINT) AS PAR FROM RETENCOES "_s
-            u"   UNION ALL SELECT 1, R.PKEMP, R.NUMSUB, R.VALOR, R.DTLAN, R.ORDPGSEQ, R.ID, R.ORDPGSEQ, NULL, NULL FROM RATEIO_PAGAMENTO R  INNER JOIN DESPES B ON B.PKEMP = R.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  WHERE R.CHEQN = 'DESCONTO' "_s);
-    // Only a share of a commitment the retentions read can pair: the same
-    // filters keep the others out of the numbering.
-    c.junta(FiltroPeriodo(m.Valores, u"R.DTLAN"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
-    c.texto(u"   AND (C.BALCO LIKE  '3211%')), "_s);
+            // Only a share of the commitment and amount of a retention of the
+            // period can pair (every step's group holds both): the others are
+            // kept out of the numbering. The shares are read through their
+            // commitment's index; the period is tested on "DTLAN + 0", which
+            // no index serves, so that the month's dates are not read again
+            // for each commitment.
+            u"   UNION ALL SELECT 1, R.PKEMP, R.NUMSUB, R.VALOR, R.DTLAN, R.ORDPGSEQ, R.ID, R.ORDPGSEQ, NULL, NULL"
+            u" FROM (SELECT DISTINCT PKEMP, VAREC FROM RETENCOES) K"
+            u" INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = K.PKEMP AND R.VALOR = K.VAREC"
+            u" WHERE R.CHEQN = 'DESCONTO' "_s);
+    c.junta(FiltroPeriodo(m.Valores, u"R.DTLAN + 0"_s)).texto(u"), "_s);
     QString anterior = u"LADOS"_s;
     int k = 0;
     for (const EtapaPareamento &e : etapasPareamento) {

@@ -197,4 +197,41 @@ TEST_F(ConservacaoRestos, eachShapeOfCarriedOverMoneyIsFiledUnderItsOwnLiquidati
     }
 }
 
+TEST_F(ConservacaoRestos, aCarriedOverSplitOrReversalOnAMissingRegisterIsWrittenAndRejectedNamingIt)
+{
+    struct Caso {
+        const char *porque;
+        QString arquivo;
+        int largura;
+        std::vector<std::pair<int, int>> campos;
+        QStringList esperados;
+        QString tipo;
+        QStringList ids;
+    };
+    const std::vector<Caso> casos = {
+        {"a split on an account missing from DESCON is filed with the bank accounts under its own account; one "
+         "whose detail is missing stays with its account's kind, bank or cash",
+         u"PagamentosRestos.txt"_s, 125, {{53, 13}, {75, 6}, {37, 16}},
+         {u"0000000000000"_s u"000000"_s u"0000000000050,00"_s, u"0000000123456"_s u"055202"_s u"0000000000200,00"_s,
+          u"0000000999999"_s u"055201"_s u"0000000000300,00"_s},
+         u"PAGAMENTOS RESTOS"_s,
+         {u"EMPENHO: 5201 RATEIO: 5201 CONTA: 99999-9"_s, u"EMPENHO: 5201 RATEIO: 5202 CONTA: 12345-6 DETALHE: 9"_s,
+          u"EMPENHO: 5201 RATEIO: 5203 CONTA: CAIXA DETALHE: 9"_s}},
+        {"a reversal on a missing account is written; one whose order is missing is written under its own "
+         "split's sequence and rejected naming the order",
+         u"EstornoPagamentoRestos.txt"_s, 187, {{22, 7}, {29, 7}, {165, 16}},
+         {u"0005204"_s u"0005201"_s u"0000000000100,00"_s, u"0005205"_s u"0005299"_s u"0000000000080,00"_s},
+         u"ESTORNO PAGAMENTO RESTOS"_s, {u"EMPENHO: 5201 RATEIO: 5205 ORDEM: 5299"_s}},
+    };
+    inst.criaModulo();
+    rodaEntidade(3, u"1"_s, u"201045"_s, {EscritorPagamentosRestos, EscritorEstornoPagamentoRestos});
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.porque);
+        EXPECT_EQ(camposDoEmpenho(c.arquivo, c.largura, u"0005201"_s, c.campos), c.esperados.join(u'\n').toStdString());
+        const QStringList ids = idsRejeitados(c.tipo);
+        for (const QString &id : c.ids)
+            EXPECT_TRUE(ids.contains(id)) << id.toStdString() << " not in " << ids.join(u", "_s).toStdString();
+    }
+}
+
 } // namespace

@@ -61,28 +61,37 @@ LinhaContaCorrente linha(const std::vector<const FormaTabela *> &formas, const E
 
 } // namespace
 
-QStringList itensSelecao(const QString &selecao)
+QStringList partesForaDeParenteses(const QString &texto, QStringView separador)
 {
-    QStringList itens;
-    QString atual;
+    QStringList partes;
     int profundidade = 0;
     bool emAspas = false;
-    for (const QChar c : selecao) {
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
         if (c == u'\'')
             emAspas = !emAspas;
         else if (!emAspas && c == u'(')
             ++profundidade;
         else if (!emAspas && c == u')')
             --profundidade;
-        if (c == u',' && profundidade == 0 && !emAspas) {
-            itens << atual.trimmed();
-            atual.clear();
-        } else {
-            atual += c;
+        else if (!emAspas && profundidade == 0 && QStringView(texto).sliced(i).startsWith(separador)) {
+            partes << texto.mid(inicio, i - inicio);
+            i += separador.size() - 1;
+            inicio = i + 1;
         }
     }
-    if (!atual.trimmed().isEmpty() || !itens.isEmpty())
-        itens << atual.trimmed();
+    partes << texto.mid(inicio);
+    return partes;
+}
+
+QStringList itensSelecao(const QString &selecao)
+{
+    QStringList itens = partesForaDeParenteses(selecao, u",");
+    for (QString &item : itens)
+        item = item.trimmed();
+    if (itens.size() == 1 && itens.front().isEmpty())
+        itens.clear();
     return itens;
 }
 

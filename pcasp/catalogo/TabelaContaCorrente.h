@@ -33,6 +33,10 @@ using ExpressoesEstado = std::map<QString, QString>;
 inline const QString ExpressaoISF =
     QStringLiteral("COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF");
 
+/// The parts of an SQL text split at each `separador` outside parentheses and
+/// quotes, each as written.
+QStringList partesForaDeParenteses(const QString &texto, QStringView separador);
+
 /// The items of a select list, split at the commas outside parentheses and
 /// quotes, each without its surrounding blanks.
 QStringList itensSelecao(const QString &selecao);

@@ -1,5 +1,6 @@
 #include "sagres_files/writers/PecasContaCorrente.h"
 
+#include "pcasp/catalogo/TabelaContaCorrente.h"
 #include "sagres_files/skeleton/ExcessoCampo.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 
@@ -79,25 +80,7 @@ std::vector<const Peca *> porColuna()
 /// a "||" inside parentheses or quotes belongs to its operand.
 QStringList operandos(const QString &expressao)
 {
-    QStringList partes;
-    int profundidade = 0;
-    bool emAspas = false;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < expressao.size(); ++i) {
-        const QChar c = expressao[i];
-        if (c == u'\'')
-            emAspas = !emAspas;
-        else if (!emAspas && c == u'(')
-            ++profundidade;
-        else if (!emAspas && c == u')')
-            --profundidade;
-        else if (!emAspas && profundidade == 0 && QStringView(expressao).sliced(i).startsWith(u"||")) {
-            partes << expressao.mid(inicio, i - inicio);
-            inicio = ++i + 1;
-        }
-    }
-    partes << expressao.mid(inicio);
-    return partes;
+    return partesForaDeParenteses(expressao, u"||");
 }
 
 /// The piece an operand is, or none.

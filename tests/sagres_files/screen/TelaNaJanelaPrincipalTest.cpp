@@ -360,19 +360,49 @@ void TelaNaJanelaPrincipal::confereRotulos(bool fonteMaior)
 // comes: the window manager's (its close box, Alt+F4), the window's own (as
 // Esc closes it), "Sair", the screen's close box or its own "Sair"; the status
 // bar says why. Once the run has ended, the window closes.
-TEST(JanelaPrincipalDuranteGeracao, staysWhileARunIsUnderWayAndClosesOnceItHasEnded)
-{
+/// The main window (the database module is the installation's) with the
+/// generation screen open as its MDI child.
+class JanelaComGeracao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DependenciasPrincipal d;
+        d.aoDestruir = [] {};
+        d.criaModulos = [] {};
+        janela = std::make_unique<TFrmPrincipalPB2019>(std::move(d));
+        janela->show();
+    }
+    /// Opens the generation screen; false when it did not open.
+    bool abreTela()
+    {
+        janela->Executa(u"spSAGRES"_s);
+        filha = janela->area()->currentSubWindow();
+        tela = filha ? qobject_cast<TfrmGeraArquivoTXT *>(filha->widget()) : nullptr;
+        return tela != nullptr;
+    }
+    /// Runs the town hall's March with only box 1 ticked.
+    void geraMarcoCaixa1()
+    {
+        tela->cboMesSAGRES->setCurrentIndex(3);
+        emit tela->cboMesSAGRES->activated(3);
+        tela->edCaminho->setText(inst.saida());
+        tela->edEmpresa->setText(u"1"_s);
+        tela->edUnidade->setText(u"201045"_s);
+        for (QCheckBox *caixa : tela->Ch)
+            caixa->setChecked(caixa == tela->Ch[1]);
+        tela->btnGeraArq->click();
+    }
+
     testsupport::InstalacaoGeracao inst;
-    DependenciasPrincipal d;
-    d.aoDestruir = [] {};
-    d.criaModulos = [] {};
-    TFrmPrincipalPB2019 janela(std::move(d));
-    janela.show();
-    janela.Executa(u"spSAGRES"_s);
-    QMdiSubWindow *filha = janela.area()->currentSubWindow();
-    ASSERT_NE(filha, nullptr);
-    auto *tela = qobject_cast<TfrmGeraArquivoTXT *>(filha->widget());
-    ASSERT_NE(tela, nullptr);
+    std::unique_ptr<TFrmPrincipalPB2019> janela;
+    QMdiSubWindow *filha = nullptr;
+    TfrmGeraArquivoTXT *tela = nullptr;
+};
+
+TEST_F(JanelaComGeracao, staysWhileARunIsUnderWayAndClosesOnceItHasEnded)
+{
+    ASSERT_TRUE(abreTela());
+    TFrmPrincipalPB2019 &janela = *this->janela;
 
     const std::pair<const char *, std::function<void()>> fechamentos[] = {
         {"the window manager's close", [&] { janela.windowHandle()->close(); }},
@@ -397,14 +427,7 @@ TEST(JanelaPrincipalDuranteGeracao, staysWhileARunIsUnderWayAndClosesOnceItHasEn
         }
         ExecutaEscritor(m, testsupport::EscritorTeste(1));
     };
-    tela->cboMesSAGRES->setCurrentIndex(3);
-    emit tela->cboMesSAGRES->activated(3);
-    tela->edCaminho->setText(inst.saida());
-    tela->edEmpresa->setText(u"1"_s);
-    tela->edUnidade->setText(u"201045"_s);
-    for (QCheckBox *caixa : tela->Ch)
-        caixa->setChecked(caixa == tela->Ch[1]);
-    tela->btnGeraArq->click();
+    geraMarcoCaixa1();
 
     EXPECT_EQ(fechou, std::vector<std::string>()) << "closed during the run";
     EXPECT_EQ(calado, std::vector<std::string>()) << "refused without a word";
@@ -422,19 +445,10 @@ TEST(JanelaPrincipalDuranteGeracao, staysWhileARunIsUnderWayAndClosesOnceItHasEn
 // generation screen's run would run inside the first one's waits, on the
 // same connection): its commands say in the status bar that a generation is
 // under way. Once the run has ended they open their screens again.
-TEST(JanelaPrincipalDuranteGeracao, opensNoOtherScreenWhileARunIsUnderWay)
+TEST_F(JanelaComGeracao, opensNoOtherScreenWhileARunIsUnderWay)
 {
-    testsupport::InstalacaoGeracao inst;
-    DependenciasPrincipal d;
-    d.aoDestruir = [] {};
-    d.criaModulos = [] {};
-    TFrmPrincipalPB2019 janela(std::move(d));
-    janela.show();
-    janela.Executa(u"spSAGRES"_s);
-    QMdiSubWindow *filha = janela.area()->currentSubWindow();
-    ASSERT_NE(filha, nullptr);
-    auto *tela = qobject_cast<TfrmGeraArquivoTXT *>(filha->widget());
-    ASSERT_NE(tela, nullptr);
+    ASSERT_TRUE(abreTela());
+    TFrmPrincipalPB2019 &janela = *this->janela;
 
     // The editor setting (a modal screen of "Utilitários") and the generation screen again.
     const char *comandos[] = {"mnUtil3", "spSAGRES"};
@@ -448,14 +462,7 @@ TEST(JanelaPrincipalDuranteGeracao, opensNoOtherScreenWhileARunIsUnderWay)
         }
         ExecutaEscritor(m, testsupport::EscritorTeste(1));
     };
-    tela->cboMesSAGRES->setCurrentIndex(3);
-    emit tela->cboMesSAGRES->activated(3);
-    tela->edCaminho->setText(inst.saida());
-    tela->edEmpresa->setText(u"1"_s);
-    tela->edUnidade->setText(u"201045"_s);
-    for (QCheckBox *caixa : tela->Ch)
-        caixa->setChecked(caixa == tela->Ch[1]);
-    tela->btnGeraArq->click();
+    geraMarcoCaixa1();
 
     EXPECT_EQ(recusados, (std::vector<std::string>{"mnUtil3", "spSAGRES"}));
     EXPECT_EQ(inst.interacao.dialogsShown, std::vector<QString>()) << "no screen opened over the run";
@@ -472,20 +479,13 @@ TEST(JanelaPrincipalDuranteGeracao, opensNoOtherScreenWhileARunIsUnderWay)
 // "Gerar Arquivos" (a double click) lands on the empty place the hidden
 // button keeps during the run, never on "Cancelar"; "Imprimir Erros",
 // shown after a run with errors, pushes no button aside.
-TEST(BotoesDaGeracao, keepTheirPlacesWhileTheirNeighboursHideAndShow)
+TEST_F(JanelaComGeracao, theButtonsKeepTheirPlacesWhileTheirNeighboursHideAndShow)
 {
-    testsupport::InstalacaoGeracao inst;
     inst.executa(u"UPDATE TABEMPRESA SET CODAUDESP = 201045 WHERE EMPRESA = 2"_s);
-    DependenciasPrincipal d;
-    d.aoDestruir = [] {};
-    d.criaModulos = [] {};
-    TFrmPrincipalPB2019 janela(std::move(d));
-    janela.show();
+    TFrmPrincipalPB2019 &janela = *this->janela;
     janela.setWindowState(Qt::WindowNoState);
     janela.setFixedSize(QSize(1280, 720 - molduraGerenciador));
-    janela.Executa(u"spSAGRES"_s);
-    auto *tela = qobject_cast<TfrmGeraArquivoTXT *>(janela.area()->currentSubWindow()->widget());
-    ASSERT_NE(tela, nullptr);
+    ASSERT_TRUE(abreTela());
     QTest::qWait(50);
     const auto onde = [&janela](QWidget *botao) { return QRect(botao->mapTo(&janela, QPoint(0, 0)), botao->size()); };
     const std::vector<QPushButton *> botoes = {tela->BitParar, tela->btnGeraArq, tela->btnVisualizar, tela->BtnSair};
@@ -502,14 +502,7 @@ TEST(BotoesDaGeracao, keepTheirPlacesWhileTheirNeighboursHideAndShow)
         QTest::mouseDClick(janela.windowHandle(), Qt::LeftButton, {}, antes[tela->btnGeraArq].center());
         ExecutaEscritor(m, testsupport::EscritorTeste(1));
     };
-    tela->cboMesSAGRES->setCurrentIndex(3);
-    emit tela->cboMesSAGRES->activated(3);
-    tela->edCaminho->setText(inst.saida());
-    tela->edEmpresa->setText(u"1"_s);
-    tela->edUnidade->setText(u"201045"_s);
-    for (QCheckBox *caixa : tela->Ch)
-        caixa->setChecked(caixa == tela->Ch[1]);
-    tela->btnGeraArq->click();
+    geraMarcoCaixa1();
 
     EXPECT_NE(tela->modulo().Resultado(), ResultadoExecucao::Cancelada) << "the second click cancelled the run";
     EXPECT_EQ(tela->modulo().Resultado(), ResultadoExecucao::ComErros);

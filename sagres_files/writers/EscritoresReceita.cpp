@@ -209,8 +209,8 @@ DescricaoEscritor EscritorReceitaOrcamentaria()
     // flag says neither budget nor extra-budget, is rejected naming the
     // allocation. A deduction entry whose deducted allocation (FICHADEDUZ) is
     // not registered is rejected naming it, under the entity of the entry's
-    // own allocation (P), where the join used to drop it; its deductions are
-    // then not counted.
+    // own allocation (P), where the join used to drop it, and only for that
+    // (DEDUCOES_FICHA stays empty: it is not also one without deductions).
     const QString motivos = rejeicaoReceita(casoEntidade + casoIndicacao);
     const QString motivosDeducao = rejeicaoReceita(
         caso(u"R.FICHA IS NULL"_s, semFichaDeduzida) + casoEntidade + casoIndicacao, u"A.FICHADEDUZ"_s);

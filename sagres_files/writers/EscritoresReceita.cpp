@@ -69,6 +69,7 @@ const QString semEntidade = u"SEM_ENTIDADE"_s;
 const QString semNatureza = u"SEM_NATUREZA"_s;
 const QString naoAnalitica = u"NAO_ANALITICA"_s;
 const QString naturezaInvalida = u"NATUREZA_INVALIDA"_s;
+const QString semFichaDeduzida = u"SEM_FICHA_DEDUZIDA"_s;
 
 QString caso(const QString &condicao, const QString &codigo)
 {
@@ -81,12 +82,13 @@ QString casoNatureza(const QString &natureza)
     return caso(natureza + u".CODRE IS NULL"_s, semNatureza);
 }
 
-/// REJEICAO and FICHA_REJEITADA of the reasons `casos`, first one first.
-QString rejeicaoReceita(const QString &casos)
+/// REJEICAO and FICHA_REJEITADA (the allocation `ficha`) of the reasons
+/// `casos`, first one first.
+QString rejeicaoReceita(const QString &casos, const QString &ficha = u"R.FICHA"_s)
 {
     const QString motivo = u"CASE"_s + casos + u" END"_s;
-    return u" "_s + motivo + u" AS REJEICAO, CASE WHEN "_s + motivo
-           + u" IS NOT NULL THEN R.FICHA END AS FICHA_REJEITADA "_s;
+    return u" "_s + motivo + u" AS REJEICAO, CASE WHEN "_s + motivo + u" IS NOT NULL THEN "_s + ficha
+           + u" END AS FICHA_REJEITADA "_s;
 }
 
 VerificacaoLinha rejeicaoFicha(const QString &codigo, const QString &erro, const QString &solucao)
@@ -175,6 +177,10 @@ const QString solucaoDeducao =
 const QString deducoesDaFicha =
     u" LEFT JOIN (SELECT Z.FICHA, COUNT(*) AS DEDUCOES,    CASE WHEN COUNT(*) = 1 THEN MIN(Z.CODRE) END AS CODRE,    CASE WHEN COUNT(*) = 1 THEN MIN(Z.COD_TCE) END AS COD_TCE  FROM RECORC_DEDUCOES Z  INNER JOIN RECTAB T ON T.CODRE  = Z.CODRE  WHERE (SUBSTRING(Z.CODRE_REF FROM 1 FOR 4) = '9510')    AND (T.VALIDO = 'S')  GROUP BY Z.FICHA) D ON D.FICHA = R.FICHA "_s;
 
+/// The entity of a deduction entry: its deducted allocation's (R), or where
+/// that allocation is not registered, its own allocation's (P).
+const QString empresaDeducao = u"CASE WHEN R.FICHA IS NULL THEN P.EMPRESA ELSE R.EMPRESA END"_s;
+
 /// Rejects the deduction entries of an allocation whose valid deductions
 /// number `falha` says (none, or several that the entry cannot tell apart).
 VerificacaoLinha deducaoDaFicha(std::function<bool(std::int64_t)> falha, const QString &erro)
@@ -201,9 +207,14 @@ DescricaoEscritor EscritorReceitaOrcamentaria()
     // revenue rows leave empty.
     // A receipt of an allocation whose entity is not registered, or whose
     // flag says neither budget nor extra-budget, is rejected naming the
-    // allocation.
+    // allocation. A deduction entry whose deducted allocation (FICHADEDUZ) is
+    // not registered is rejected naming it, under the entity of the entry's
+    // own allocation (P), where the join used to drop it, and only for that
+    // (DEDUCOES_FICHA stays empty: it is not also one without deductions).
     const QString motivos = rejeicaoReceita(casoEntidade + casoIndicacao);
-    d.consulta = [motivos](Modulo m) {
+    const QString motivosDeducao = rejeicaoReceita(
+        caso(u"R.FICHA IS NULL"_s, semFichaDeduzida) + casoEntidade + casoIndicacao, u"A.FICHADEDUZ"_s);
+    d.consulta = [motivos, motivosDeducao](Modulo m) {
         const ConsultaSQL filtro = FiltroEmpresa(m.Valores, u"R.EMPRESA"_s);
         return ConsultaSQL(
                    u" SELECT E.CODAUDESP,  SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8) AS CODRE,  substring(R.CODRE from 1 for 2) as CODREVERIFICA, VINCODIGO.VINCODIGO_TCE,  case    WHEN R.CODRE LIKE '95%' then '3'    WHEN R.CODRE LIKE '1328%' then '4'    WHEN R.CODRE LIKE '9%' and R.CODRE not LIKE '95%' then '5'    else '1'  end AS TIPORECEITA,  SUM(A.MES) AS VAREC,  CAST(NULL AS INTEGER) AS FICHA_DEDUZIDA, CAST(NULL AS INTEGER) AS DEDUCOES_FICHA, "_s
@@ -213,16 +224,19 @@ DescricaoEscritor EscritorReceitaOrcamentaria()
                    + joinFonte
                    + u" WHERE (R.EXTRA IS DISTINCT FROM 'S')    AND (A.MES <> 0)    AND (SUBSTRING(R.CODRE FROM 1 FOR 4) IS DISTINCT FROM '9510') "_s)
             .junta(filtro)
-            .texto(u" GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA, REJEICAO, FICHA_REJEITADA   UNION   SELECT E.CODAUDESP,    case      when D.COD_TCE like '95%' then substring(replace(D.codre, '.', '') from 1 for 8)      else D.COD_TCE    end as CODRE,    substring(D.COD_TCE from 1 for 2) as CODREVERIFICA, VINCODIGO.VINCODIGO_TCE,    case      WHEN D.COD_TCE LIKE '95%' then '3'      WHEN(R.CODRE LIKE '1328%') and A.TIPOLANC = 2 then '4'      WHEN R.CODRE LIKE '9%' and R.CODRE not LIKE '95%' then '5'    else '1' end AS TIPORECEITA,    SUM(A.VAREC) AS VAREC,    CASE WHEN D.DEDUCOES = 1 THEN NULL ELSE R.FICHA END AS FICHA_DEDUZIDA,    CASE WHEN D.DEDUCOES = 1 THEN NULL ELSE COALESCE(D.DEDUCOES, 0) END AS DEDUCOES_FICHA, "_s
-                   + motivos + u" FROM RECEIT A  INNER JOIN RECDIS R ON R.FICHA  = A.FICHADEDUZ "_s + deducoesDaFicha
-                   + u" LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "_s + joinFonte
-                   + u" WHERE (R.EXTRA IS DISTINCT FROM 'S') "_s)
+            .texto(u" GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA, REJEICAO, FICHA_REJEITADA   UNION   SELECT E.CODAUDESP,    case      when D.COD_TCE like '95%' then substring(replace(D.codre, '.', '') from 1 for 8)      else D.COD_TCE    end as CODRE,    substring(D.COD_TCE from 1 for 2) as CODREVERIFICA, VINCODIGO.VINCODIGO_TCE,    case      WHEN D.COD_TCE LIKE '95%' then '3'      WHEN(R.CODRE LIKE '1328%') and A.TIPOLANC = 2 then '4'      WHEN R.CODRE LIKE '9%' and R.CODRE not LIKE '95%' then '5'    else '1' end AS TIPORECEITA,    SUM(A.VAREC) AS VAREC,    CASE WHEN D.DEDUCOES = 1 THEN NULL ELSE R.FICHA END AS FICHA_DEDUZIDA,    CASE WHEN D.DEDUCOES = 1 OR R.FICHA IS NULL THEN NULL ELSE COALESCE(D.DEDUCOES, 0) END AS DEDUCOES_FICHA, "_s
+                   + motivosDeducao
+                   + u" FROM RECEIT A  INNER JOIN RECDIS P ON P.FICHA = A.FICHA  LEFT JOIN RECDIS R ON R.FICHA  = A.FICHADEDUZ "_s
+                   + deducoesDaFicha + u" LEFT JOIN TABEMPRESA E ON E.EMPRESA = "_s + empresaDeducao + joinFonte
+                   + u" WHERE (A.FICHADEDUZ IS NOT NULL)    AND (R.EXTRA IS DISTINCT FROM 'S') "_s)
             .junta(periodoLancamento(m.Valores))
-            .junta(filtro)
+            .junta(FiltroEmpresa(m.Valores, empresaDeducao))
             .texto(u"GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA, FICHA_DEDUZIDA, DEDUCOES_FICHA, REJEICAO, FICHA_REJEITADA  "_s);
     };
     d.verificacoes = rejeicoesReceita();
     d.verificacoes.insert(d.verificacoes.end(), {
+        rejeicaoFicha(semFichaDeduzida, u"LANCAMENTO DE DEDUCAO EM FICHA DA RECEITA INEXISTENTE NO CADASTRO DE FICHAS"_s,
+                      u"INFORME NO LANÇAMENTO DE DEDUÇÃO, NO MODULO CONTAS, A FICHA DA RECEITA CADASTRADA QUE ELE DEDUZ"_s),
         deducaoDaFicha([](std::int64_t n) { return n == 0; },
                        u"LANCAMENTO DE DEDUCAO EM FICHA DA RECEITA SEM DEDUCAO VALIDA CADASTRADA"_s),
         deducaoDaFicha([](std::int64_t n) { return n > 1; },

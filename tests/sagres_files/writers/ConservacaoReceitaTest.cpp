@@ -217,9 +217,12 @@ TEST_F(ConservacaoReceita, deductionsAreCountedOnceAgainstTheDeductionEntries)
     const QString tipo = u"RECEITA ORCAMENTARIA"_s;
     // The valid deductions (9510) of the allocation an entry deducts from.
     const QString deducoes = u"(SELECT COUNT(*) FROM RECORC_DEDUCOES Z JOIN RECTAB T ON T.CODRE = Z.CODRE "
-                             "WHERE Z.FICHA = R.FICHA AND Z.CODRE_REF LIKE '9510%' AND T.VALIDO = 'S')"_s;
-    const QString lancamentos = u" FROM RECEIT A JOIN RECDIS R ON R.FICHA = A.FICHADEDUZ WHERE A.DTLAN"_s + periodo
-                                + u"AND R.EMPRESA = ? AND R.EXTRA IS DISTINCT FROM 'S'"_s;
+                             "WHERE Z.FICHA = A.FICHADEDUZ AND Z.CODRE_REF LIKE '9510%' AND T.VALIDO = 'S')"_s;
+    // The deduction entries of the entity's budget allocations, read by the
+    // entry's own allocation: one deducting from an allocation that is not
+    // registered counts too.
+    const QString lancamentos = u" FROM RECEIT A JOIN RECDIS B ON B.FICHA = A.FICHA WHERE A.DTLAN"_s + periodo
+                                + u"AND B.EMPRESA = ? AND B.EXTRA IS DISTINCT FROM 'S' AND A.FICHADEDUZ IS NOT NULL"_s;
     for (const Entidade &e : entidades) {
         SCOPED_TRACE("entity " + std::to_string(e.empresa));
         roda(e, {EscritorReceitaOrcamentaria});
@@ -234,9 +237,10 @@ TEST_F(ConservacaoReceita, deductionsAreCountedOnceAgainstTheDeductionEntries)
         const text::Decimal deducao = somaFonte(u"SELECT SUM(A.VAREC)"_s + lancamentos, valores);
         EXPECT_EQ((somaComSinal(gerados(u"ReceitaOrcamentaria.txt"_s)) - receitas).toString().toStdString(),
                   deducao.toString().toStdString());
-        // An allocation with no valid deduction, or several, rejects its entries.
+        // An allocation not registered, with no valid deduction or with
+        // several rejects its entries, for one reason each.
         fb::Statement consulta(dm->Conexao.Conexao(), nullptr,
-                               u"SELECT DISTINCT 'FICHA: ' || R.FICHA"_s + lancamentos + u" AND "_s + deducoes + u" <> 1"_s);
+                               u"SELECT DISTINCT 'FICHA: ' || A.FICHADEDUZ"_s + lancamentos + u" AND "_s + deducoes + u" <> 1"_s);
         consulta.setParameters(valores);
         consulta.execute();
         QStringList esperados;
@@ -372,6 +376,15 @@ TEST_F(ConservacaoReceita, aRevenueReversalNamesTheEntryOfItsOwnAllocationAndNon
     EXPECT_EQ(campo(estornoReceitaExtra, u"0000811"_s, 6, 7), "0000810")
         << "an extra account without creditor";
     EXPECT_TRUE(erros().contains(tipoReceitaExtra + u"|809|CONTA EXTRA ORCAMENTARIA DA FICHA NAO ENCONTRADA"_s));
+}
+
+TEST_F(ConservacaoReceita, aDeductionFromAnUnregisteredAllocationIsRejectedUnderItsOwnEntity)
+{
+    roda(entidades[0], {EscritorReceitaOrcamentaria});
+    EXPECT_TRUE(erros().contains(
+        u"RECEITA ORCAMENTARIA|FICHA: 8799|LANCAMENTO DE DEDUCAO EM FICHA DA RECEITA INEXISTENTE NO CADASTRO DE FICHAS"_s));
+    // Its record carries the unit of the entry's own allocation (103).
+    EXPECT_TRUE(gerados(u"ReceitaOrcamentaria.txt"_s).contains(u"201045        2    10000000000250,00032019000000"_s));
 }
 
 TEST_F(ConservacaoReceita, revenueEntryNumbersOverSevenDigitsAreRejectedNotCut)

@@ -137,7 +137,10 @@ int TDM_GeraArquivoTXT::UltimoDiaDoMes(int mes, int ano)
 void TDM_GeraArquivoTXT::_CboMesChange(const QString &MesCompleto)
 {
     const QString mm = MesCompleto.left(2);
-    escolhePeriodo(periodoDoMes(MesCompleto));
+    const int ano = Valores.exercicio.toInt();
+    escolhePeriodo(u"'01."_s + mm + u'.' + Valores.exercicio + u'\'',
+                   u'\'' + QString::number(UltimoDiaDoMes(mm.toInt(), ano)) + u'.' + mm + u'.' + Valores.exercicio
+                       + u'\'');
     _CHECKBOX(2);
     if (MesCompleto == MesesSAGRES().constFirst()) {
         aplicaMarcas(caixas({{0, 3}}));
@@ -172,32 +175,20 @@ void TDM_GeraArquivoTXT::_ChDiario(const QString &DataCompleta)
 
 void TDM_GeraArquivoTXT::_DataChange(const QString &DataCompleta)
 {
-    if (Valores.diario)
-        escolhePeriodo(periodoDoDia(DataCompleta));
-}
-
-TDM_GeraArquivoTXT::Periodo TDM_GeraArquivoTXT::periodoDoMes(const QString &MesCompleto) const
-{
-    const QString mm = MesCompleto.left(2);
-    const int ano = Valores.exercicio.toInt();
-    return {u"'01."_s + mm + u'.' + Valores.exercicio + u'\'',
-            u'\'' + QString::number(UltimoDiaDoMes(mm.toInt(), ano)) + u'.' + mm + u'.' + Valores.exercicio + u'\''};
-}
-
-TDM_GeraArquivoTXT::Periodo TDM_GeraArquivoTXT::periodoDoDia(const QString &DataCompleta)
-{
+    if (!Valores.diario)
+        return;
     QString dia = DataCompleta;
     dia.replace(u'/', u'.');
-    return {u'\'' + dia + u'\'', u'\'' + dia + u'\''};
+    escolhePeriodo(u'\'' + dia + u'\'', u'\'' + dia + u'\'');
 }
 
-void TDM_GeraArquivoTXT::escolhePeriodo(const Periodo &periodo)
+void TDM_GeraArquivoTXT::escolhePeriodo(const QString &inicio, const QString &fim)
 {
-    // A run keeps the period it started with; the next one reads the screen again.
+    // A run keeps the period it started with: the inputs are locked meanwhile.
     if (m_executando)
         return;
-    Valores.periodoInicial = periodo.inicio;
-    Valores.periodoFinal = periodo.fim;
+    Valores.periodoInicial = inicio;
+    Valores.periodoFinal = fim;
 }
 
 void TDM_GeraArquivoTXT::aplicaMarcas(const std::vector<int> &caixasMarcadas)
@@ -317,17 +308,6 @@ void TDM_GeraArquivoTXT::LerParametrosTela()
     Valores.consolidado = ComandoCheck(u"PEGA_CHECK"_s, Tela.chconsolidado).toBool();
     Valores.somenteValidos = ComandoCheck(u"PEGA_CHECK"_s, Tela.chvalidar).toBool();
     Valores.pastaSaida = ComandoEdit(u"PEGAR_TEXTO"_s, Tela.edcaminho).toString();
-    // The period the screen shows now: the day of the daily mode, or the
-    // month chosen (none chosen: the run is refused before it needs one).
-    std::optional<Periodo> periodo;
-    if (Valores.diario)
-        periodo = periodoDoDia(Tela.data->texto());
-    else if (ComandoCombo(u"PEGA_INDEX"_s, Tela.cboMesSAGRES).toInt() >= 0)
-        periodo = periodoDoMes(Apara(ComandoCombo(u"PEGA_TEXTO"_s, Tela.cboMesSAGRES).toString()));
-    if (periodo) {
-        Valores.periodoInicial = periodo->inicio;
-        Valores.periodoFinal = periodo->fim;
-    }
     for (int k = 0; k < TTela::quantidadeArquivos; ++k)
         Valores.caixas[std::size_t(k)] = ComandoCheck(u"PEGA_CHECK"_s, Tela.ch[k]).toBool();
 }

@@ -103,7 +103,8 @@ public:
     /// A double click on the status list: opens the selected file in the editor.
     void _AbrirArquivo();
     /// Takes what the screen shows into the run values, once, when a run
-    /// starts: the codes, the folder, the mode, the period and the boxes.
+    /// starts: the codes, the folder, the mode and the boxes (the period was
+    /// taken as it was chosen, and is kept while the run lasts).
     void LerParametrosTela();
     static int UltimoDiaDoMes(int mes, int ano);
 
@@ -196,17 +197,8 @@ public:
     } Verifica;
 
 private:
-    /// A period as the run values keep it: Firebird date texts in quotes.
-    struct Periodo {
-        QString inicio;
-        QString fim;
-    };
-    /// The period of a month of the month list ("03 - Março").
-    Periodo periodoDoMes(const QString &MesCompleto) const;
-    /// The period of the daily mode's day ("15/03/2019").
-    static Periodo periodoDoDia(const QString &DataCompleta);
     /// The screen chose a period: the run values take it unless a run is under way.
-    void escolhePeriodo(const Periodo &periodo);
+    void escolhePeriodo(const QString &inicio, const QString &fim);
 
     void DataModuleCreate();
     void montaErros();

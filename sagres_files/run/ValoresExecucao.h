@@ -10,8 +10,8 @@
 /// The values of one generation run, filled by the screen operations and the
 /// driver before the first writer starts and read by every writer. What the
 /// screen sets (the period, the mode, the codes, the folder, the boxes) is
-/// read once, when the run starts: nothing done on the screen meanwhile
-/// changes the run. The period is kept as the product keeps it, Firebird
+/// fixed when the run starts: nothing done on the screen meanwhile changes
+/// the run. The period is kept as the product keeps it, Firebird
 /// date texts in single quotes ("'01.03.2019'"); writers bind the dates they
 /// read from it.
 struct ValoresExecucao {

@@ -179,7 +179,7 @@ TEST_F(ArquivoRejeitado, isListedWithItsCountsAndThenDeleted)
     EXPECT_EQ(lista.textoLinha(0, ListaTela::Linhas), u"2"_s);
     EXPECT_EQ(lista.textoLinha(0, ListaTela::Data), QDate::currentDate().toString(u"dd/MM/yyyy"_s));
     EXPECT_EQ(lista.textoLinha(0, ListaTela::Tamanho), u"0,17 Kb"_s);
-    EXPECT_EQ(lista.textoLinha(0, ListaTela::Caminho), inst.saida() + u"201045032019Acao.txt"_s);
+    EXPECT_EQ(lista.textoLinha(0, ListaTela::Caminho), u"sem arquivo"_s) << "no path: the file is not there";
     EXPECT_FALSE(QFileInfo::exists(inst.saida() + u"201045032019Acao.txt"_s));
     EXPECT_EQ(inst.interacao.lastText(), u"Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"_s);
 }
@@ -284,12 +284,16 @@ TEST(RegistrarErro, theGridShowsTheFirst250CharactersOfTheSolution)
     EXPECT_EQ(inst.modulo->cdsXML_Erros.fieldByName(u"SOLUCAO"_s).asString(), solucao);
 }
 
+// An entity without a code of its own takes the managing unit the screen
+// showed when the run started, not what it shows later.
 TEST(CodigoUnidadeGestora, comesFromTheEntityOrElseFromTheScreen)
 {
     InstalacaoGeracao inst;
     inst.executa(u"UPDATE TABEMPRESA SET CODAUDESP = NULL WHERE EMPRESA = 2"_s);
     inst.tela->edunidade.defineTexto(u" 123 "_s);
     TDM_GeraArquivoTXT &m = *inst.modulo;
+    m.LerParametrosTela();
+    inst.tela->edunidade.defineTexto(u"456"_s);
     EXPECT_EQ(m.CodigoUnidadeGestora(1), u"201045"_s);
     EXPECT_EQ(m.CodigoUnidadeGestora(2), u"000000"_s);
     EXPECT_EQ(m.CodigoUnidadeGestora(0), u"000123"_s);

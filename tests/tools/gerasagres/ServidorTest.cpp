@@ -615,15 +615,18 @@ TEST_F(Servidor, aSignalDuringTheMarksCommitSaysThePeriodMayHaveBeenMarked)
 {
     criaFuncaoLenta();
     {
-        // The commit of a transaction that wrote an entity's lock date is slow.
+        // The commit of a transaction that wrote an entity's lock date is slow:
+        // long enough that the server is stopped before it ends, however
+        // loaded the machine that sees it begin.
         fb::Connection conexao = conecta();
         fb::Statement::executeOnce(conexao, nullptr,
                                    u"CREATE TRIGGER TRAVA_ESCRITA FOR TABEMPRESA AFTER UPDATE AS DECLARE N INTEGER; "
                                    u"BEGIN N = RDB$SET_CONTEXT('USER_TRANSACTION', 'TRAVA', '1'); END"_s);
         fb::Statement::executeOnce(conexao, nullptr,
                                    u"CREATE TRIGGER COMMIT_LENTO ON TRANSACTION COMMIT AS DECLARE T VARCHAR(1); "
+                                   u"DECLARE I INTEGER = 0; "
                                    u"BEGIN IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TRAVA') = '1') THEN "
-                                   u"T = DEVAGAR('x'); END"_s);
+                                   u"WHILE (I < 50) DO BEGIN T = DEVAGAR('x'); I = I + 1; END END"_s);
     }
     QProcess processo;
     iniciaMarcoAteFuncaoLenta(processo, u"12"_s);

@@ -474,6 +474,13 @@ TEST_F(JanelaComGeracao, opensNoOtherScreenWhileARunIsUnderWay)
     EXPECT_FALSE(inst.interacao.dialogsShown.empty()) << "the commands work again once the run has ended";
 }
 
+/// Lays out again what a button shown or hidden asked for, as the event
+/// loop would before the next paint.
+void dispoeBotoes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // At the accountants' screen size each button of the generation screen's row
 // keeps its place whether its neighbours show or not: a second click on
 // "Gerar Arquivos" (a double click) lands on the empty place the hidden
@@ -486,7 +493,7 @@ TEST_F(JanelaComGeracao, theButtonsKeepTheirPlacesWhileTheirNeighboursHideAndSho
     janela.setWindowState(Qt::WindowNoState);
     janela.setFixedSize(QSize(1280, 720 - molduraGerenciador));
     ASSERT_TRUE(abreTela());
-    QTest::qWait(50);
+    dispoeBotoes();
     const auto onde = [&janela](QWidget *botao) { return QRect(botao->mapTo(&janela, QPoint(0, 0)), botao->size()); };
     const std::vector<QPushButton *> botoes = {tela->BitParar, tela->btnGeraArq, tela->btnVisualizar, tela->BtnSair};
     std::map<QPushButton *, QRect> antes;
@@ -495,7 +502,7 @@ TEST_F(JanelaComGeracao, theButtonsKeepTheirPlacesWhileTheirNeighboursHideAndSho
 
     std::map<QPushButton *, QRect> durante;
     tela->modulo().Escritores[1] = [&](TDM_GeraArquivoTXT &m) {
-        QTest::qWait(10); // the hidden button's row laid out again
+        dispoeBotoes();
         for (QPushButton *b : botoes)
             durante[b] = onde(b);
         // The double click's second click, where "Gerar Arquivos" was.
@@ -509,7 +516,7 @@ TEST_F(JanelaComGeracao, theButtonsKeepTheirPlacesWhileTheirNeighboursHideAndSho
     for (QPushButton *b : {tela->BitParar, tela->BtnSair})
         EXPECT_EQ(durante[b], antes[b]) << b->text().toStdString() << " during the run";
     ASSERT_FALSE(tela->btnVisualizar->isHidden()) << "the run's errors";
-    QTest::qWait(10);
+    dispoeBotoes();
     for (QPushButton *b : botoes)
         EXPECT_EQ(onde(b), antes[b]) << b->text().toStdString() << " after the run";
 }

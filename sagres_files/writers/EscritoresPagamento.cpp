@@ -215,7 +215,11 @@ const QString semOrdem = u"SEM_ORDEM"_s;
 /// The splits of the carried-over payments: positive splits of the period
 /// paying a carried-over commitment (allocation extra-budget, account
 /// "3211...") of the run's entities, with their commitment and unit, joined
-/// with their account by `contas` and filtered by `filtro`.
+/// with their account by `contas` and filtered by `filtro`. The splits are
+/// reached through their commitments' index, from the carried-over
+/// allocations: the period is tested on "DTLAN + 0", which no index serves,
+/// so that every split of the month is not read and joined to find the few
+/// carried-over ones.
 ConsultaSQL rateiosRestos(Modulo m, const QString &colunas, const QString &contas, const QString &filtro)
 {
     ConsultaSQL c(u"(SELECT A.ID AS RATEIO_ID, A.ORDPG, A.ORDPGSEQ, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CONTAD, A.CHEQN, A.VALOR,"
@@ -228,7 +232,7 @@ ConsultaSQL rateiosRestos(Modulo m, const QString &colunas, const QString &conta
                   + u" LEFT JOIN VINCODIGO V ON V.VINGRUPO = W.VINGRUPO AND V.VINCODIGO = W.VINCODIGO"
                     u" LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT"
                     u" WHERE (C.EXTRA = 'S') "_s);
-    c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
+    c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN + 0"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
     return c.texto(u" AND (C.BALCO LIKE '3211%') AND (A.VALOR > 0)"_s + filtro + u") X"_s);
 }
 
@@ -299,6 +303,8 @@ ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
 /// detail is missing from DESCON_DETALHE: one record each, rejected naming
 /// the split (REJEICAO, RATEIO, CONTA_RATEIO, CONTAD). A missing account is
 /// filed with the bank accounts; a missing detail with its account's kind.
+/// The detail is tested on the split itself, before its other joins: the
+/// rows that have one, nearly all, go no further.
 ConsultaSQL rateiosSemCadastro(Modulo m)
 {
     return ConsultaSQL(u" SELECT "_s
@@ -310,7 +316,8 @@ ConsultaSQL rateiosSemCadastro(Modulo m)
         .junta(rateiosRestos(m, QString(),
                              u" LEFT JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD"
                              u" LEFT JOIN DESCON D ON D.CONTA = A.CONTA"_s,
-                             u" AND (W.CONTA IS NULL) AND (D.BALCO IS NULL OR NOT D.BALCO LIKE '3111%' OR COALESCE(A.CHEQN, '') <> 'DESCONTO')"_s));
+                             u" AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE E WHERE E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD)"
+                             u" AND (D.BALCO IS NULL OR NOT D.BALCO LIKE '3111%' OR COALESCE(A.CHEQN, '') <> 'DESCONTO')"_s));
 }
 
 /// The ID of a carried-over split rejected for a missing register: its

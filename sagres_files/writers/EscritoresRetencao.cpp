@@ -182,9 +182,13 @@ QString etapaPareamento(int k, const EtapaPareamento &e, const QString &anterior
 /// nature is a left join and the type reads the allocation's own code.
 ConsultaSQL consultaRetencaoRestos(Modulo m)
 {
-    ConsultaSQL c(u" WITH RETENCOES AS (SELECT A.FICHA, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, B.NEMPG, A.PKEMP, A.NUMSUB, B.DATAE, A.NLANC, A.DTLAN, A.VAREC AS VAREC, E.NOMRE, "_s
-                  + tipoRetencao(true)
-                  + u"  FROM RECEIT A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT  LEFT JOIN RECTAB E ON E.CODRE = D.CODRE "_s);
+    // A retention's record: its columns, read from its entry A and the joins.
+    const QString registro =
+        u"A.FICHA, C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, B.NEMPG, A.PKEMP, B.DATAE, A.NLANC, A.VAREC AS VAREC, E.NOMRE, "_s
+        + tipoRetencao(true);
+    const QString juncoes =
+        u"  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT  LEFT JOIN RECTAB E ON E.CODRE = D.CODRE "_s;
+    ConsultaSQL c(u" WITH RETENCOES AS (SELECT "_s + registro + u", A.NUMSUB, A.DTLAN FROM RECEIT A"_s + juncoes);
     c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
     c.texto(u"   AND (C.BALCO LIKE  '3211%') AND A.VAREC > 0), "_s
             u" LADOS AS (SELECT 0 AS LADO, PKEMP, NUMSUB, VAREC AS VALOR, DTLAN, NLANC AS ORDEM, NLANC AS ID, CAST(NULL AS INTEGER) AS ORDPGSEQ, CAST(NULL AS INTEGER) AS ETAPA, CAST(NULL AS BIGINT) AS PAR FROM RETENCOES "_s
@@ -206,12 +210,13 @@ ConsultaSQL consultaRetencaoRestos(Modulo m)
         anterior = u"E"_s + QString::number(k);
     }
     // A retention no step paired finds no share in its (ETAPA NULL) group:
-    // the last step leaves none of its commitment and amount unpaired.
+    // the last step leaves none of its commitment and amount unpaired. Each
+    // retention's record is read again by its entry's key, in the pairs'
+    // order: the month's entries are not read a third time.
     return c.texto(u" CASADOS AS (SELECT ID, LADO, MAX(ORDPGSEQ) OVER (PARTITION BY ETAPA, PKEMP, VALOR, CASE WHEN ETAPA <= 2 THEN NUMSUB END, CASE WHEN ETAPA IN (1, 3) THEN DTLAN END, PAR) AS ORDPGSEQ FROM "_s
-                   + anterior
-                   + u") "_s
-                     u" SELECT A.FICHA, A.EMPRESA, A.UNIDADE, A.CODLO, A.NEMPG, A.PKEMP, A.DATAE, A.NLANC, A.VAREC, A.NOMRE, A.TIPO_RET, P.ORDPGSEQ AS ID "_s
-                     u" FROM RETENCOES A  INNER JOIN CASADOS P ON P.LADO = 0 AND P.ID = A.NLANC"_s);
+                   + anterior + u") SELECT "_s + registro
+                   + u", P.ORDPGSEQ AS ID FROM CASADOS P INNER JOIN RECEIT A ON A.NLANC = P.ID"_s + juncoes
+                   + u" WHERE P.LADO = 0"_s);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/fb/Client.h"
 #include "platform/fb/Exception.h"
 #include "platform/fb/Status.h"
+#include "platform/fb/ThreadsLeft.h"
 
 #include <QFile>
 
@@ -243,9 +244,14 @@ void Connection::detachKnown(Status &status) noexcept
     // A read given up on a server that goes on answering (see ReadAhead) may
     // still wait on this connection for the server's next row, and the
     // detach would wait behind it: the connection is dropped instead, and
-    // the server rolls back what it had open when it sees it gone.
+    // the server rolls back what it had open when it sees it gone. Its
+    // thread, whose calls then fail at once, is waited for: one still
+    // letting its statement go as the detach tears the connection down
+    // would call into what the detach has freed.
+    const auto drop = [attachment] { cancellation::abandonConnection(attachment); };
     if (cancellation::operationUnderWayOn(attachment))
-        cancellation::abandonConnection(attachment);
+        drop();
+    threadsleft::endOn(attachment, drop);
     detach(m_attachment, status);
     m_server.reset();
     attachment->release();

@@ -136,7 +136,9 @@ void ReadAhead::stopReader()
 
 void ReadAhead::leaveReader()
 {
-    // Told to hurry as the program ends: its connection goes with it.
+    // Told to hurry as the program ends: its connection goes with it. Until
+    // it has let its statement go it calls on the statement's connection,
+    // which waits for it before closing (see Connection).
     threadsleft::keep(
         std::move(m_reader),
         [shared = m_shared] {
@@ -147,7 +149,8 @@ void ReadAhead::leaveReader()
             const std::lock_guard guard(shared->lock);
             if (!shared->readerGone)
                 shared->statement->abandonServer();
-        });
+        },
+        m_statement.connection());
 }
 
 std::thread ReadAhead::startThread(std::function<void()> run)

@@ -308,6 +308,11 @@ Statement Statement::sharedHandle() const
     return Statement(d);
 }
 
+const void *Statement::connection() const noexcept
+{
+    return d->attachment;
+}
+
 Statement::Statement(Statement &&other) noexcept = default;
 Statement &Statement::operator=(Statement &&other) noexcept = default;
 Statement::~Statement() = default;

@@ -95,6 +95,8 @@ private:
     /// left to end on its own (see ReadAhead): the statement is let go with
     /// the last handle, on that handle's thread.
     Statement sharedHandle() const;
+    /// The connection the statement calls on, as Connection::attachment().
+    const void *connection() const noexcept;
 
     std::shared_ptr<Impl> d;
 };

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -113,15 +114,29 @@ TEST_F(ServidorOcupado, aReaderLeftDuringALongSortIsLeftToTheServerThatAnswers)
 // The program closes a connection its left reader still waits on (it ends,
 // or opens the installation again): the connection is dropped at once
 // instead of waiting for the sort, and the server's other connections stay.
+// The reader has done with the connection by the time the close returns: a
+// reader still letting its statement go as the connection was torn down
+// called into what the detach had freed, and crashed the program. Here the
+// reading thread lingers after its last call, so that only a close that
+// waits for it sees it done.
 TEST_F(ServidorOcupado, closingAConnectionALeftReaderWaitsOnDropsItAtOnce)
 {
     fb::Connection conexao = conecta();
     fb::Connection segunda = conecta();
+    auto leitorAcabou = std::make_shared<std::atomic<bool>>(false);
+    const fb::ReadAhead::ThreadStart leitorDemorado = [leitorAcabou](std::function<void()> ler) {
+        return std::thread([ler = std::move(ler), leitorAcabou] {
+            ler();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            *leitorAcabou = true;
+        });
+    };
     {
         const fb::cancellation::Cancellable cancelavel;
         fb::Statement consulta(conexao, nullptr, ordenacaoLonga);
         try {
-            fb::ReadAhead leitura(consulta, {.execute = true, .whileWaiting = [] { throw Desistencia(); }});
+            fb::ReadAhead leitura(consulta, {.execute = true, .whileWaiting = [] { throw Desistencia(); }},
+                                  leitorDemorado);
             leitura.fetch();
         } catch (const Desistencia &) {
         }
@@ -131,6 +146,7 @@ TEST_F(ServidorOcupado, closingAConnectionALeftReaderWaitsOnDropsItAtOnce)
     relogio.start();
     conexao.close();
     EXPECT_LT(relogio.elapsed(), limite);
+    EXPECT_TRUE(*leitorAcabou) << "the connection closed while its left reader still ran";
     EXPECT_TRUE(responde(segunda));
 }
 

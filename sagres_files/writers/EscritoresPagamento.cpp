@@ -304,7 +304,9 @@ ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
 /// the split (REJEICAO, RATEIO, CONTA_RATEIO, CONTAD). A missing account is
 /// filed with the bank accounts; a missing detail with its account's kind.
 /// The detail is tested on the split itself, before its other joins: the
-/// rows that have one, nearly all, go no further.
+/// rows that have one, nearly all, go no further. The left join on the
+/// detail then finds none; it stays only for the columns the splits' shared
+/// select reads from it, NULL here.
 ConsultaSQL rateiosSemCadastro(Modulo m)
 {
     return ConsultaSQL(u" SELECT "_s

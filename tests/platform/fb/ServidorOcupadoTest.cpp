@@ -173,14 +173,10 @@ struct Desistencia : std::runtime_error {
     Desistencia() : std::runtime_error("the caller leaves") {}
 };
 
-// The caller leaves while its rows wait on the sort (as "Cancelar" or a
-// writer's full disk leaves): it goes on within the bound, the server keeps
-// every connection, a second connection answers at once, and the reader's
-// own connection answers again once the server is done with the sort.
-TEST_F(ServidorOcupado, aReaderLeftDuringALongSortIsLeftToTheServerThatAnswers)
+/// Reads the long sort on `conexao` and leaves while the rows wait on it; the
+/// milliseconds from the leaving to the caller going on.
+qint64 deixaALeitura(fb::Connection &conexao)
 {
-    fb::Connection conexao = conecta();
-    fb::Connection segunda = conecta();
     QElapsedTimer relogio;
     {
         const fb::cancellation::Cancellable cancelavel;
@@ -196,7 +192,18 @@ TEST_F(ServidorOcupado, aReaderLeftDuringALongSortIsLeftToTheServerThatAnswers)
         } catch (const Desistencia &) {
         }
     }
-    const qint64 decorrido = relogio.elapsed();
+    return relogio.elapsed();
+}
+
+// The caller leaves while its rows wait on the sort (as "Cancelar" or a
+// writer's full disk leaves): it goes on within the bound, the server keeps
+// every connection, a second connection answers at once, and the reader's
+// own connection answers again once the server is done with the sort.
+TEST_F(ServidorOcupado, aReaderLeftDuringALongSortIsLeftToTheServerThatAnswers)
+{
+    fb::Connection conexao = conecta();
+    fb::Connection segunda = conecta();
+    const qint64 decorrido = deixaALeitura(conexao);
     RecordProperty("ms_ate_seguir", int(decorrido));
     EXPECT_LT(decorrido, limite);
 
@@ -262,22 +269,7 @@ TEST_F(ServidorOcupado, theServerIsAskedAndGivenItsWholeSecondBeforeItIsGivenUp)
                                .setUser(servidor->user())
                                .setPassword(servidor->password()));
     rele.retemNovas();
-    QElapsedTimer relogio;
-    {
-        const fb::cancellation::Cancellable cancelavel;
-        fb::Statement consulta(conexao, nullptr, ordenacaoLonga);
-        const auto desiste = [&relogio] {
-            relogio.start();
-            throw Desistencia();
-        };
-        try {
-            fb::ReadAhead leitura(consulta, {.execute = true, .whileWaiting = desiste});
-            leitura.fetch();
-            ADD_FAILURE() << "the rows came before the caller left";
-        } catch (const Desistencia &) {
-        }
-    }
-    const qint64 decorrido = relogio.elapsed();
+    const qint64 decorrido = deixaALeitura(conexao);
     RecordProperty("ms_ate_seguir", int(decorrido));
 
     EXPECT_NE(fb::cancellation::abandonedServer(conexao.attachment()), std::string()) << "the relay answered";

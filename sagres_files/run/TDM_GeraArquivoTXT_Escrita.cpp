@@ -31,8 +31,9 @@ constexpr int larguraChaveErro = 60;
 constexpr int passoBarra = 512;
 /// How long the file in progress may go on after "Cancelar" before it is
 /// dropped: a short file still ends whole, and a long one (or rows that do
-/// not come) leaves room for the run to end within two seconds of the click.
-constexpr std::chrono::milliseconds paciencia{500};
+/// not come) leaves room for the run to end within two seconds of the click,
+/// a server that stops answering having its 1.2 s to be found so.
+constexpr std::chrono::milliseconds paciencia{300};
 /// How often the steps of a long file let the screen handle its events.
 constexpr std::chrono::milliseconds passoMensagens{50};
 

@@ -27,6 +27,8 @@ int canal[2] = {-1, -1}; ///< wakes the event loop
 int aviso[2] = {-1, -1}; ///< wakes the watcher thread
 int fimVigia[2] = {-1, -1}; ///< readable once the watcher must end
 std::function<void()> acaoTermino;
+/// What the process says as it ends at once (RetemSinaisTermino); may be null.
+std::atomic<const char *> avisoTerminoJa{nullptr};
 
 sigset_t sinaisTermino();
 
@@ -67,6 +69,8 @@ void abreCanal()
 /// does not return), when nothing of its work is half done.
 [[noreturn]] void terminaJa()
 {
+    if (const char *aviso = avisoTerminoJa.load())
+        std::fputs(aviso, stdout);
     std::fflush(stdout);
     std::fflush(stderr);
     ::_exit(CodigoSaida::Interrompida);
@@ -219,8 +223,9 @@ sigset_t sinaisTermino()
 
 } // namespace
 
-void RetemSinaisTermino()
+void RetemSinaisTermino(const char *avisoTermino)
 {
+    avisoTerminoJa.store(avisoTermino);
     const sigset_t sinais = sinaisTermino();
     ::pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
     oVigia().inicia();

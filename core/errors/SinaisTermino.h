@@ -11,7 +11,10 @@
 /// and ends the process at once with CodigoSaida::Interrompida: nothing is
 /// written before the handler is installed, and a server that never answers
 /// or a start-up message nobody reads would otherwise keep the program.
-void RetemSinaisTermino();
+/// `avisoTermino`, when given, is written on the standard output as the
+/// process ends so (a text that lives as long as the program): a program
+/// without a screen says why it stopped.
+void RetemSinaisTermino(const char *avisoTermino = nullptr);
 
 /// SIGTERM and SIGINT as a normal close, taken back from the embedded engine
 /// once it is loaded (see RetemSinaisTermino): the signal sets a flag the

@@ -26,8 +26,9 @@ constexpr std::size_t rowsPerBlock = 256;
 // How often a caller that has gone cancels the fetch its reader waits in.
 constexpr std::chrono::milliseconds cancelStep{20};
 // How long a server may take to act on that cancel before it is asked
-// whether it still answers, and how long it has to answer before it is taken
-// as one that has stopped, and abandoned.
+// whether it still answers, and how long it has to answer, from the moment it
+// is asked (a loaded server's attach takes a while), before it is taken as
+// one that has stopped, and abandoned.
 constexpr std::chrono::milliseconds askAfter{200};
 constexpr std::chrono::milliseconds cancelGrace{1000};
 // When a waiting caller is first told, and then how often: a fetch that takes
@@ -110,12 +111,15 @@ void ReadAhead::stopReader()
     const bool onServer = m_statement.connectionOptions().isRemote();
     const auto start = std::chrono::steady_clock::now();
     std::optional<ServerProbe> probe;
+    std::chrono::steady_clock::time_point asked;
     while (!s.changed.wait_for(guard, cancelStep, [&s] { return s.readerGone; })) {
         guard.unlock();
         m_statement.cancel();
-        const auto waited = std::chrono::steady_clock::now() - start;
-        if (onServer && !probe && waited >= askAfter)
+        const auto now = std::chrono::steady_clock::now();
+        if (onServer && !probe && now - start >= askAfter) {
             probe.emplace(m_statement.connectionOptions());
+            asked = now;
+        }
         const auto answer = probe ? probe->answer() : ServerProbe::Answer::Pending;
         if (answer == ServerProbe::Answer::Answers) {
             guard.lock();
@@ -126,7 +130,7 @@ void ReadAhead::stopReader()
             }
             break;
         }
-        if (onServer && (answer == ServerProbe::Answer::Silent || waited >= cancelGrace))
+        if (probe && (answer == ServerProbe::Answer::Silent || now - asked >= cancelGrace))
             m_statement.abandonServer();
         guard.lock();
     }

@@ -36,8 +36,8 @@ class Statement;
 ///   with it, is let go then, its own transaction rolled back. Meanwhile
 ///   other calls on that connection wait for it, and closing the connection
 ///   drops it (see Connection::close);
-/// - one that does not answer within a second has stopped: its connections
-///   are abandoned (see cancellation::abandonServerOf).
+/// - one that does not answer within a second of the asking has stopped:
+///   its connections are abandoned (see cancellation::abandonServerOf).
 /// The statement's cursor stays for its owner to close.
 class ReadAhead {
 public:

@@ -56,8 +56,11 @@ std::vector<int> caixasMensais(bool janeiro, bool comReceitaPrevista)
 
 TDM_GeraArquivoTXT::TDM_GeraArquivoTXT(const TTela &tela, TabelaEscritores escritores)
     : Tela(tela), cdsXML_Erros(u"cdsXML_Erros"_s), Escritores(std::move(escritores)), Executa(&ExecutaComando),
-      Qr(dm->Conexao)
+      m_conexaoExecucao(u"ConexaoExecucao"_s, u"NONE"_s), m_transacaoExecucao(m_conexaoExecucao),
+      Qr(m_conexaoExecucao)
 {
+    // The same database, user, character set and time-out as the program's.
+    m_conexaoExecucao.BeforeConnect = [](TConexao &conexao) { conexao.Params = dm->Conexao.Conexao().options(); };
     montaErros();
     DataModuleCreate();
 }
@@ -83,17 +86,25 @@ void TDM_GeraArquivoTXT::DataModuleCreate()
 
 fb::Connection &TDM_GeraArquivoTXT::Conexao()
 {
-    return dm->Conexao.Conexao();
+    return m_executando ? m_conexaoExecucao.Conexao() : dm->Conexao.Conexao();
 }
 
 fb::Transaction *TDM_GeraArquivoTXT::TransacaoAtiva()
 {
-    return dm->Conexao.TransacaoAtiva();
+    return m_executando ? m_conexaoExecucao.TransacaoAtiva() : dm->Conexao.TransacaoAtiva();
+}
+
+fb::Connection &TDM_GeraArquivoTXT::ConexaoPrograma()
+{
+    return dm->Conexao.Conexao();
 }
 
 void TDM_GeraArquivoTXT::Transacao(const QString &palavra)
 {
-    dm->Transacao(palavra);
+    if (m_executando)
+        m_transacaoExecucao.Transacao(palavra);
+    else
+        dm->Transacao(palavra);
 }
 
 std::optional<fb::Value> TDM_GeraArquivoTXT::consultaValor(const ConsultaSQL &consulta)
@@ -291,6 +302,8 @@ void TDM_GeraArquivoTXT::_SalvarParametros()
 void TDM_GeraArquivoTXT::_Cancelar()
 {
     Valores.cancelado = true;
+    if (!m_canceladoEm)
+        m_canceladoEm = std::chrono::steady_clock::now();
     Tela.janela->processaMensagens();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/db/ComandoSQL.h"
+#include "core/db/ControleTransacao.h"
+#include "core/db/TConexao.h"
 #include "pcasp/IPCASP.h"
 #include "platform/data/DataSet.h"
 #include "core/db/ConsultaSQL.h"
@@ -31,8 +33,11 @@ static_assert(std::tuple_size_v<decltype(ValoresExecucao::caixas)> == TTela::qua
 /// status list, the error log, the progress bars and the cancel test). It
 /// reads and drives its screen only through `Tela` and the command words, so
 /// the same run works under the form, under the headless runner and in
-/// tests. It uses the database module `dm`, which must outlive it; its
-/// queries run on the shared connection.
+/// tests. It uses the database module `dm`, which must outlive it. A run
+/// reads and writes on a connection of its own, opened as `dm->Conexao` is
+/// and closed when the run ends: a read it leaves to a busy server never
+/// holds the screen, the next run or the numbering lock, which the run keeps
+/// on the database module's connection.
 class TDM_GeraArquivoTXT {
 public:
     /// A file's lines and bytes as its writer counted them.
@@ -92,7 +97,9 @@ public:
     void _Marcar_todos();
     void _Imprimir();
     void _SalvarParametros();
-    /// The "Cancelar" button: the run stops after the file in progress.
+    /// The "Cancelar" button: the run stops after the file in progress, or
+    /// drops that file when it has not ended a moment after the click, so
+    /// that the run ends within two seconds of it.
     void _Cancelar();
     /// The program is asked to end (a termination signal): the run stops as
     /// by "Cancelar", but at once, dropping the file in progress, and the
@@ -144,18 +151,17 @@ public:
     /// Throws the silent abort when the user asked to cancel.
     void VerificarCancelamento();
     /// What the run does while it waits for the database's rows (handed to
-    /// fb::ReadAhead): the screen is repainted and its buttons are heard. A
-    /// termination signal stops the wait at once (the signal's watcher
-    /// cancels the query meanwhile), "Cancelar" once the rows have kept it
-    /// waiting a moment more: a server that answers finishes the file in
-    /// progress, as the cancel asks, while one busy with a long sort is left
-    /// to finish it on its own and one that has stopped answering is given
-    /// up: neither holds the run. It stops the wait by throwing the silent
-    /// abort.
+    /// fb::ReadAhead): the screen is repainted and its buttons are heard; the
+    /// wait stops as VerificarInterrupcao says. A server busy with a long
+    /// sort is then left to finish it on its own and one that has stopped
+    /// answering is given up: neither holds the run.
     std::function<void()> EsperaBanco();
-    /// Throws the silent abort at once when the program is asked to end (a
-    /// termination signal): for steps that must not wait for a file's end,
-    /// such as the numbering between its batches.
+    /// Throws the silent abort when the run must stop before the file in
+    /// progress ends: at once when the program is asked to end (a
+    /// termination signal), and when "Cancelar" was pressed a moment ago and
+    /// the file has not ended since. Called between the steps of a long file
+    /// (rows, the numbering's batches), it lets the screen handle its events
+    /// now and then, so that the click is heard there.
     void VerificarInterrupcao();
     /// "INICIAL", "INCREMENTA" or "FINAL" (every row is in) on the per-file bar.
     void ProgressoArquivo(const QString &OP);
@@ -168,9 +174,15 @@ public:
     /// The module's copy of the shared-transaction routine: "BEGIN", "COMMIT", "ROLLBACK".
     void Transacao(const QString &palavra);
 
-    /// The shared connection and its open transaction (null when none).
+    /// The connection the module reads on, and its open transaction (null
+    /// when none): during a run the run's own, otherwise the database
+    /// module's.
     fb::Connection &Conexao();
     fb::Transaction *TransacaoAtiva();
+    /// The database module's connection, for what a run keeps until its end
+    /// (the numbering lock): released at once whatever the run's own
+    /// connection still waits for.
+    fb::Connection &ConexaoPrograma();
 
     // --- command words ---------------------------------------------------------
     QVariant ComandoControle(const QString &Comando, ControleTela *controle, const QVariant &valor = {});
@@ -227,13 +239,24 @@ private:
     /// Whether the run must stop at once: Interrompe() was called or a
     /// termination signal arrived during the run.
     bool interrupcaoPedida();
+    /// Whether "Cancelar" was pressed long enough ago that the file in
+    /// progress is not waited for any more.
+    bool cancelamentoVencido();
     /// What the status row of a file left without one says ("4" to "6").
     QString motivoSemArquivo(const QString &status);
+    /// Lets go what the run holds in the database as soon as its writing
+    /// ends, before any box waits for a click: the numbering lock and the
+    /// run's own connection.
+    void liberaExecucao();
     void passosFinais();
     bool recusa(const QString &mensagem, ControleTela *foco = nullptr);
 
     std::optional<fb::Value> consultaValor(const ConsultaSQL &consulta);
 
+    /// The run's own connection, opened by its first statement and closed
+    /// as the run ends; its transaction handle.
+    TConexao m_conexaoExecucao;
+    ControleTransacao m_transacaoExecucao;
     ComandoSQL Qr;
     /// The input a refused run gives the focus to, once the screen's inputs are free again.
     ControleTela *m_focoRecusa = nullptr;
@@ -247,6 +270,10 @@ private:
     int m_linhaStatus = -1;
     bool m_executando = false;
     bool m_interrompida = false;
+    /// When "Cancelar" was first heard in the current run.
+    std::optional<std::chrono::steady_clock::time_point> m_canceladoEm;
+    /// When the screen last handled its events during the run.
+    std::chrono::steady_clock::time_point m_ultimasMensagens;
     ResultadoExecucao m_resultado = ResultadoExecucao::NaoExecutada;
     MarcasEnvio m_marcas = MarcasEnvio::Nenhuma;
     /// The per-file bar's count, shown in steps so that a long file does not

@@ -29,8 +29,13 @@ const QString semArquivoGravado = u"sem arquivo"_s;
 constexpr int larguraChaveErro = 60;
 /// Rows between two repaints of the per-file bar.
 constexpr int passoBarra = 512;
-/// How long rows that still do not come may keep "Cancelar" waiting.
-constexpr std::chrono::milliseconds paciencia{500};
+/// How long the file in progress may go on after "Cancelar" before it is
+/// dropped: a short file still ends whole, and a long one (or rows that do
+/// not come) leaves room for the run to end within two seconds of the click,
+/// a server that stops answering having its 1.2 s to be found so.
+constexpr std::chrono::milliseconds paciencia{300};
+/// How often the steps of a long file let the screen handle its events.
+constexpr std::chrono::milliseconds passoMensagens{50};
 
 QString chaveErro(const QString &tipo, const QString &id)
 {
@@ -263,23 +268,32 @@ void TDM_GeraArquivoTXT::VerificarCancelamento()
 
 std::function<void()> TDM_GeraArquivoTXT::EsperaBanco()
 {
-    return [this, canceladoEm = std::optional<std::chrono::steady_clock::time_point>()]() mutable {
+    return [this] {
+        m_ultimasMensagens = std::chrono::steady_clock::now();
         Tela.janela->processaMensagens();
         VerificarInterrupcao();
-        if (!Valores.cancelado)
-            return;
-        const auto agora = std::chrono::steady_clock::now();
-        if (!canceladoEm)
-            canceladoEm = agora;
-        else if (agora - *canceladoEm >= paciencia)
-            throw data::Abort();
     };
 }
 
 void TDM_GeraArquivoTXT::VerificarInterrupcao()
 {
-    if (interrupcaoPedida())
+    const auto agora = std::chrono::steady_clock::now();
+    if (agora - m_ultimasMensagens >= passoMensagens) {
+        m_ultimasMensagens = agora;
+        Tela.janela->processaMensagens();
+    }
+    if (interrupcaoPedida() || cancelamentoVencido())
         throw data::Abort();
+}
+
+bool TDM_GeraArquivoTXT::cancelamentoVencido()
+{
+    if (!Valores.cancelado)
+        return false;
+    const auto agora = std::chrono::steady_clock::now();
+    if (!m_canceladoEm)
+        m_canceladoEm = agora;
+    return agora - *m_canceladoEm >= paciencia;
 }
 
 bool TDM_GeraArquivoTXT::interrupcaoPedida()

@@ -190,6 +190,8 @@ bool TDM_GeraArquivoTXT::iniciaExecucao()
     ComandoControle(u"ATIVAR"_s, Tela.btnvisualizar, true);
     Valores.erro = false;
     Valores.cancelado = false;
+    m_canceladoEm.reset();
+    m_ultimasMensagens = std::chrono::steady_clock::now();
     m_interrompida = false;
     Valores.encontrouLinhas = false;
     Valores.arquivoNaoGerado = false;
@@ -351,6 +353,8 @@ void TDM_GeraArquivoTXT::executaEscritores()
     // before they commit.
     if (!Valores.diario && !Valores.arquivoNaoGerado && !cancelada)
         MarcarEnvio();
+    // Nothing waits on the run's closing box.
+    liberaExecucao();
     if (cancelada) {
         m_resultado = m_interrompida ? ResultadoExecucao::Interrompida : ResultadoExecucao::Cancelada;
         // An interrupted run ends with the program: no box waits for a click.
@@ -448,9 +452,18 @@ void TDM_GeraArquivoTXT::aplicaMarcasEnvio()
     }
 }
 
+void TDM_GeraArquivoTXT::liberaExecucao()
+{
+    // The lock first: it is on the program's connection, which nothing of
+    // the run waits on. The run's own connection is dropped when a read left
+    // to a busy server still waits on it; the server rolls that back.
+    ReservasExecucao.clear();
+    m_conexaoExecucao.Close();
+}
+
 void TDM_GeraArquivoTXT::passosFinais()
 {
-    ReservasExecucao.clear();
+    liberaExecucao();
     AjustarBarra(Tela.gparte, -1, false, -99);
     AjustarBarra(Tela.gtodos, -1, false, -99);
     ComandoRotulo(u"TEXTO"_s, Tela.lblstatus, QString());

@@ -46,10 +46,13 @@ bool tenta(TDM_GeraArquivoTXT &modulo, std::chrono::seconds espera)
 {
     fb::TransactionOptions opcoes;
     opcoes.setWait(espera.count() > 0).setLockTimeout(int(espera.count()));
-    // Rolled back when the run lets it go.
-    auto trava = std::make_shared<fb::Transaction>(modulo.Conexao(), opcoes);
+    // Rolled back when the run lets it go. On the program's connection, not
+    // the run's: a read the run leaves to a busy server never holds the
+    // release, so another workstation's numbering never waits on it.
+    fb::Connection &conexao = modulo.ConexaoPrograma();
+    auto trava = std::make_shared<fb::Transaction>(conexao, opcoes);
     try {
-        fb::Statement::executeOnce(modulo.Conexao(), trava.get(), sqlTrava);
+        fb::Statement::executeOnce(conexao, trava.get(), sqlTrava);
     } catch (const fb::Exception &e) {
         if (esperaEsgotada(e))
             return false;

@@ -15,7 +15,8 @@
 int main(int argc, char *argv[])
 {
     // Before any thread: a signal waits for the run's own handler (exit 7).
-    RetemSinaisTermino();
+    RetemSinaisTermino("interrompido: a geração parou antes de começar, por um sinal de término; nenhum arquivo foi "
+                       "gravado. O período não foi marcado como enviado.\n");
     // Only a picture of the screen needs widgets and a display.
     const bool comTela = std::any_of(argv + 1, argv + argc, [](const char *a) { return !std::strcmp(a, "--captura"); });
     const std::unique_ptr<QCoreApplication> aplicacao =

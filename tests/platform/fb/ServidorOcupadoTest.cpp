@@ -19,8 +19,15 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -70,19 +77,106 @@ protected:
 
 testsupport::FirebirdServer *ServidorOcupado::servidor = nullptr;
 
+/// A relay on a loopback port in front of the server. Connections made
+/// before `retemNovas` pass through both ways; those made after it are held:
+/// taken and never answered, as a server too loaded to attach anyone in time
+/// looks to a new connection.
+class Rele {
+public:
+    explicit Rele(quint16 destino) : m_destino(destino)
+    {
+        m_escuta = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in endereco = enderecoLocal(0);
+        socklen_t tamanho = sizeof endereco;
+        if (m_escuta < 0 || ::bind(m_escuta, reinterpret_cast<sockaddr *>(&endereco), tamanho) != 0
+            || ::listen(m_escuta, 16) != 0
+            || ::getsockname(m_escuta, reinterpret_cast<sockaddr *>(&endereco), &tamanho) != 0)
+            throw std::runtime_error("no relay port");
+        m_porta = ntohs(endereco.sin_port);
+        m_aceita = std::thread([this] { aceita(); });
+    }
+    ~Rele()
+    {
+        ::shutdown(m_escuta, SHUT_RDWR);
+        m_aceita.join();
+        for (int fd : m_abertos)
+            ::shutdown(fd, SHUT_RDWR);
+        for (std::thread &bomba : m_bombas)
+            bomba.join();
+        for (int fd : m_abertos)
+            ::close(fd);
+        ::close(m_escuta);
+    }
+    Rele(const Rele &) = delete;
+    Rele &operator=(const Rele &) = delete;
+
+    quint16 porta() const { return m_porta; }
+    void retemNovas() { m_retem = true; }
+
+private:
+    static sockaddr_in enderecoLocal(quint16 porta)
+    {
+        sockaddr_in endereco{};
+        endereco.sin_family = AF_INET;
+        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        endereco.sin_port = htons(porta);
+        return endereco;
+    }
+    void aceita()
+    {
+        for (;;) {
+            const int cliente = ::accept4(m_escuta, nullptr, nullptr, SOCK_CLOEXEC);
+            if (cliente < 0)
+                return;
+            m_abertos.push_back(cliente);
+            if (m_retem)
+                continue;
+            const int destino = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const sockaddr_in endereco = enderecoLocal(m_destino);
+            m_abertos.push_back(destino);
+            if (::connect(destino, reinterpret_cast<const sockaddr *>(&endereco), sizeof endereco) != 0) {
+                ::shutdown(cliente, SHUT_RDWR);
+                continue;
+            }
+            m_bombas.emplace_back(bombeia, cliente, destino);
+            m_bombas.emplace_back(bombeia, destino, cliente);
+        }
+    }
+    /// Passes what one side sends to the other until either goes.
+    static void bombeia(int de, int para)
+    {
+        char bytes[16384];
+        for (ssize_t lidos; (lidos = ::read(de, bytes, sizeof bytes)) > 0;) {
+            for (ssize_t escritos = 0; escritos < lidos;) {
+                const ssize_t n = ::write(para, bytes + escritos, std::size_t(lidos - escritos));
+                if (n <= 0) {
+                    ::shutdown(de, SHUT_RDWR);
+                    return;
+                }
+                escritos += n;
+            }
+        }
+        ::shutdown(para, SHUT_RDWR);
+    }
+
+    const quint16 m_destino;
+    int m_escuta = -1;
+    quint16 m_porta = 0;
+    std::atomic<bool> m_retem{false};
+    std::vector<int> m_abertos;       ///< only the accepting thread adds, until it is joined
+    std::vector<std::thread> m_bombas; ///< the same
+    std::thread m_aceita;
+};
+
 /// The caller's own reason to leave while it waits for its rows.
 struct Desistencia : std::runtime_error {
     Desistencia() : std::runtime_error("the caller leaves") {}
 };
 
-// The caller leaves while its rows wait on the sort (as "Cancelar" or a
-// writer's full disk leaves): it goes on within the bound, the server keeps
-// every connection, a second connection answers at once, and the reader's
-// own connection answers again once the server is done with the sort.
-TEST_F(ServidorOcupado, aReaderLeftDuringALongSortIsLeftToTheServerThatAnswers)
+/// Reads the long sort on `conexao` and leaves while the rows wait on it; the
+/// milliseconds from the leaving to the caller going on.
+qint64 deixaALeitura(fb::Connection &conexao)
 {
-    fb::Connection conexao = conecta();
-    fb::Connection segunda = conecta();
     QElapsedTimer relogio;
     {
         const fb::cancellation::Cancellable cancelavel;
@@ -98,7 +192,18 @@ TEST_F(ServidorOcupado, aReaderLeftDuringALongSortIsLeftToTheServerThatAnswers)
         } catch (const Desistencia &) {
         }
     }
-    const qint64 decorrido = relogio.elapsed();
+    return relogio.elapsed();
+}
+
+// The caller leaves while its rows wait on the sort (as "Cancelar" or a
+// writer's full disk leaves): it goes on within the bound, the server keeps
+// every connection, a second connection answers at once, and the reader's
+// own connection answers again once the server is done with the sort.
+TEST_F(ServidorOcupado, aReaderLeftDuringALongSortIsLeftToTheServerThatAnswers)
+{
+    fb::Connection conexao = conecta();
+    fb::Connection segunda = conecta();
+    const qint64 decorrido = deixaALeitura(conexao);
     RecordProperty("ms_ate_seguir", int(decorrido));
     EXPECT_LT(decorrido, limite);
 
@@ -148,6 +253,29 @@ TEST_F(ServidorOcupado, closingAConnectionALeftReaderWaitsOnDropsItAtOnce)
     EXPECT_LT(relogio.elapsed(), limite);
     EXPECT_TRUE(*leitorAcabou) << "the connection closed while its left reader still ran";
     EXPECT_TRUE(responde(segunda));
+}
+
+// The server is asked whether it still answers a moment after the cancel,
+// and is given a whole second from the asking: a loaded server's attach may
+// take most of it. Here no new attach is ever answered (a relay holds them):
+// the server is given up only once the asking has waited its second, and the
+// caller still goes on within the bound.
+TEST_F(ServidorOcupado, theServerIsAskedAndGivenItsWholeSecondBeforeItIsGivenUp)
+{
+    const QString endereco = servidor->databaseString(QString());
+    Rele rele(quint16(endereco.section(u'/', 1).section(u':', 0, 0).toUInt()));
+    fb::Connection conexao(fb::ConnectionOptions()
+                               .setDatabase(u"127.0.0.1/%1:%2"_s.arg(rele.porta()).arg(caminho()))
+                               .setUser(servidor->user())
+                               .setPassword(servidor->password()));
+    rele.retemNovas();
+    const qint64 decorrido = deixaALeitura(conexao);
+    RecordProperty("ms_ate_seguir", int(decorrido));
+
+    EXPECT_NE(fb::cancellation::abandonedServer(conexao.attachment()), std::string()) << "the relay answered";
+    // Asked after 200 ms, then a whole second: given up no sooner than 1.2 s.
+    EXPECT_GE(decorrido, 1150) << "the server was given up before the asking had its second";
+    EXPECT_LT(decorrido, limite);
 }
 
 /// A call on an abandoned connection.

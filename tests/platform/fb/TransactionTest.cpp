@@ -125,6 +125,26 @@ bool stillWaiting(std::future<QString> &f)
     return f.wait_for(std::chrono::milliseconds(300)) == std::future_status::timeout;
 }
 
+// Waits until another attachment's statement waits for a record lock, as the
+// monitoring tables count it (a fresh snapshot each time), or its update has
+// ended; false when neither came in a minute. Only such an update conflicts
+// with the holder's commit: one that reached the row after it would find the
+// committed version and go through.
+bool waitsForTheLock(fb::Connection &watcher, std::future<QString> &f)
+{
+    const QString sql = QStringLiteral(
+        "SELECT COALESCE(SUM(R.MON$RECORD_WAITS), 0) FROM MON$ATTACHMENTS A "
+        "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (Statement::queryScalar(watcher, nullptr, sql)->toInt64() > 0)
+            return true;
+        if (f.wait_for(std::chrono::milliseconds(20)) == std::future_status::ready)
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 TEST_F(TransactionTest, waitingUpdateGoesOnWhenTheLockHolderEnds)
@@ -145,7 +165,7 @@ TEST_F(TransactionTest, waitingUpdateConflictsWhenTheLockHolderCommits)
     Transaction holder(first);
     Statement::executeOnce(first, &holder, QStringLiteral("UPDATE T SET V = 'held' WHERE ID = 1"));
     auto waiter = runAside(db, QStringLiteral("UPDATE T SET V = V || '+' WHERE ID = 1"), {});
-    EXPECT_TRUE(stillWaiting(waiter)) << "the update did not wait for the lock";
+    ASSERT_TRUE(waitsForTheLock(second, waiter)) << "the update did not wait for the lock";
     holder.commit();
     try {
         waiter.get();

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 using testsupport::InstalacaoGeracao;
@@ -271,9 +273,9 @@ TEST(Geracao, aCancelAfterTheFirstFileStopsTheRunAndLeavesTheMonthUnmarked)
     inst.preenche({0, 1, 11});
     testsupport::RegistraEscritorTeste(*inst.modulo, {0, 1});
     testsupport::RegistraEscritorVazio(*inst.modulo, 11);
-    // The user presses "Cancelar" while the first file is written.
+    // The user presses "Cancelar" as the first file is listed written.
     inst.tela->janela.aoProcessarMensagens = [&inst] {
-        if (inst.tela->lststatus.linhas() == 1)
+        if (inst.tela->lststatus.linhas() == 1 && inst.tela->lststatus.estado(0) == 1)
             inst.tela->bitparar.clica();
     };
     inst.modulo->_Gerar();
@@ -287,6 +289,45 @@ TEST(Geracao, aCancelAfterTheFirstFileStopsTheRunAndLeavesTheMonthUnmarked)
     EXPECT_EQ(inst.consulta(u"SELECT LIST(DISTINCT ENVIOU_TCE) FROM DESPES"_s).toString(), u"S"_s);
     EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Cancelada);
     EXPECT_EQ(inst.tela->gtodos.feitos(), inst.tela->gtodos.total());
+}
+
+// "Cancelar" pressed while the rows of a long file are being written (a
+// month's journal takes seconds): the click is heard in the middle of the
+// file, which is not waited for but dropped, and the run ends within two
+// seconds of it, as it does for a signal.
+TEST(Geracao, aCancelInTheMiddleOfALongFileEndsTheRunWithinTwoSeconds)
+{
+    InstalacaoGeracao inst;
+    inst.escolheMes(3);
+    inst.preenche({0});
+    DescricaoEscritor longo = testsupport::EscritorTeste(0);
+    longo.consulta = [](TDM_GeraArquivoTXT &) {
+        return ConsultaSQL(u"WITH RECURSIVE R AS (SELECT 0 AS I FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM R "
+                           u"WHERE I < 999) SELECT A.I * 1000 + B.I AS I FROM R A CROSS JOIN R B"_s);
+    };
+    longo.verificacoes.clear();
+    longo.campos = {{10, FormatoCampo::Numero, u"I"_s}, {6, FormatoCampo::Terminador}};
+    inst.modulo->Escritores[0] = [longo](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, longo); };
+    // The click, once the file's rows are being written.
+    std::optional<std::chrono::steady_clock::time_point> clique;
+    inst.tela->janela.aoProcessarMensagens = [&] {
+        if (!clique && inst.tela->gparte.feitos() > 0) {
+            clique = std::chrono::steady_clock::now();
+            inst.tela->bitparar.clica();
+        }
+    };
+    inst.modulo->_Gerar();
+
+    ASSERT_TRUE(clique.has_value()) << "the screen was never heard during the file";
+    const auto decorrido =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *clique).count();
+    RecordProperty("ms_ate_cancelar", int(decorrido));
+    EXPECT_LT(decorrido, 2000);
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Cancelada);
+    EXPECT_EQ(inst.tela->lststatus.textoLinha(0, ListaTela::Linhas), u"cancelado"_s)
+        << "the file was written to its end";
+    EXPECT_EQ(QDir(inst.saida()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(inst.interacao.lastText(), u"Operação Cancelada pelo Usuário!"_s);
 }
 
 struct CasoFechamento {

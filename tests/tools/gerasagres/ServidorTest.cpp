@@ -13,6 +13,7 @@
 
 #include "tests/sagres_files/support/EscritorTeste.h"
 
+#include "core/db/Tdm.h"
 #include "core/errors/CodigosSaida.h"
 #include "core/errors/SinaisTermino.h"
 #include "core/errors/TraducaoErros.h"
@@ -20,10 +21,12 @@
 #include "platform/fb/Connection.h"
 #include "platform/fb/Exception.h"
 #include "platform/fb/ReadAhead.h"
+#include "platform/fb/Transaction.h"
 #include "sagres_files/run/ErroArquivo.h"
 #include "sagres_files/run/TelaMemoria.h"
 #include "sagres_files/screen/TfrmGeraArquivoTXT.h"
 #include "sagres_files/writers/EscritoresPrograma.h"
+#include "sagres_files/writers/TravaNumeracao.h"
 #include "tools/gerasagres/CapturaTela.h"
 #include "tools/gerasagres/ExecucaoGeracao.h"
 #include "tools/gerasagres/InstalacaoAberta.h"
@@ -542,30 +545,28 @@ QString textoDaLinha(const LinhaConsulta &l, TDM_GeraArquivoTXT &)
     return l.texto(u"T"_s);
 }
 
-/// After a run ended on a busy server: its read was left to the server, which
-/// kept the run's connection (it answers again once the sort is over, with
-/// no reconnect), a second connection of the process answers at once, the
-/// output folder is empty and the month unmarked.
+/// After a run ended on a busy server: its read was left to the server with
+/// the run's own connection, and the server was not given up: the program's
+/// connection (the screen's next call) and a second connection of the process
+/// answer at once; the output folder is empty and the month unmarked.
 void conexoesMantidas(TDM_GeraArquivoTXT &modulo, fb::Connection &segunda, const QString &saida)
 {
-    fb::Connection &daExecucao = modulo.Conexao();
-    EXPECT_TRUE(fb::cancellation::operationUnderWayOn(daExecucao.attachment()))
-        << "the sort was over before the run ended: nothing was left to the server";
-    EXPECT_EQ(fb::cancellation::abandonedServer(daExecucao.attachment()), std::string()) << "the server was given up";
-    QElapsedTimer relogio;
-    relogio.start();
-    EXPECT_EQ(fb::Statement::queryScalar(segunda, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s)->toInt64(), 1);
-    EXPECT_LT(relogio.elapsed(), limiteOcupado);
-    EXPECT_EQ(fb::Statement::queryScalar(daExecucao, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s)->toInt64(), 1);
+    fb::Connection &programa = modulo.ConexaoPrograma();
+    EXPECT_EQ(fb::cancellation::abandonedServer(programa.attachment()), std::string()) << "the server was given up";
+    for (fb::Connection *conexao : {&segunda, &programa}) {
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_EQ(fb::Statement::queryScalar(*conexao, nullptr, u"SELECT 1 FROM RDB$DATABASE"_s)->toInt64(), 1);
+        EXPECT_LT(relogio.elapsed(), limiteOcupado);
+    }
     EXPECT_EQ(modulo.Marcas(), MarcasEnvio::Nenhuma);
     EXPECT_TRUE(pastaVazia(saida));
 }
 
-TEST_F(Servidor, cancelOnABusyServerEndsTheRunWithinTwoSecondsAndKeepsItsConnections)
+/// "Cancelar" on the generation once its writer's rows wait on the sort; the
+/// time from the click to the end of the run.
+qint64 cancelaDuranteOrdenacao(GeracaoNoServidor &geracao)
 {
-    fb::Connection segunda = conecta();
-    GeracaoNoServidor geracao(inst, 11, escritorDe(11, testsupport::ordenacaoLonga(), textoDaLinha));
-    // "Cancelar" once the writer's rows wait on the sort.
     QElapsedTimer relogio;
     geracao.tela.janela.aoProcessarMensagens = [&] {
         if (!relogio.isValid() && fb::cancellation::operationUnderWayOn(geracao.modulo.Conexao().attachment())) {
@@ -574,10 +575,18 @@ TEST_F(Servidor, cancelOnABusyServerEndsTheRunWithinTwoSecondsAndKeepsItsConnect
         }
     };
     geracao.modulo._Gerar();
-    const qint64 decorrido = relogio.elapsed();
+    geracao.tela.janela.aoProcessarMensagens = {};
+    EXPECT_TRUE(relogio.isValid()) << "the run never waited on the sort";
+    return relogio.isValid() ? relogio.elapsed() : 0;
+}
+
+TEST_F(Servidor, cancelOnABusyServerEndsTheRunWithinTwoSecondsAndKeepsItsConnections)
+{
+    fb::Connection segunda = conecta();
+    GeracaoNoServidor geracao(inst, 11, escritorDe(11, testsupport::ordenacaoLonga(), textoDaLinha));
+    const qint64 decorrido = cancelaDuranteOrdenacao(geracao);
     RecordProperty("ms_ate_cancelar", int(decorrido));
 
-    ASSERT_TRUE(relogio.isValid()) << "the run never waited on the sort";
     EXPECT_LT(decorrido, limiteOcupado);
     EXPECT_EQ(geracao.modulo.Resultado(), ResultadoExecucao::Cancelada);
     EXPECT_EQ(geracao.tela.lststatus.textoLinha(0, ListaTela::Linhas), u"cancelado"_s);
@@ -606,6 +615,48 @@ TEST_F(Servidor, aWritersOwnErrorOnABusyServerEndsTheRunWithinTwoSecondsAndKeeps
 
     EXPECT_LT(decorrido, limiteOcupado);
     conexoesMantidas(geracao.modulo, segunda, inst.saida());
+}
+
+// "Cancelar" while the run holds the journal's numbering lock and its rows
+// wait on the sort: the run ends within two seconds, the lock is released at
+// once (another workstation numbers without waiting), and neither the
+// screen's next calls nor the next run wait on the sort the cancelled run
+// left to the server.
+TEST_F(Servidor, cancelWithTheNumberingLockHeldOnABusyServerFreesTheLockTheScreenAndTheNextRunAtOnce)
+{
+    DescricaoEscritor comTrava = escritorDe(11, testsupport::ordenacaoLonga(), textoDaLinha);
+    comTrava.preparacao = [](TDM_GeraArquivoTXT &m) { TravaNumeracao::Obtem(m); };
+    GeracaoNoServidor geracao(inst, 11, comTrava);
+    const qint64 decorrido = cancelaDuranteOrdenacao(geracao);
+    RecordProperty("ms_ate_cancelar", int(decorrido));
+    EXPECT_LT(decorrido, limiteOcupado);
+    EXPECT_EQ(geracao.modulo.Resultado(), ResultadoExecucao::Cancelada);
+
+    {
+        fb::Connection outraEstacao = conecta();
+        fb::Transaction semEspera(outraEstacao, fb::TransactionOptions().setWait(false));
+        EXPECT_NO_THROW(fb::Statement::executeOnce(
+            outraEstacao, &semEspera,
+            u"UPDATE OR INSERT INTO CONFIG_KOVA (MODULO, PARAMETRO, VALOR) VALUES ('TCEPB', 'NUMERACAO_SAGRES', "
+            u"'EM USO') MATCHING (MODULO, PARAMETRO)"_s))
+            << "the numbering lock is still held";
+    }
+
+    QElapsedTimer relogio;
+    relogio.start();
+    dm->cdsempresa.close();
+    dm->cdsempresa.open();
+    geracao.modulo._EmpresaExit(u"1"_s);
+    EXPECT_LT(relogio.elapsed(), limiteOcupado) << "the screen waited on the sort";
+    EXPECT_EQ(fb::cancellation::abandonedServer(dm->Conexao.Conexao().attachment()), std::string())
+        << "the server was given up";
+
+    geracao.modulo.Escritores[11] = [d = escritorDe(11, u"SELECT 1 AS I, 'L' AS T FROM RDB$DATABASE"_s,
+                                                    textoDaLinha)](TDM_GeraArquivoTXT &m) { ExecutaEscritor(m, d); };
+    relogio.restart();
+    geracao.modulo._Gerar();
+    EXPECT_LT(relogio.elapsed(), limiteOcupado) << "the next run waited on the sort";
+    EXPECT_EQ(geracao.modulo.Resultado(), ResultadoExecucao::Concluida);
 }
 
 // SIGTERM while the marks' commit waits on a server that has stopped: the

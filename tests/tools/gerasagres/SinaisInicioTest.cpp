@@ -1,5 +1,5 @@
 // SIGTERM and SIGINT in the runner's first moments, before or while the
-// installation opens: the run ends as interrupted (exit 7), never blaming the
+// installation opens: the run ends as interrupted (exit 7) and says so, never blaming the
 // database (the engine would take the signal and shut the connection), and
 // never waiting for a server that does not answer.
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
@@ -59,9 +59,12 @@ TEST(SinaisInicio, aSignalAtAnyMomentOfTheStartEndsTheRunAsInterrupted)
         QThread::msleep(caso.atraso);
         ::kill(pid_t(processo.processId()), caso.sinal);
         ASSERT_TRUE(processo.waitForFinished(60000));
+        const QString saida = QString::fromUtf8(processo.readAll());
         EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit) << "signal " << caso.sinal << " after " << caso.atraso;
         EXPECT_EQ(processo.exitCode(), CodigoSaida::Interrompida)
-            << "signal " << caso.sinal << " after " << caso.atraso << " ms\n" << processo.readAll().toStdString();
+            << "signal " << caso.sinal << " after " << caso.atraso << " ms\n" << saida.toStdString();
+        EXPECT_TRUE(saida.contains(u"interrompido"_s))
+            << "signal " << caso.sinal << " after " << caso.atraso << " ms: " << saida.toStdString();
     }
 }
 
@@ -111,9 +114,12 @@ TEST_F(ServidorMudo, aSignalWhileTheServerDoesNotAnswerEndsTheRunAtOnce)
         ASSERT_TRUE(processo.waitForFinished(60000));
         // The client alone would wait three minutes, the connect time-out 30 s.
         EXPECT_LT(relogio.elapsed(), 3000) << "signal " << sinal;
+        const QString saida = QString::fromUtf8(processo.readAll());
         EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(processo.exitCode(), CodigoSaida::Interrompida)
-            << "signal " << sinal << "\n" << processo.readAll().toStdString();
+        EXPECT_EQ(processo.exitCode(), CodigoSaida::Interrompida) << "signal " << sinal << "\n" << saida.toStdString();
+        // It says so, as when it stops at any later moment.
+        EXPECT_TRUE(saida.contains(u"interrompido: a geração parou antes de começar"_s))
+            << "signal " << sinal << "\n" << saida.toStdString();
     }
 }
 

@@ -25,12 +25,29 @@ constexpr int colunasDoEvento = 5;
 /// The numbered lines with an account the journal files read.
 const QString linhasNumeradas = u" WHERE L.BALCO IS NOT NULL AND L.SEQ_SAGRES IS NOT NULL "_s;
 
+/// Entities per list of a "NOT IN": well within the engine's limit.
+constexpr std::size_t empresasPorLista = 1000;
+
 /// The lines without an entity of the period, with their event: the lines
-/// without a kind in every month, as the files reject them.
-ConsultaSQL semEntidade(const ValoresExecucao &v)
+/// without a kind in every month, as the files reject them. The registered
+/// entities (`empresas`, a handful) are compared as values: every line of the
+/// period is tested, and a lookup in TABEMPRESA for each would cost as much
+/// as reading it.
+ConsultaSQL semEntidade(const ValoresExecucao &v, const std::vector<fb::Value> &empresas)
 {
-    return ConsultaSQL(u"SELECT L.SEQUENCIA, L.SEQ_SAGRES"_s + colunasEvento + u" FROM CONDIA_TCE L"_s + linhasNumeradas
-                       + u" AND NOT EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = L.UG) AND L.DATAE >= "_s)
+    ConsultaSQL consulta(u"SELECT L.SEQUENCIA, L.SEQ_SAGRES"_s + colunasEvento + u" FROM CONDIA_TCE L"_s + linhasNumeradas);
+    if (!empresas.empty()) {
+        consulta.texto(u" AND (L.UG IS NULL OR ("_s);
+        for (std::size_t i = 0; i < empresas.size(); ++i) {
+            if (i % empresasPorLista == 0)
+                consulta.texto(i == 0 ? u"L.UG NOT IN ("_s : u") AND L.UG NOT IN ("_s);
+            else
+                consulta.texto(u","_s);
+            consulta.valor(empresas[i]);
+        }
+        consulta.texto(u")))"_s);
+    }
+    return consulta.texto(u" AND L.DATAE >= "_s)
         .valor(v.dataInicial())
         .texto(u" AND L.DATAE <= "_s)
         .valor(v.dataFinal())
@@ -98,7 +115,10 @@ void LinhasSemEntidade::Le(TDM_GeraArquivoTXT &m)
     // lines are read only on their days, and matched here by their event.
     QHash<QString, QList<SemEntidade>> porEvento;
     QList<QDate> dias;
-    le(m, semEntidade(v), [&](const fb::ReadAhead &l) {
+    std::vector<fb::Value> empresas;
+    le(m, ConsultaSQL(u"SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA IS NOT NULL"_s),
+       [&](const fb::ReadAhead &l) { empresas.push_back(l.value(0)); });
+    le(m, semEntidade(v, empresas), [&](const fb::ReadAhead &l) {
         porEvento[evento(l)].append({l.value(0).toInt64(), l.value(1).toInt64()});
         const QDate dia = l.value(primeiraColunaEvento + 1).toDate();
         if (!dias.contains(dia))

@@ -9,6 +9,7 @@
 #include "sagres_files/run/FiltrosExecucao.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/LinhasRejeitadas.h"
+#include "sagres_files/writers/LinhasSemEntidade.h"
 #include "sagres_files/writers/NumeracaoSagres.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
 
@@ -18,16 +19,18 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-ConsultaSQL FiltroEmpresaDiario(const ValoresExecucao &valores, const QString &alias)
+ConsultaSQL FiltroEmpresaDiario(const ValoresExecucao &valores, const QString &alias, bool semEntidade)
 {
     if (valores.consolidado)
         return {};
-    ConsultaSQL filtro(u" AND ("_s);
+    ConsultaSQL filtro(semEntidade ? u" AND ((E.EMPRESA IS NULL) OR ("_s : u" AND ("_s);
     if (valores.empresaTipo1)
         filtro.texto(u"("_s);
     filtro.texto(alias + u".UG IN("_s).junta(ListaEmpresas(valores)).texto(u"))"_s);
     if (valores.empresaTipo1)
         filtro.texto(u" OR (("_s + alias + u".IE = 2) AND (E.TIPO IN (1,2))) )"_s);
+    if (semEntidade)
+        filtro.texto(u")"_s);
     return filtro;
 }
 
@@ -110,15 +113,15 @@ ConsultaSQL metade(const ValoresExecucao &v, const QString &condicaoIE, const QS
 }
 
 /// The lines the file cannot carry, with their reason: a line of an entity
-/// missing from TABEMPRESA (sent in its month like the others), a line
-/// without a kind (in every month: the halves above take it in none).
+/// missing from TABEMPRESA or of none (sent in its month like the others),
+/// a line without a kind (in every month: the halves above take it in none).
 ConsultaSQL rejeitadas(const ValoresExecucao &v)
 {
     return ConsultaSQL(colunasRegistro + u", CASE"_s + rejeicao::CasosComuns(u"A"_s)
                        + u"END AS REJEICAO  FROM CONDIA_TCE A  LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.UG"_s)
         .junta(periodo(v))
         .texto(u"((A.IE IS NULL) OR ((E.EMPRESA IS NULL) "_s + FiltroEncerramento(v, u"A"_s) + u")) "_s)
-        .junta(FiltroEmpresaDiario(v, u"A"_s));
+        .junta(FiltroEmpresaDiario(v, u"A"_s, true));
 }
 
 /// What makes one record: an entry whose lines fall into both halves is written once.
@@ -136,13 +139,15 @@ DescricaoEscritor EscritorDiarioFinanceiro()
 {
     auto historicos = std::make_shared<Historicos>();
     auto escritos = std::make_shared<QSet<QString>>();
+    auto semEntidade = std::make_shared<LinhasSemEntidade>();
     DescricaoEscritor d;
     d.caixa = 30;
     d.seq = 31;
     d.tipo = u"DIARIO FINANCEIRO"_s;
-    d.preparacao = [historicos, escritos](TDM_GeraArquivoTXT &m) {
+    d.preparacao = [historicos, escritos, semEntidade](TDM_GeraArquivoTXT &m) {
         escritos->clear();
         NumeracaoSagres(m).Numera();
+        semEntidade->Le(m);
         m.ComandoRotulo(u"TEXTO"_s, m.Tela.lblstatus, u"35. DIARIOFINANCEIRO"_s);
         m.AtualizarTela();
         leHistoricos(m, *historicos);
@@ -154,14 +159,17 @@ DescricaoEscritor EscritorDiarioFinanceiro()
             .texto(u"  UNION ALL  "_s)
             .junta(rejeitadas(m.Valores));
     };
-    d.ignora = [escritos](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
+    d.ignora = [escritos, semEntidade](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {
+        if (semEntidade->DeOutraUnidade(l))
+            return true;
         const QString chave = chaveRegistro(l);
         if (escritos->contains(chave))
             return true;
         escritos->insert(chave);
         return false;
     };
-    d.verificacoes = {rejeicao::EntidadeInexistente(), rejeicao::SemTipo()};
+    d.verificacoes = {rejeicao::EntidadeInexistente(), rejeicao::SemTipo(),
+                      LinhasSemEntidade::EntradaIncompleta(semEntidade)};
     d.campos = {{6, FormatoCampo::Calculado, {}, UnidadeGestoraDiario},
                 {8, FormatoCampo::Numero, u"SEQ_SAGRES"_s, {}},
                 {8, FormatoCampo::Data, u"DATAE"_s, {}},

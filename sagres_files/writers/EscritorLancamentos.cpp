@@ -10,6 +10,7 @@
 #include "sagres_files/skeleton/ExcessoCampo.h"
 #include "sagres_files/writers/EscritorDiario.h"
 #include "sagres_files/writers/LinhasRejeitadas.h"
+#include "sagres_files/writers/LinhasSemEntidade.h"
 #include "sagres_files/writers/PecasContaCorrente.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
@@ -112,14 +113,14 @@ int colunasChave()
 }
 
 /// The period, the number, the closing filter and the entity filter every part shares.
-ConsultaSQL condicoes(const ValoresExecucao &v, const QString &encerramento)
+ConsultaSQL condicoes(const ValoresExecucao &v, const QString &encerramento, bool semEntidade = false)
 {
     return ConsultaSQL(u" WHERE (CONDIA_TCE.DATAE >= "_s)
         .valor(v.dataInicial())
         .texto(u" AND CONDIA_TCE.DATAE <= "_s)
         .valor(v.dataFinal())
         .texto(u")    AND (NOT CONDIA_TCE.SEQ_SAGRES IS NULL) "_s + encerramento)
-        .junta(FiltroEmpresaDiario(v, u"CONDIA_TCE"_s));
+        .junta(FiltroEmpresaDiario(v, u"CONDIA_TCE"_s, semEntidade));
 }
 
 ConsultaSQL condicoes(const ValoresExecucao &v)
@@ -198,7 +199,7 @@ ConsultaSQL parteRejeitadas(Modulo m)
                        + motivoRejeicao(m)
                        + u" AS REJEICAO, CONDIA_TCE.SEQUENCIA AS LINHA  FROM CONDIA_TCE  LEFT JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG  LEFT JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO  LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA "_s
                        + juncaoFonte)
-        .junta(condicoes(v, encerramento))
+        .junta(condicoes(v, encerramento, true))
         .texto(u"   AND (NOT CONDIA_TCE.BALCO IS NULL) ) WHERE REJEICAO IS NOT NULL "_s);
 }
 
@@ -351,14 +352,16 @@ QString CaminhoSQLContaCorrente()
 DescricaoEscritor EscritorLancamentoContabil(bool design)
 {
     auto consultas = std::make_shared<Consultas>();
+    auto semEntidade = std::make_shared<LinhasSemEntidade>();
     DescricaoEscritor d;
     d.caixa = 31;
     d.seq = 1;
     d.tipo = u"LANÇAMENTO CONTABIL"_s;
-    d.preparacao = [consultas](Modulo m) {
+    d.preparacao = [consultas, semEntidade](Modulo m) {
         // The entry numbers are read here: not while another run renumbers them.
         TravaNumeracao::Obtem(m);
         *consultas = {};
+        semEntidade->Le(m);
     };
     d.consulta = [design](Modulo m) {
         ConsultaSQL consulta = consultaLancamentos(m);
@@ -366,8 +369,11 @@ DescricaoEscritor EscritorLancamentoContabil(bool design)
             gravaDesign(consulta);
         return consulta;
     };
-    d.ignora = [](Linha l, Modulo) { return !rejeicao::Rejeitada(l) && l.decimal(u"VALOR"_s).isZero(); };
+    d.ignora = [semEntidade](Linha l, Modulo) {
+        return semEntidade->DeOutraUnidade(l) || (!rejeicao::Rejeitada(l) && l.decimal(u"VALOR"_s).isZero());
+    };
     d.verificacoes = rejeicoes();
+    d.verificacoes.push_back(LinhasSemEntidade::EntradaIncompleta(semEntidade));
     d.verificacoes.push_back({[](Linha l, Modulo) {
                                   const int tipo = digitosTipo(l).toInt();
                                   return !rejeicao::Rejeitada(l) && tipo >= 1 && tipo <= ultimoTipo

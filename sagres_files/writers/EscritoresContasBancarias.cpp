@@ -6,6 +6,7 @@
 #include "sagres_files/skeleton/LinhaConsulta.h"
 #include "sagres_files/writers/CamposDigitos.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -75,6 +76,19 @@ ConsultaSQL TiposNoFim(const ValoresExecucao &v)
     return TiposDasContas(ConsultaSQL(u" AND "_s).junta(AbertaNoFim(u"T"_s, v)));
 }
 
+/// The accounts B of the run's entities and, in a unit's run, those of no
+/// entity (none given, or one missing from TABEMPRESA): they belong to no
+/// unit's file and could be any unit's, so every unit's run names them,
+/// rejected (SemEntidade). A consolidated run reads every account.
+ConsultaSQL FiltroEmpresaConta(const ValoresExecucao &v)
+{
+    if (v.consolidado)
+        return {};
+    return ConsultaSQL(u" AND (B.EMPRESA IN("_s)
+        .junta(ListaEmpresas(v))
+        .texto(u") OR NOT EXISTS (SELECT 1 FROM TABEMPRESA X WHERE X.EMPRESA = B.EMPRESA)) "_s);
+}
+
 /// The accounts (alias B) the balance files read: open at the period's end,
 /// opened by then, of the run's entities. An account without details is
 /// read too: its balance is rejected for want of a type rather than lost.
@@ -84,7 +98,7 @@ ConsultaSQL ContasAbertas(const ValoresExecucao &v)
         .texto(u" AND (B.DTLAN IS NULL OR B.DTLAN <= "_s)
         .valor(v.dataFinal())
         .texto(u") "_s)
-        .junta(FiltroEmpresa(v, u"B.EMPRESA"_s));
+        .junta(FiltroEmpresaConta(v));
 }
 
 /// The open accounts the files name one by one: also registered by the
@@ -115,6 +129,30 @@ VerificacaoLinha SemDetalhes()
 }
 
 bool ContaCaixa(Linha l) { return l.texto(u"BALCO"_s).startsWith(u"3111"_s); }
+
+/// Whether a unit's run read the row's account for want of an entity
+/// (FiltroEmpresaConta).
+bool DeNenhumaEntidade(Linha l, Modulo m)
+{
+    const ValoresExecucao &v = m.Valores;
+    return !v.consolidado
+           && (l.vazio(u"EMPRESA"_s)
+               || std::find(v.listaEmpresas.cbegin(), v.listaEmpresas.cend(), l.inteiro(u"EMPRESA"_s))
+                      == v.listaEmpresas.cend());
+}
+
+/// An account of no entity read by a unit's run; the cash accounts summed
+/// into one record are named together.
+VerificacaoLinha SemEntidade()
+{
+    return {DeNenhumaEntidade,
+            [](Linha l, Modulo m) {
+                const QString conta = l.texto(u"CONTA"_s).trimmed();
+                const bool somadas = ContaCaixa(l) && !conta.isEmpty() && conta.count(u'0') == conta.size();
+                return somadas ? u"CONTAS DE CAIXA"_s : Conta(l, m);
+            },
+            u"CONTA BANCARIA SEM ENTIDADE OU DE ENTIDADE INEXISTENTE NO CADASTRO DE ENTIDADES"_s, solucaoConta};
+}
 
 /// A bank account whose bank or account number holds no digit would reach
 /// the court as zeros, naming no account; cash accounts have no bank.
@@ -155,7 +193,7 @@ void ChecaConta(DescricaoEscritor &d, const QString &tipo, bool comTipos = true)
     d.tipo = tipo;
     d.chave = Conta;
     d.solucaoExcesso = solucaoConta;
-    d.verificacoes = {NumerosSemDigitos()};
+    d.verificacoes = {SemEntidade(), NumerosSemDigitos()};
     if (comTipos)
         d.verificacoes.insert(d.verificacoes.end(), {TiposDivergentes(), SemDetalhes()});
 }
@@ -175,7 +213,7 @@ DescricaoEscritor EscritorCadastroContaBancaria()
             .junta(TiposDoCadastro())
             .texto(u" FROM DESCON B WHERE EXISTS (SELECT 1 FROM DESCON_DETALHE A WHERE A.CONTA = B.CONTA) "_s)
             .junta(FiltroInsercao(m.Valores, u"B.DT_INSERIR"_s))
-            .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
+            .junta(FiltroEmpresaConta(m.Valores))
             .texto(u" ORDER BY B.EMPRESA, B.CONTA"_s);
     };
     const auto tituloCurto = [](Linha l, Modulo) { return l.texto(u"RECUR"_s).size() < 5; };
@@ -185,6 +223,7 @@ DescricaoEscritor EscritorCadastroContaBancaria()
              return !banco.isEmpty() && banco.toLongLong() == 0 && !ContaCaixa(l);
          },
          Conta, u"NUMERO DO BANCO INVALIDO"_s, solucaoConta},
+        SemEntidade(),
         {[](Linha l, Modulo) { return l.vazio(u"RECUR"_s); }, Conta, u"TITULO DA CONTA INVALIDO"_s, solucaoConta},
         {tituloCurto, Conta, u"TITULO DA CONTA INVALIDO"_s, solucaoConta, true},
         NumerosSemDigitos(),
@@ -218,7 +257,7 @@ DescricaoEscritor EscritorRelacionamentoCCorrenteFontePagadora()
                              u" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = W.VINGRUPO AND VINCODIGO.VINCODIGO = W.VINCODIGO "
                              u" WHERE (1 = 1) "_s)
             .junta(FiltroInsercao(m.Valores, u"B.DT_INSERIR"_s))
-            .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
+            .junta(FiltroEmpresaConta(m.Valores))
             .texto(u" ORDER BY 1, 2, 5"_s);
     };
     // The leading record: the run's managing unit with zeros in the account.
@@ -334,7 +373,8 @@ DescricaoEscritor EscritorSaldoMensal()
         // per entity with accounts in the file: the balances of all its cash
         // accounts summed (zero without cash), under the entity's own
         // managing unit: every cash account, a closed one included, since it
-        // may still hold money at the month's end.
+        // may still hold money at the month's end. The cash accounts of no
+        // entity are summed together too, not into nothing.
         return ConsultaSQL(u" SELECT B.EMPRESA, 0 AS ORDEM, B.CONTA, B.AGENCIA, B.BANCO, B.BALCO, "_s)
             .junta(TiposNoFim(m.Valores))
             .texto(u",    CAST(COALESCE(A.SALDO,0) AS NUMERIC(15,2)) AS VALOR  FROM CONCILIA("_s)
@@ -345,10 +385,16 @@ DescricaoEscritor EscritorSaldoMensal()
                    u"   (SELECT CAST(COALESCE(SUM(A.SALDO),0) AS NUMERIC(15,2)) FROM CONCILIA("_s)
             .valor(fim)
             .texto(u") A  INNER JOIN DESCON B ON B.CONTA = A.CONTA "
-                   u"     WHERE (A.GRUPO = 0) AND (B.BALCO LIKE '3111%') AND B.EMPRESA = E.EMPRESA)  FROM "
+                   u"     WHERE (A.GRUPO = 0) AND (B.BALCO LIKE '3111%') AND B.EMPRESA IS NOT DISTINCT FROM E.EMPRESA)  FROM "
                    u"(SELECT DISTINCT B.EMPRESA FROM DESCON B WHERE "_s)
             .junta(ContasAbertas(m.Valores))
             .texto(u") E  ORDER BY 1, 2, 3"_s);
+    };
+    // In a unit's run the accounts of no entity make a cash record of their
+    // own: without a cash account among them it carries nothing and names
+    // no account.
+    d.ignora = [](Linha l, Modulo m) {
+        return l.inteiro(u"ORDEM"_s) == 1 && DeNenhumaEntidade(l, m) && l.decimal(u"VALOR"_s).isZero();
     };
     d.campos = CamposSaldo(u"VALOR"_s);
     return d;

@@ -42,12 +42,15 @@ ConsultaSQL ateFimDoMes(const QString &texto, const ParametrosAnexo &p)
 }
 
 // The commitments an annex lists by their whole date: those of the exercise
-// up to the month's end, or (`desdeExercicio` false) every one up to it.
+// up to the month's end, or (`desdeExercicio` false) every one up to it. As
+// values too: the range spans most of the table, and joined to the
+// allocations its index would be read once per allocation.
 ConsultaSQL emitidos(const QString &coluna, const ParametrosAnexo &p, bool desdeExercicio = true)
 {
-    ConsultaSQL c(u"WHERE ("_s + coluna);
+    const QString valor = coluna + u" + 0"_s;
+    ConsultaSQL c(u"WHERE ("_s + valor);
     if (desdeExercicio)
-        c.texto(u" >= "_s).valor(fb::Value(p.inicioExercicio())).texto(u" AND "_s + coluna);
+        c.texto(u" >= "_s).valor(fb::Value(p.inicioExercicio())).texto(u" AND "_s + valor);
     return c.texto(u" <= "_s).valor(fb::Value(p.fimDoMes())).texto(u") "_s);
 }
 

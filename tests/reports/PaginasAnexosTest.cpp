@@ -33,7 +33,7 @@ TEST_F(PaginasAnexos, annexOneGrandTotalSumsEveryCommitment)
     const fb::Value esperado = *fb::Statement::queryScalar(
         *conexao, nullptr,
         u"SELECT SUM(A.VADEM) FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE A.VADEM > 0 AND "
-        "EXTRACT(MONTH FROM A.DATAE) <= 3 AND B.EXTRA = 'N'"_s);
+        "A.DATAE BETWEEN '01.01.2019' AND '31.03.2019' AND B.EXTRA IS DISTINCT FROM 'S'"_s);
     const QStringList total = depoisDe(*documento, documento->pageCount() - 1, u"TOTAL GERAL"_s, 5);
     ASSERT_EQ(total.size(), 5);
     EXPECT_EQ(total[0], dinheiro(esperado));

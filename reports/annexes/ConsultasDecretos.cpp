@@ -38,6 +38,8 @@ ConsultaSQL TipoEntidade()
                        "FROM CADCLI)"_s);
 }
 
+// Every movement of the decree, also on an allocation whose nature, project
+// or action is missing from its register: the act's total counts them all.
 ConsultaSQL Movimentos(const QString &decreto)
 {
     ConsultaSQL c(u"SELECT cast(0 as float) as SaldoDataComReserva, DESDIS.EMPRESA, DESALD.EXCECAO, "
@@ -45,10 +47,10 @@ ConsultaSQL Movimentos(const QString &decreto)
                   "DESALD.FICHA, DESALD.VALOR, DESALD.IE, DESALD.NLANC, DESDIS.CATEC, TABCATEC.NOME, DESDIS.DOTAC, "
                   "DESDIS.SATUA, DESDIS.CFPRO, TABPROJATIV.NOME AS PROJATIV, TABACAO.NOME AS "
                   "ACAO,DESDIS.ESPECIAL,DESDIS.CREDITO, CAST(0 AS FLOAT) AS SALDODATA FROM DESALD INNER JOIN DESDIS "
-                  "ON DESDIS.FICHA=DESALD.FICHA INNER JOIN TABCATEC ON TABCATEC.CATEGORIA=DESDIS.CATEGORIA AND "
+                  "ON DESDIS.FICHA=DESALD.FICHA LEFT JOIN TABCATEC ON TABCATEC.CATEGORIA=DESDIS.CATEGORIA AND "
                   "TABCATEC.GRUPO=DESDIS.GRUPO AND TABCATEC.MODALIDADE=DESDIS.MODALIDADE AND "
-                  "TABCATEC.ELEMENTO=DESDIS.ELEMENTO AND TABCATEC.DESDOBRO=DESDIS.DESDOBRO INNER JOIN TABPROJATIV ON "
-                  "TABPROJATIV.PROJATIV=DESDIS.PROJATIV INNER JOIN TABACAO ON TABACAO.PROJATIV=DESDIS.PROJATIV AND "
+                  "TABCATEC.ELEMENTO=DESDIS.ELEMENTO AND TABCATEC.DESDOBRO=DESDIS.DESDOBRO LEFT JOIN TABPROJATIV ON "
+                  "TABPROJATIV.PROJATIV=DESDIS.PROJATIV LEFT JOIN TABACAO ON TABACAO.PROJATIV=DESDIS.PROJATIV AND "
                   "TABACAO.ACAO=DESDIS.ACAO WHERE DECRETO = "_s);
     return c.valor(fb::Value(decreto)).texto(u" ORDER BY NLANC"_s);
 }
@@ -74,10 +76,11 @@ ConsultaSQL Anuladas(const QString &decreto)
                "DESDIS.PROGRAMA,DESDIS.CFPRO,DESDIS.CATEC,DESALD.VALOR"_s);
 }
 
+// A movement without a kind of cover is a cover line of its own, not left out.
 ConsultaSQL Coberturas(const QString &decreto)
 {
     ConsultaSQL c(u"select ie, Cast(sum(VALOR) as double precision) as Total from DESALD WHERE DECRETO="_s);
-    return c.valor(fb::Value(decreto)).texto(u" and ie<>1 group by ie"_s);
+    return c.valor(fb::Value(decreto)).texto(u" and ie IS DISTINCT FROM 1 group by ie"_s);
 }
 
 } // namespace ConsultasDecretos

@@ -10,8 +10,10 @@ const QString combustivelVeiculo =
 const QString combustivelProduto =
     u"case when trim(P.TIPOCOMB) = 'A' then 'Etanol' when trim(P.TIPOCOMB) = 'D' then 'Óleo Diesel' when "
     "trim(P.TIPOCOMB) = 'G' then 'Gasolina' end as COMBUSTIVEL"_s;
+// An issue to a plate missing from the vehicle register keeps its row: the
+// plate of the item, the vehicle's own columns blank.
 const QString juncoesSaida =
-    u" from ICADREQ IR inner join REQUI R on R.ID_REQUI = IR.ID_REQUI inner join VEICULO V on V.PLACA = IR.PLACA "
+    u" from ICADREQ IR inner join REQUI R on R.ID_REQUI = IR.ID_REQUI left join VEICULO V on V.PLACA = IR.PLACA "
     "inner join CADEST P on P.CADPRO = IR.CADPRO left join VEICULO_MARCA VM on VM.CODIGO_MAR = V.CODIGO_MARCA_VEI "
     "and VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI where R.SAID = 'S' and (IR.PLACA is not null) and (IR.KM > 0) and "_s;
 
@@ -19,11 +21,11 @@ ConsultaSQL quadroI(const FiltroQuadros &f)
 {
     ConsultaSQL c(
         u"select V.MODELO as VEICULO, V.POTENCIA, V.CILINDRADAS, V.LOTACAO, VM.DESCRICAO_MAR as MARCA, V.ANO, "
-        "V.RENAVAM, V.AQUISICAO,V.PLACA, R.DTPAG as DATA, "_s
+        "V.RENAVAM, V.AQUISICAO,IR.PLACA, R.DTPAG as DATA, "_s
         + combustivelVeiculo
         + u", (select PT.NOTA_PAT from PT_CADPAT PT where PT.CODIGO_PAT = V.CODIGO_BEM_PAR) as NF, coalesce((select "
-          "first 1 IR_1.KM from ICADREQ IR_1 inner join REQUI R_1 on R_1.ID_REQUI = IR_1.ID_REQUI inner join VEICULO "
-          "V_1 on V_1.PLACA = IR_1.PLACA inner join CADEST P_1 on P_1.CADPRO = IR_1.CADPRO where R_1.SAID = 'S' and "
+          "first 1 IR_1.KM from ICADREQ IR_1 inner join REQUI R_1 on R_1.ID_REQUI = IR_1.ID_REQUI inner join CADEST "
+          "P_1 on P_1.CADPRO = IR_1.CADPRO where R_1.SAID = 'S' and "
           "(IR_1.PLACA is not null) and (IR_1.KM > 0) and ((P_1.TIPOPRO = 'C') or (P_1.TIPOPRO = 'N') or "
           "(P_1.TIPOPRO = 'E') or (P_1.TIPOPRO = 'S')) and IR_1.PLACA = IR.PLACA and R_1.DTPAG < R.DTPAG order by "
           "R_1.DTPAG desc, IR_1.KM desc), V.KMINICIAL) as KMINICIAL, IR.KM as KMFINAL, case when trim(P.TIPOPRO) = "
@@ -39,13 +41,13 @@ ConsultaSQL quadroI(const FiltroQuadros &f)
 ConsultaSQL quadroII(const FiltroQuadros &f)
 {
     const QString m =
-        u" from ICADREQ IR_1 inner join REQUI R_1 on R_1.ID_REQUI = IR_1.ID_REQUI inner join VEICULO V_1 on "
-        "V_1.PLACA = IR_1.PLACA inner join CADEST P_1 on P_1.CADPRO = IR_1.CADPRO where R_1.SAID = 'S' and "
+        u" from ICADREQ IR_1 inner join REQUI R_1 on R_1.ID_REQUI = IR_1.ID_REQUI inner join CADEST P_1 on "
+        "P_1.CADPRO = IR_1.CADPRO where R_1.SAID = 'S' and "
         "(IR_1.PLACA is not null) and (IR_1.KM > 0) and (P_1.TIPOPRO = 'C') and (IR_1.PLACA = IR.PLACA) and "
         "(extract(year from R_1.DTPAG) = extract(year from R.DTPAG)) and (extract(month from R_1.DTPAG) = "
         "extract(month from R.DTPAG))"_s;
     ConsultaSQL c(u"select distinct extract(year from R.DTPAG) as EXERCICIO, extract(month from R.DTPAG) as MES, "
-                  "V.MODELO as VEICULO, VM.DESCRICAO_MAR as MARCA, V.PLACA, V.CILINDRADAS, "_s
+                  "V.MODELO as VEICULO, VM.DESCRICAO_MAR as MARCA, IR.PLACA, V.CILINDRADAS, "_s
                   + combustivelProduto
                   + u", case when (coalesce(V.INATIVO, '0') = '1') then 'Inativo' when (coalesce(V.BAIXADO, 'N') = "
                     "'S') then 'Baixado' else 'Ativo' end as SITUACAO, coalesce((select min(IR_1.KM)"_s
@@ -82,14 +84,14 @@ ConsultaSQL quadroIII(const FiltroQuadros &f)
 ConsultaSQL CondicoesQuadro(const FiltroQuadros &f, const QString &colunaData, const QString &item,
                             const QString &requisicao)
 {
+    // A month is read by its whole date: the same month of another year is
+    // not the exercise's.
+    const QDate inicioMes(f.exercicio, f.mes, 1);
+    const bool periodo = f.temPeriodo();
+    const QString data = requisicao + u'.' + (periodo ? colunaData : u"DTLAN"_s);
     ConsultaSQL c;
-    const QString data = requisicao + u'.' + colunaData;
-    if (f.temPeriodo()) {
-        c.texto(u" AND  "_s + data + u" >= "_s).valor(fb::Value(f.dtIni));
-        c.texto(u" AND  "_s + data + u" <= "_s).valor(fb::Value(f.dtFim));
-    } else {
-        c.texto(u" AND  EXTRACT( MONTH FROM "_s + requisicao + u".DTLAN) = "_s).valor(fb::Value(f.mes));
-    }
+    c.texto(u" AND  "_s + data + u" >= "_s).valor(fb::Value(periodo ? f.dtIni : inicioMes));
+    c.texto(u" AND  "_s + data + u" <= "_s).valor(fb::Value(periodo ? f.dtFim : inicioMes.addMonths(1).addDays(-1)));
     if (f.empresa != 0)
         c.texto(u" AND  "_s + item + u".EMPRESA = "_s).valor(fb::Value(f.empresa));
     return c;

@@ -11,13 +11,14 @@ struct FiltroQuadros {
     QDate dtIni, dtFim; ///< the period, used when both are valid dates
     int mes = 0;        ///< 1..12, used when there is no period
     int empresa = 0;    ///< entity code; 0 for all entities
+    int exercicio = 0;  ///< the exercise year, the month's year
 
     bool temPeriodo() const { return dtIni.isValid() && dtFim.isValid(); }
 };
 
 /// The conditions of the filter, each preceded by " AND ", on the items
 /// `item` and requisitions `requisicao`: the period on `colunaData`, else the
-/// month of DTLAN, then the entity.
+/// month of the exercise on DTLAN, then the entity.
 ConsultaSQL CondicoesQuadro(const FiltroQuadros &filtro, const QString &colunaData, const QString &item = QStringLiteral("IR"),
                             const QString &requisicao = QStringLiteral("R"));
 

@@ -16,4 +16,9 @@ struct ParametrosAnexo {
     QString vinCodigo;      ///< link code filter; blank for none
 
     bool consolidado() const { return empresa == 0; }
+    /// 1 January of the exercise: where the annexes of the exercise start.
+    QDate inicioExercicio() const { return QDate(exercicio, 1, 1); }
+    /// The last day of the month chosen in the exercise: where the annexes
+    /// that sum up to a month end.
+    QDate fimDoMes() const { return QDate(exercicio, mes, 1).addMonths(1).addDays(-1); }
 };

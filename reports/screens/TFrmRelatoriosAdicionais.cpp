@@ -59,6 +59,7 @@ void TFrmRelatoriosAdicionais::lstMunicipaisClick(int posicao)
     }
     filtro.mes = referencia.mes;
     filtro.empresa = Referencia->Empresa();
+    filtro.exercicio = LeExercicio(Saida.Conexao());
 
     TfrmAguardeVista aguarde(this);
     aguarde.lblCaption->setText(u"Aguarde Gerando Impressão..."_s);

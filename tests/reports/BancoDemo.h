@@ -3,6 +3,7 @@
 #include "platform/fb/Connection.h"
 #include "platform/fb/Statement.h"
 #include "platform/report/Document.h"
+#include "platform/report/ValueText.h"
 #include "reports/annexes/PeriodoAnexos.h"
 #include "tests/support/ScriptedInteraction.h"
 #include "tests/support/TempDatabase.h"
@@ -31,6 +32,23 @@ inline ParametrosAnexo marco(int empresa = 0, const QString &nome = QString())
 inline QString textos(const report::Document &documento, int pagina)
 {
     return documento.pageTexts(pagina).join(QLatin1Char('\n'));
+}
+
+/// An amount as the annexes print it.
+inline QString dinheiro(const fb::Value &valor)
+{
+    return report::ValueText::format(valor, QStringLiteral("#,0.00;-#,0.00"));
+}
+
+/// The `n` texts that follow the last text equal to `rotulo` on a page
+/// (compared without the blanks a fixed-width column pads it with).
+inline QStringList depoisDe(const report::Document &documento, int pagina, const QString &rotulo, int n)
+{
+    QStringList textos = documento.pageTexts(pagina);
+    for (QString &texto : textos)
+        texto = texto.trimmed();
+    const qsizetype i = textos.lastIndexOf(rotulo);
+    return i < 0 ? QStringList() : textos.mid(i + 1, n);
 }
 
 /// The demo municipality's accounting database, one per test binary; the

@@ -41,37 +41,48 @@ std::vector<fb::Value> concatena(std::initializer_list<std::vector<fb::Value>> p
     return todos;
 }
 
-const QDate marco1(2019, 3, 1), marco31(2019, 3, 31);
+const QDate marco1(2019, 3, 1), marco31(2019, 3, 31), janeiro1(2019, 1, 1);
 
 std::vector<CasoAnexo> casosAnexos()
 {
     return {
         {"annexIConsolidatedMonth", Anexo::I, parametros(0, 3, marco1, marco31),
-         {"FROM DESPES A INNER JOIN DESDIS B", "WHERE (EXTRACT(MONTH FROM A.DATAE) <= ?) AND (A.VADEM > 0) ",
+         {"FROM DESPES A INNER JOIN DESDIS B", "LEFT JOIN DESFOR C", "LEFT JOIN TABUNIDADE D",
+          "LEFT JOIN TABPROJATIV E",
+          "WHERE (A.DATAE + 0 >= ? AND A.DATAE + 0 <= ?) AND (A.VADEM > 0) AND (B.EXTRA IS DISTINCT FROM 'S') ",
           "ORDER BY COALESCE(A.CODLO_ANT, B.CODLO), B.PROJATIV"},
-         {"B.EMPRESA", "VINGRUPO LIKE", "'"}, repete(fb::Value(3), 10)},
+         {"B.EMPRESA", "VINGRUPO LIKE", "'", "EXTRACT(MONTH", "INNER JOIN DESFOR"},
+         concatena({repete(fb::Value(marco31), 9), {fb::Value(janeiro1), fb::Value(marco31)}})},
         {"annexIEntity100IsTheWholeNumber", Anexo::I, parametros(100, 3, marco1, marco31),
          {"AND (A.VADEM > 0) ", " AND (B.EMPRESA = ?) ORDER BY"}, {"'100'", "'10'"},
-         concatena({repete(fb::Value(3), 10), {fb::Value(100)}})},
+         concatena({repete(fb::Value(marco31), 9), {fb::Value(janeiro1), fb::Value(marco31), fb::Value(100)}})},
         {"annexIIMonthAndEndDate", Anexo::II, parametros(3, 3, QDate(2019, 2, 10), QDate(2019, 2, 20)),
-         {"FROM CALCULA_APAGAR(?) R INNER JOIN DESPES A", "AND (B.EXTRA = 'N') AND (B.EMPRESA = ?) ORDER BY"}, {},
-         concatena({repete(fb::Value(3), 9), {fb::Value(QDate(2019, 2, 20)), fb::Value(3), fb::Value(3)}})},
+         {"FROM CALCULA_APAGAR(?) R INNER JOIN DESPES A",
+          "WHERE (A.DATAE + 0 >= ? AND A.DATAE + 0 <= ?) AND (A.VADEM > 0) ",
+          "AND (B.EXTRA IS DISTINCT FROM 'S') AND (B.EMPRESA = ?) ORDER BY"},
+         {"EXTRACT(MONTH"},
+         concatena({repete(fb::Value(marco31), 9),
+                    {fb::Value(QDate(2019, 2, 20)), fb::Value(janeiro1), fb::Value(marco31), fb::Value(3)}})},
         {"annexIIIAlsoListsCarriedOverAllocations", Anexo::III, parametros(0, 1, QDate(2019, 1, 2), QDate(2019, 1, 31)),
-         {"SELECT R.PKEMP, C.NOME AS FORNECEDOR", "(B.EXTRA = 'S' AND B.BALCO LIKE '3211%')", "ORDER BY C.NOME"},
-         {"B.EMPRESA"}, concatena({repete(fb::Value(1), 9), {fb::Value(QDate(2019, 1, 31)), fb::Value(1)}})},
+         {"SELECT R.PKEMP, C.NOME AS FORNECEDOR", "WHERE (A.DATAE + 0 <= ?) AND (A.VADEM > 0) ",
+          "((B.EXTRA IS DISTINCT FROM 'S') OR (B.EXTRA = 'S' AND B.BALCO LIKE '3211%'))", "ORDER BY C.NOME"},
+         {"B.EMPRESA"},
+         concatena({repete(fb::Value(QDate(2019, 1, 31)), 9), {fb::Value(QDate(2019, 1, 31)), fb::Value(QDate(2019, 1, 31))}})},
         {"annexIVPeriodAndEntity", Anexo::IV, parametros(2, 0, marco1, marco31),
-         {"PT_MOVBEM.DATA_MOV <= ?", "(M.DATA_MOV >= ?) AND (M.DATA_MOV <= ?)", "(B.DATA_MOV >= ?) AND (B.DATA_MOV <= ?)",
-          " AND (SD.EMPRESA_DES = ?) ORDER BY 1 , 2"},
+         {"PT_MOVBEM.DATA_MOV <= ?", "PT_MOVBEM M LEFT JOIN PT_CADPAT P", "(M.DATA_MOV >= ?) AND (M.DATA_MOV <= ?)", "(B.DATA_MOV >= ?) AND (B.DATA_MOV <= ?)",
+          " AND (SD.EMPRESA_DES = ?) GROUP BY 1, 3, 4, 5, 6, 7 ORDER BY 1 , 2"},
          {},
          {fb::Value(marco31), fb::Value(marco1), fb::Value(marco31), fb::Value(marco1), fb::Value(marco31), fb::Value(2)}},
         {"annexVMonthAndEntity", Anexo::V, parametros(1, 3, marco1, marco31),
-         {"WHERE (EXTRACT(MONTH FROM DP.DATAE)<=?) AND (DD.EXTRA <> 'S')  AND (DD.EMPRESA = ?) GROUP BY"}, {},
-         {fb::Value(3), fb::Value(1)}},
+         {"LEFT JOIN TABUNIDADE TU", "LEFT JOIN TABPROJATIV TP", "LEFT JOIN TABCATEC CT", "LEFT JOIN TABPODER PD",
+          "WHERE (DP.DATAE + 0 >= ? AND DP.DATAE + 0 <= ?) AND (DD.EXTRA IS DISTINCT FROM 'S')  AND (DD.EMPRESA = ?) GROUP BY"},
+         {"INNER JOIN TAB"}, {fb::Value(janeiro1), fb::Value(marco31), fb::Value(1)}},
         {"annexVIPeriodConsolidated", Anexo::VI, parametros(0, 0, marco1, marco31),
-         {"FROM RAZAO_EXTRA('%','%',?,?) A", "GROUP BY A.EMPRESA, E.NOME, A.EXTRA, A.TITCO ORDER BY A.EMPRESA, A.TITCO"},
-         {"E.EMPRESA ="}, {fb::Value(marco1), fb::Value(marco31)}},
+         {"FROM RAZAO_EXTRA('%','%',?,?) A LEFT JOIN TABEMPRESA E",
+          "GROUP BY A.EMPRESA, E.NOME, A.EXTRA, A.TITCO ORDER BY A.EMPRESA, A.TITCO"},
+         {"E.EMPRESA = ?", "A.EMPRESA = ?"}, {fb::Value(marco1), fb::Value(marco31)}},
         {"annexVIIPeriodEntity", Anexo::VII, parametros(2, 0, marco1, marco31),
-         {"FROM RAZAO_EXTRA('%','%',?,?) A", " AND (A.EMPRESA = ?) ORDER BY A.BALCO, A.DTLAN"}, {},
+         {"FROM RAZAO_EXTRA('%','%',?,?) A LEFT JOIN TABEMPRESA E", " AND (A.EMPRESA = ?) ORDER BY A.BALCO, A.DTLAN"}, {},
          {fb::Value(marco1), fb::Value(marco31), fb::Value(2)}},
     };
 }
@@ -160,15 +171,16 @@ TEST_P(CondicoesQuadroTest, buildsTheFilterFromTypedValues)
 INSTANTIATE_TEST_SUITE_P(
     Quadros, CondicoesQuadroTest,
     ::testing::Values(
-        CasoFiltro{"monthAllEntities", {QDate(), QDate(), 3, 0}, "DTPAG", " AND  EXTRACT( MONTH FROM R.DTLAN) = ?",
-                   {fb::Value(3)}},
-        CasoFiltro{"periodWinsOverMonth", {marco1, marco31, 3, 0}, "DTPAG", " AND  R.DTPAG >= ? AND  R.DTPAG <= ?",
+        CasoFiltro{"monthOfTheExerciseAllEntities", {QDate(), QDate(), 3, 0, 2019}, "DTPAG",
+                   " AND  R.DTLAN >= ? AND  R.DTLAN <= ?", {fb::Value(marco1), fb::Value(marco31)}},
+        CasoFiltro{"periodWinsOverMonth", {marco1, marco31, 3, 0, 2019}, "DTPAG", " AND  R.DTPAG >= ? AND  R.DTPAG <= ?",
                    {fb::Value(marco1), fb::Value(marco31)}},
         CasoFiltro{"periodOnLaunchDate", {marco1, marco31, 0, 12}, "DTLAN",
                    " AND  R.DTLAN >= ? AND  R.DTLAN <= ? AND  IR.EMPRESA = ?",
                    {fb::Value(marco1), fb::Value(marco31), fb::Value(12)}},
-        CasoFiltro{"oneDateIsNoPeriod", {marco1, QDate(), 2, 100}, "DTPAG",
-                   " AND  EXTRACT( MONTH FROM R.DTLAN) = ? AND  IR.EMPRESA = ?", {fb::Value(2), fb::Value(100)}}),
+        CasoFiltro{"oneDateIsNoPeriod", {marco1, QDate(), 2, 100, 2020}, "DTPAG",
+                   " AND  R.DTLAN >= ? AND  R.DTLAN <= ? AND  IR.EMPRESA = ?",
+                   {fb::Value(QDate(2020, 2, 1)), fb::Value(QDate(2020, 2, 29)), fb::Value(100)}}),
     [](const auto &info) { return std::string(info.param.nome); });
 
 TEST(ConsultaQuadro, quadroThreeRestrictsItsMonthSumsLikeItsRows)

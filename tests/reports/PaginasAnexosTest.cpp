@@ -17,22 +17,6 @@ namespace {
 
 using PaginasAnexos = BancoDemo;
 
-QString dinheiro(const fb::Value &valor)
-{
-    return report::ValueText::format(valor, u"#,0.00;-#,0.00"_s);
-}
-
-/// The `n` texts that follow the last text equal to `rotulo` on a page
-/// (compared without the blanks a fixed-width column pads it with).
-QStringList depoisDe(const report::Document &documento, int pagina, const QString &rotulo, int n)
-{
-    QStringList textos = documento.pageTexts(pagina);
-    for (QString &texto : textos)
-        texto = texto.trimmed();
-    const qsizetype i = textos.lastIndexOf(rotulo);
-    return i < 0 ? QStringList() : textos.mid(i + 1, n);
-}
-
 /// The page on which a text first appears; -1 when none.
 int paginaDe(const report::Document &documento, const QString &texto)
 {
@@ -49,7 +33,7 @@ TEST_F(PaginasAnexos, annexOneGrandTotalSumsEveryCommitment)
     const fb::Value esperado = *fb::Statement::queryScalar(
         *conexao, nullptr,
         u"SELECT SUM(A.VADEM) FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE A.VADEM > 0 AND "
-        "EXTRACT(MONTH FROM A.DATAE) <= 3 AND B.EXTRA = 'N'"_s);
+        "A.DATAE BETWEEN '01.01.2019' AND '31.03.2019' AND B.EXTRA IS DISTINCT FROM 'S'"_s);
     const QStringList total = depoisDe(*documento, documento->pageCount() - 1, u"TOTAL GERAL"_s, 5);
     ASSERT_EQ(total.size(), 5);
     EXPECT_EQ(total[0], dinheiro(esperado));
@@ -184,7 +168,7 @@ TEST(PaginasQuadros, vehicleGroupsNeverSplitAcrossPages)
                     "'20.03.2019', '20.03.2019', '20.03.2019', 'N', 'S', 'RESPONSAVEL ' || (100 + :I)); "
                     "INSERT INTO ICADREQ (ID_REQUI, ITEM, EMPRESA, CADPRO, PLACA, KM, QUAN2, VATO2) VALUES (100 + :I, 1, "
                     "1, '0001', IIF(MOD(:I, 2) = 0, 'QFZ1A23', 'QGA4B56'), 3000 + :I, 10, 45); I = I + 1; END END"_s);
-    const auto documento = TDMQuadro(Quadro::I, proprio.conexao).Monta({QDate(), QDate(), 3, 0});
+    const auto documento = TDMQuadro(Quadro::I, proprio.conexao).Monta({QDate(), QDate(), 3, 0, 2019});
     ASSERT_TRUE(documento);
     ASSERT_GT(documento->pageCount(), 2);
     for (int pagina = 0; pagina < documento->pageCount(); ++pagina) {
@@ -225,10 +209,10 @@ TEST_F(PaginasAnexos, quadroThreeSumsOnlyTheEntitysPurchases)
                     "'09.03.2019', '09.03.2019', '09.03.2019', 'S', 'N', 'ANA LÚCIA FERREIRA')"_s);
     proprio.executa(u"INSERT INTO ICADREQ (ID_REQUI, ITEM, EMPRESA, CADPRO, QUAN1, VATO1) VALUES (90, 1, 2, '0001', "
                     "1000, 4550)"_s);
-    const auto entidade = TDMQuadro(Quadro::III, proprio.conexao).Monta({QDate(), QDate(), 3, 1});
+    const auto entidade = TDMQuadro(Quadro::III, proprio.conexao).Monta({QDate(), QDate(), 3, 1, 2019});
     ASSERT_TRUE(entidade);
     EXPECT_EQ(depoisDe(*entidade, 0, u"Gasolina"_s, 2), (QStringList{u"600,00"_s, u"2.730,00"_s}));
-    const auto todas = TDMQuadro(Quadro::III, proprio.conexao).Monta({QDate(), QDate(), 3, 0});
+    const auto todas = TDMQuadro(Quadro::III, proprio.conexao).Monta({QDate(), QDate(), 3, 0, 2019});
     ASSERT_TRUE(todas);
     EXPECT_EQ(depoisDe(*todas, 0, u"Gasolina"_s, 2), (QStringList{u"1.600,00"_s, u"7.280,00"_s}));
 }
@@ -250,7 +234,7 @@ TEST_F(PaginasAnexos, emptyResultsWarnInsteadOfPreviewing)
     decretos.Imprime(dezembro);
     TDMQuadro quadro(Quadro::III, *conexao);
     quadro.Visualiza = conta;
-    quadro.Imprimir({QDate(), QDate(), 12, 0});
+    quadro.Imprimir({QDate(), QDate(), 12, 0, 2019});
     EXPECT_EQ(previas, 0);
     ASSERT_EQ(interacao.messages.size(), 3u);
     EXPECT_EQ(interacao.messages[0].text, u"Nenhuma informação para imprimir!"_s);

@@ -53,7 +53,7 @@ std::function<std::optional<report::Document>(fb::Connection &)> anexo(Anexo a)
 
 std::function<std::optional<report::Document>(fb::Connection &)> quadro(Quadro q)
 {
-    return [q](fb::Connection &c) { return TDMQuadro(q, c).Monta({QDate(), QDate(), 3, 0}); };
+    return [q](fb::Connection &c) { return TDMQuadro(q, c).Monta({QDate(), QDate(), 3, 0, 2019}); };
 }
 
 class RelatorioDemoTest : public BancoDemo, public ::testing::WithParamInterface<CasoRelatorio> {};

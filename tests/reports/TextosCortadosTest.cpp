@@ -25,7 +25,7 @@ std::vector<report::Document> impressos(fb::Connection &conexao, const QString &
             documentos.push_back(TdmAnexo(Anexo(anexo), conexao).Monta(parametros));
         documentos.push_back(TdmAnexoDecretos(conexao).Monta(parametros));
         for (int quadro = 0; quadro <= int(Quadro::III); ++quadro)
-            documentos.push_back(TDMQuadro(Quadro(quadro), conexao).Monta({QDate(), QDate(), 3, empresa}));
+            documentos.push_back(TDMQuadro(Quadro(quadro), conexao).Monta({QDate(), QDate(), 3, empresa, 2019}));
     }
     std::vector<report::Document> feitos;
     for (std::optional<report::Document> &documento : documentos)
@@ -104,7 +104,7 @@ TEST_F(TextosAnexos, pdfsOfAnnexesTwoAndFiveAndQuadroOneWhenAsked)
     const std::pair<QString, std::optional<report::Document>> documentos[] = {
         {u"anexo2"_s, TdmAnexo(Anexo::II, *conexao).Monta(marco())},
         {u"anexo5"_s, TdmAnexo(Anexo::V, *conexao).Monta(marco())},
-        {u"quadro1"_s, TDMQuadro(Quadro::I, *conexao).Monta({QDate(), QDate(), 3, 0})}};
+        {u"quadro1"_s, TDMQuadro(Quadro::I, *conexao).Monta({QDate(), QDate(), 3, 0, 2019})}};
     for (const auto &[nome, documento] : documentos) {
         ASSERT_TRUE(documento) << nome.toStdString();
         report::PdfWriter::write(*documento, pasta + u'/' + nome + u".pdf"_s);

@@ -222,14 +222,16 @@ const QString semOrdem = u"SEM_ORDEM"_s;
 /// carried-over ones.
 ConsultaSQL rateiosRestos(Modulo m, const QString &contas, const QString &filtro)
 {
+    // The unit is looked up in its register by its index (NULL when missing:
+    // the row is then rejected), not joined to a DISTINCT of the register,
+    // which sorted it again for every split.
     ConsultaSQL c(u"(SELECT A.ID AS RATEIO_ID, A.ORDPG, A.ORDPGSEQ, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CONTAD, A.CHEQN, A.VALOR,"
-                  u" C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, B.DATAE, V.VINCODIGO_TCE, D.AGENCIA, D.BANCO, D.BALCO, W.BALCO_TCE"
+                  u" C.EMPRESA, (SELECT FIRST 1 T.CODLO FROM TABUNIDADE T WHERE T.CODLO = B.CODLO_ANT) AS UNIDADE, B.CODLO_ANT AS CODLO, B.DATAE, V.VINCODIGO_TCE, D.AGENCIA, D.BANCO, D.BALCO, W.BALCO_TCE"
                   u" FROM RATEIO_PAGAMENTO A"
                   u" INNER JOIN DESPES B ON B.PKEMP = A.PKEMP"
                   u" INNER JOIN DESDIS C ON C.FICHA = B.FICHA"_s
                   + contas
                   + u" LEFT JOIN VINCODIGO V ON V.VINGRUPO = W.VINGRUPO AND V.VINCODIGO = W.VINCODIGO"
-                    u" LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT"
                     u" WHERE (C.EXTRA = 'S') "_s);
     c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN + 0"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
     return c.texto(u" AND (C.BALCO LIKE '3211%') AND (A.VALOR > 0)"_s + filtro + u") X"_s);

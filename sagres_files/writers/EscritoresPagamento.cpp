@@ -220,17 +220,18 @@ const QString semOrdem = u"SEM_ORDEM"_s;
 /// allocations: the period is tested on "DTLAN + 0", which no index serves,
 /// so that every split of the month is not read and joined to find the few
 /// carried-over ones.
-ConsultaSQL rateiosRestos(Modulo m, const QString &colunas, const QString &contas, const QString &filtro)
+ConsultaSQL rateiosRestos(Modulo m, const QString &contas, const QString &filtro)
 {
+    // The unit is looked up in its register by its index (NULL when missing:
+    // the row is then rejected), not joined to a DISTINCT of the register,
+    // which sorted it again for every split.
     ConsultaSQL c(u"(SELECT A.ID AS RATEIO_ID, A.ORDPG, A.ORDPGSEQ, A.PKEMP, A.NEMPG, A.NUMSUB, A.DTLAN, A.CONTA, A.CONTAD, A.CHEQN, A.VALOR,"
-                  u" C.EMPRESA, T.CODLO AS UNIDADE, B.CODLO_ANT AS CODLO, B.DATAE, V.VINCODIGO_TCE, D.AGENCIA, D.BANCO, D.BALCO, W.BALCO_TCE"_s
-                  + colunas
-                  + u" FROM RATEIO_PAGAMENTO A"
-                    u" INNER JOIN DESPES B ON B.PKEMP = A.PKEMP"
-                    u" INNER JOIN DESDIS C ON C.FICHA = B.FICHA"_s
+                  u" C.EMPRESA, (SELECT FIRST 1 T.CODLO FROM TABUNIDADE T WHERE T.CODLO = B.CODLO_ANT) AS UNIDADE, B.CODLO_ANT AS CODLO, B.DATAE, V.VINCODIGO_TCE, D.AGENCIA, D.BANCO, D.BALCO, W.BALCO_TCE"
+                  u" FROM RATEIO_PAGAMENTO A"
+                  u" INNER JOIN DESPES B ON B.PKEMP = A.PKEMP"
+                  u" INNER JOIN DESDIS C ON C.FICHA = B.FICHA"_s
                   + contas
                   + u" LEFT JOIN VINCODIGO V ON V.VINGRUPO = W.VINGRUPO AND V.VINCODIGO = W.VINCODIGO"
-                    u" LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO_ANT"
                     u" WHERE (C.EXTRA = 'S') "_s);
     c.junta(FiltroPeriodo(m.Valores, u"A.DTLAN + 0"_s)).junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s));
     return c.texto(u" AND (C.BALCO LIKE '3211%') AND (A.VALOR > 0)"_s + filtro + u") X"_s);
@@ -238,11 +239,40 @@ ConsultaSQL rateiosRestos(Modulo m, const QString &colunas, const QString &conta
 
 /// The first cheque the order of split X paid from the same account on the
 /// same day: to the same liquidation, else to the same commitment, else to
-/// any (the order may pay commitments this file does not read).
+/// any (the order may pay commitments this file does not read). Looked up
+/// split by split through the order's index, which reads every split of an
+/// order number: only for the few splits rejected for a missing register.
 const QString chequeDaOrdem =
     u"(SELECT FIRST 1 Q.CHEQN FROM RATEIO_PAGAMENTO Q WHERE Q.ORDPG = X.ORDPG AND Q.ORDPGSEQ = X.ORDPGSEQ"
     u" AND Q.CONTA IS NOT DISTINCT FROM X.CONTA AND Q.DTLAN = X.DTLAN AND Q.VALOR > 0 AND Q.CHEQN <> 'DESCONTO'"
     u" ORDER BY CASE WHEN Q.PKEMP = X.PKEMP AND Q.NUMSUB = X.NUMSUB THEN 0 WHEN Q.PKEMP = X.PKEMP THEN 1 ELSE 2 END, Q.CHEQN)"_s;
+
+/// The same rule for a bank record's withheld share X, in two parts. First
+/// the cheque its order paid from the same account on the same day to its
+/// own liquidation, else to its commitment, read through the commitment's
+/// index alone (a few splits; "+ 0" keeps the order's and the date's indexes
+/// out): among the splits whose account detail is registered, the record's
+/// own bank splits, first, then among the others.
+const QString chequeDoEmpenho =
+    u"(SELECT FIRST 1 Q.CHEQN FROM RATEIO_PAGAMENTO Q WHERE Q.PKEMP = X.PKEMP AND Q.ORDPG + 0 = X.ORDPG"
+    u" AND Q.ORDPGSEQ = X.ORDPGSEQ AND Q.CONTA IS NOT DISTINCT FROM X.CONTA AND Q.DTLAN + 0 = X.DTLAN AND Q.VALOR > 0"
+    u" AND Q.CHEQN <> 'DESCONTO' ORDER BY CASE WHEN EXISTS (SELECT 1 FROM DESCON_DETALHE E WHERE E.CONTA = Q.CONTA"
+    u" AND E.CONTAD = Q.CONTAD) THEN 0 ELSE 2 END + CASE WHEN Q.NUMSUB = X.NUMSUB THEN 0 ELSE 1 END, Q.CHEQN)"_s;
+
+/// Then, for a share its commitment paid no cheque beside, the order's
+/// lowest cheque of the day from the account (O.CHEQUE), from one pass over
+/// the period's positive splits grouped by order, account and day: every
+/// split of the period is in its own group, so the join keeps each split
+/// of the records once ("+ 0" keeps the order's index out of the join).
+ConsultaSQL chequesDasOrdens(Modulo m)
+{
+    return ConsultaSQL(u" INNER JOIN (SELECT O.ORDPG, O.ORDPGSEQ, O.CONTA, O.DTLAN,"
+                       u" MIN(CASE WHEN O.CHEQN <> 'DESCONTO' THEN O.CHEQN END) AS CHEQUE"
+                       u" FROM RATEIO_PAGAMENTO O WHERE O.VALOR > 0"_s)
+        .junta(FiltroPeriodo(m.Valores, u"O.DTLAN"_s))
+        .texto(u" GROUP BY O.ORDPG, O.ORDPGSEQ, O.CONTA, O.DTLAN) O ON O.ORDPG IS NOT DISTINCT FROM X.ORDPG + 0"
+               u" AND O.ORDPGSEQ IS NOT DISTINCT FROM X.ORDPGSEQ + 0 AND O.CONTA = X.CONTA AND O.DTLAN = X.DTLAN"_s);
+}
 
 /// The cheque a split's record carries: its own, or for a withheld share
 /// ("DESCONTO") `daOrdem`, the first its order paid as above; none for a
@@ -270,33 +300,22 @@ const QString contaDeCaixa = u"CAST('000000000000' AS VARCHAR(12))"_s;
 /// are summed: a reversal belongs to the reversal file, and netting one of
 /// the same order and day here counted it twice. One record per cheque: an
 /// order paying from two accounts, or with two cheques from one, writes each
-/// with its own. A cash payment withholds nothing (its shares are left out).
-///
-/// A bank branch's withheld share takes the cheque of its liquidation, else
-/// of its commitment, from two windows over the branch's own rows: both
-/// partition by commitment and account, so they sort the run's carried-over
-/// splits, not every split of the month. The order's other commitments are
-/// looked up only for a share neither window served.
+/// with its own. A cash payment withholds nothing (its shares are left out);
+/// a bank payment's withheld share rides on the cheque found as above.
 ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
 {
-    const QString primeiroCheque =
-        u"MIN(CASE WHEN A.CHEQN <> 'DESCONTO' THEN A.CHEQN END) OVER (PARTITION BY A.ORDPG, A.ORDPGSEQ, A.CONTA, A.DTLAN, A.PKEMP"_s;
-    const QString janelas = u", "_s + primeiroCheque + u", A.NUMSUB) AS CHEQUE_LIQUIDACAO, "_s + primeiroCheque
-                            + u") AS CHEQUE_EMPENHO"_s;
-    const QString cheque =
-        caixa ? u"X.CHEQN"_s
-              : chequeDoRateio(u"COALESCE(CASE WHEN X.NUMSUB IS NOT NULL THEN X.CHEQUE_LIQUIDACAO END, X.CHEQUE_EMPENHO, "_s
-                               + chequeDaOrdem + u")"_s);
-    return ConsultaSQL(u" SELECT ORDPG, EMPRESA, UNIDADE, CODLO, NEMPG, ID, DTLAN, CONTA, DATAE, VINCODIGO_TCE, AGENCIA, BANCO, TIPOCONTA, SUM(VALOR) AS VALOR, CHEQUE"
-                       u" FROM (SELECT "_s
-                       + colunasRestos(caixa ? contaDeCaixa : u"X.CONTA"_s) + u", X.VALOR, "_s + cheque
-                       + u" AS CHEQUE FROM "_s)
-        .junta(rateiosRestos(m, caixa ? QString() : janelas,
-                             u" INNER JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD"
-                             u" INNER JOIN DESCON D ON D.CONTA = W.CONTA"_s,
-                             caixa ? u" AND (D.BALCO LIKE '3111%') AND (COALESCE(A.CHEQN, '') <> 'DESCONTO')"_s
-                                   : u" AND (NOT D.BALCO LIKE '3111%')"_s))
-        .texto(u") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15 HAVING SUM(VALOR) > 0 "_s);
+    const QString cheque = caixa ? u"X.CHEQN"_s : chequeDoRateio(u"COALESCE("_s + chequeDoEmpenho + u", O.CHEQUE)"_s);
+    ConsultaSQL c(u" SELECT ORDPG, EMPRESA, UNIDADE, CODLO, NEMPG, ID, DTLAN, CONTA, DATAE, VINCODIGO_TCE, AGENCIA, BANCO, TIPOCONTA, SUM(VALOR) AS VALOR, CHEQUE"
+                  u" FROM (SELECT "_s
+                  + colunasRestos(caixa ? contaDeCaixa : u"X.CONTA"_s) + u", X.VALOR, "_s + cheque + u" AS CHEQUE FROM "_s);
+    c.junta(rateiosRestos(m,
+                          u" INNER JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD"
+                          u" INNER JOIN DESCON D ON D.CONTA = W.CONTA"_s,
+                          caixa ? u" AND (D.BALCO LIKE '3111%') AND (COALESCE(A.CHEQN, '') <> 'DESCONTO')"_s
+                                : u" AND (NOT D.BALCO LIKE '3111%')"_s));
+    if (!caixa)
+        c.junta(chequesDasOrdens(m));
+    return c.texto(u") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15 HAVING SUM(VALOR) > 0 "_s);
 }
 
 /// The carried-over splits whose account is missing from DESCON, or whose
@@ -315,8 +334,7 @@ ConsultaSQL rateiosSemCadastro(Modulo m)
                          u" CASE WHEN X.BALCO IS NULL THEN '"_s
                        + semConta + u"' ELSE '"_s + semDetalhe
                        + u"' END AS REJEICAO, X.RATEIO_ID AS RATEIO, X.CONTA AS CONTA_RATEIO, X.CONTAD FROM "_s)
-        .junta(rateiosRestos(m, QString(),
-                             u" LEFT JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD"
+        .junta(rateiosRestos(m, u" LEFT JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD"
                              u" LEFT JOIN DESCON D ON D.CONTA = A.CONTA"_s,
                              u" AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE E WHERE E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD)"
                              u" AND (D.BALCO IS NULL OR NOT D.BALCO LIKE '3111%' OR COALESCE(A.CHEQN, '') <> 'DESCONTO')"_s));

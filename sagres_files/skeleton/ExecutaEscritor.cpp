@@ -187,6 +187,8 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
     std::optional<TDM_GeraArquivoTXT::ContagemArquivo> contagem; // the file's own counts spare reading it again
 
     try {
+        // "Cancelar" heard as the file was listed: the file is not begun, and its row says so.
+        modulo.VerificarCancelamento();
         ArquivoSagres arquivo(modulo.Valores.caminhoAtual, modulo.Destino);
         modulo.ComandoRotulo(u"TEXTO"_s, modulo.Tela.lblstatus, tipo.legendaStatus);
         modulo.AtualizarTela();

@@ -271,9 +271,9 @@ TEST(Geracao, aCancelAfterTheFirstFileStopsTheRunAndLeavesTheMonthUnmarked)
     inst.preenche({0, 1, 11});
     testsupport::RegistraEscritorTeste(*inst.modulo, {0, 1});
     testsupport::RegistraEscritorVazio(*inst.modulo, 11);
-    // The user presses "Cancelar" while the first file is written.
+    // The user presses "Cancelar" as the first file is done.
     inst.tela->janela.aoProcessarMensagens = [&inst] {
-        if (inst.tela->lststatus.linhas() == 1)
+        if (inst.tela->lststatus.linhas() == 1 && inst.tela->lststatus.estado(0) == 1)
             inst.tela->bitparar.clica();
     };
     inst.modulo->_Gerar();

@@ -353,9 +353,9 @@ void TFrmPrincipalPB2019::HabilitaComandos(bool habilita)
 
 void TFrmPrincipalPB2019::GeracaoEmAndamento(bool emAndamento)
 {
+    // A run's notes are its own: an earlier run's goes as the next starts.
     m_geracaoEmAndamento = emAndamento;
-    if (!emAndamento)
-        statusBar()->clearMessage();
+    statusBar()->clearMessage();
 }
 
 void TFrmPrincipalPB2019::AvisaDuranteGeracao(const QString &texto)

@@ -15,7 +15,8 @@ public:
     /// saying why in the status bar: the run holds the connection the
     /// screens share.
     virtual void GeracaoEmAndamento(bool emAndamento) = 0;
-    /// Says in the status bar, until the run ends, why something was refused
-    /// during a run.
+    /// Says in the status bar what happened during a run (a refusal, a
+    /// note), until the run ends; said after a run (how it ended), until the
+    /// next one starts.
     virtual void AvisaDuranteGeracao(const QString &texto) = 0;
 };

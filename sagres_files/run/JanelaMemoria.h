@@ -23,6 +23,7 @@ public:
     std::optional<EmpresaEscolhida> pesquisaEmpresa() override;
     void visualiza(const report::Document &documento) override { relatorio = documento; }
     void execucaoEmAndamento(bool emAndamento) override { emExecucao = emAndamento; }
+    void avisaDuranteExecucao(const QString &texto) override { avisos.append(texto); }
 
     /// Runs at each message pump: what the user does meanwhile (a test
     /// presses "Cancelar" here).
@@ -41,6 +42,7 @@ public:
     int pesquisas = 0;
     std::optional<report::Document> relatorio;
     bool emExecucao = false; ///< whether the inputs are locked for a run
+    QStringList avisos;      ///< what was said during runs, in order
 
 private:
     class Memo final : public MemoTela {

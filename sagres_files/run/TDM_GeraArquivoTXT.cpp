@@ -15,6 +15,7 @@
 #include "sagres_files/run/TiposArquivo.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -353,12 +354,24 @@ void TDM_GeraArquivoTXT::_AbrirArquivo()
         return;
     const QString editor = ParametrosTCEPB::le(ParametrosTCEPB::PCEPB, ParametrosTCEPB::BLOCO_NOTAS);
     if (Apara(editor).isEmpty()) {
-        Mensagem(u"Aplicativo para abrir o Arquivo ainda não foi definido.\r\rObs.: Para Defini-lo entre no menu "
-                 u"\"Utilitários\" e escolha a opção \r\"Caminho do Editor de Textos\"."_s);
+        avisa(u"Aplicativo para abrir o Arquivo ainda não foi definido.\r\rObs.: Para Defini-lo entre no menu "
+              u"\"Utilitários\" e escolha a opção \r\"Caminho do Editor de Textos\"."_s);
         return;
     }
-    if (QFileInfo(editor).isFile())
-        Executa(editor, {arquivo});
+    // A path that names no program, or one that does not start, would
+    // leave the double click without an answer.
+    if (!QFileInfo(editor).isFile() || !Executa(editor, {arquivo}))
+        avisa(u"Não foi possível abrir o editor de texto \""_s + editor
+              + u"\".\r\rObs.: Para alterá-lo entre no menu \"Utilitários\" e escolha a opção \r\"Caminho do Editor "
+                u"de Textos\"."_s);
+}
+
+void TDM_GeraArquivoTXT::avisa(const QString &texto)
+{
+    if (m_executando)
+        Tela.janela->avisaDuranteExecucao(QString(texto).replace(QRegularExpression(u"\\s*\\r+\\s*"_s), u" "_s));
+    else
+        Mensagem(texto);
 }
 
 void TDM_GeraArquivoTXT::avisaArquivoNaoGravado(const ListaTela &lista, int linha)
@@ -369,10 +382,10 @@ void TDM_GeraArquivoTXT::avisaArquivoNaoGravado(const ListaTela &lista, int linh
     bool contadas = false;
     motivo.toLongLong(&contadas);
     if (contadas)
-        Mensagem(aviso + u"Ele possui registros com erro: confira o Log de Erros, corrija os registros e gere o "
+        avisa(aviso + u"Ele possui registros com erro: confira o Log de Erros, corrija os registros e gere o "
                          u"arquivo novamente."_s);
     else
-        Mensagem(aviso + u"Motivo: "_s + motivo + u'.');
+        avisa(aviso + u"Motivo: "_s + motivo + u'.');
 }
 
 void TDM_GeraArquivoTXT::_Imprimir()

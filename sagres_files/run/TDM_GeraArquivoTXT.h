@@ -107,7 +107,8 @@ public:
     void Interrompe();
     /// Whether the current or last run was interrupted.
     bool Interrompida() const { return m_interrompida; }
-    /// A double click on the status list: opens the selected file in the editor.
+    /// A double click on the status list: opens the selected file in the
+    /// editor, or says why it cannot.
     void _AbrirArquivo();
     /// Takes what the screen shows into the run values, once, when a run
     /// starts: the codes, the folder, the mode and the boxes (the period was
@@ -221,6 +222,9 @@ private:
     void avisaRelacionamento(const QString &texto);
     /// A double click on a row whose file was not written: says so, and why.
     void avisaArquivoNaoGravado(const ListaTela &lista, int linha);
+    /// Says what the user asked for cannot be done: in a box, or during a
+    /// run in the status bar, on one line (the run goes on meanwhile).
+    void avisa(const QString &texto);
 
     /// The run itself (`_Gerar` gives the focus to a refused input after it).
     void executaGeracao();

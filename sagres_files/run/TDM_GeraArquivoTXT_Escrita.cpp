@@ -158,8 +158,10 @@ void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QStri
         lista->defineTextoLinha(m_linhaStatus, ListaTela::Arquivo, nome);
         lista->defineEstado(m_linhaStatus, 2);
         lista->mostraLinha(lista->linhas() - 1);
+        // The row is shown, the focus stays where it is: a button held down
+        // ("Cancelar") that lost it would drop its click, and its keys would
+        // go to the list.
         Tela.janela->processaMensagens();
-        ComandoLista(u"FOCO"_s, lista);
         return;
     }
     if (status == u"3"_s) {
@@ -168,8 +170,9 @@ void TDM_GeraArquivoTXT::AtualizarStatusArquivo(const QString &nome, const QStri
     }
     if (status == u"4"_s || status == u"5"_s || status == u"6"_s) {
         // Not generated (no writer), failed, or stopped before its end:
-        // listed with the reason, no file.
-        lista->defineEstado(m_linhaStatus, status == u"4"_s ? 4 : 0);
+        // listed with the reason, no file. Only a failure is an error: a
+        // file cut short by "Cancelar" or a signal is not generated.
+        lista->defineEstado(m_linhaStatus, status == u"5"_s ? 0 : 4);
         lista->defineTextoLinha(m_linhaStatus, ListaTela::Linhas, motivoSemArquivo(status));
         return;
     }

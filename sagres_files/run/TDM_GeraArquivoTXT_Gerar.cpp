@@ -344,6 +344,7 @@ void TDM_GeraArquivoTXT::executaEscritores()
             if (AposEscritor)
                 AposEscritor(k, std::chrono::steady_clock::now() - inicio);
         }
+        VerificarCancelamento();
     } catch (const data::Abort &) {
         cancelada = true;
     }

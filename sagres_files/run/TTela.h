@@ -135,6 +135,9 @@ public:
     /// up (the period, the folder, the codes, the entity search, the boxes)
     /// take nothing, and nothing else may start on the run's connection.
     virtual void execucaoEmAndamento(bool emAndamento) = 0;
+    /// Says something during a run without a box that waits for a click
+    /// (the run would stand still until the click): in the status bar.
+    virtual void avisaDuranteExecucao(const QString &texto) = 0;
 };
 
 /// The record of the form's controls the data module drives, in the form's

@@ -300,6 +300,9 @@ public:
     void mostraAguarde(const QString &texto) override
     {
         m_aguarde = std::make_unique<TfrmAguardeVista>(&m_form);
+        // Shown during a run: it leaves the focus where it is, so that
+        // "Cancelar" held down keeps its click.
+        m_aguarde->setAttribute(Qt::WA_ShowWithoutActivating);
         if (!texto.isEmpty())
             m_aguarde->lblCaption->setText(texto);
         m_aguarde->show();
@@ -333,6 +336,7 @@ public:
     }
     void visualiza(const report::Document &documento) override { report::PreviewDialog::preview(documento, &m_form); }
     void execucaoEmAndamento(bool emAndamento) override { m_form.execucaoEmAndamento(emAndamento); }
+    void avisaDuranteExecucao(const QString &texto) override { m_form.avisaDuranteExecucao(texto); }
 
 private:
     TfrmGeraArquivoTXT &m_form;

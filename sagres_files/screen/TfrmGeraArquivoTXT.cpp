@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -151,14 +152,15 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent)
     setWindowTitle(u"Gerar Arquivos para o SAGRES"_s);
 
     PgGerar = nomeado(new QTabWidget, u"PgGerar"_s);
-    PgGerar->addTab(new RolagemVertical(montaPaginaGerar()), u"Gerar"_s);
+    PgGerar->addTab(montaPaginaGerar(), u"Gerar"_s);
     PgGerar->addTab(montaPaginaSelecionar(), u"Selecionar"_s);
     // As wide as the wider page needs (both pages count while both tabs
     // show), so that neither hides a box label; the status list takes the rest.
     PgGerar->setFixedWidth(PgGerar->sizeHint().width());
     // The error log takes the whole width under the pages and the status
-    // list, so its long texts wrap into few lines; the pages scroll up and
-    // down when the divider gives the log more room.
+    // list, so its long texts wrap into few lines. Above the divider the
+    // "Gerar" page shows whole and the status list its least rows however
+    // much room the log is given: the log takes the rest.
     auto *geracao = new QWidget;
     auto *meio = new QHBoxLayout(geracao);
     meio->setContentsMargins(0, 0, 0, 0);
@@ -167,9 +169,10 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent)
     RzSplitter1 = nomeado(new DivisorGeracao, u"RzSplitter1"_s);
     RzSplitter1->addWidget(geracao);
     RzSplitter1->addWidget(montaErros());
-    // A drag stops at the log's least height instead of collapsing it, so
-    // the errors never seem gone; only the screen itself collapses the log
-    // (the divider's hot spot), before a run has any error to show.
+    // A drag stops at the log's least height (its titles and one row)
+    // instead of collapsing it, so the errors never seem gone; only the
+    // screen itself collapses the log (the divider's hot spot), before a run
+    // has any error to show.
     RzSplitter1->setCollapsible(0, false);
     RzSplitter1->setCollapsible(1, false);
 
@@ -237,6 +240,7 @@ QWidget *TfrmGeraArquivoTXT::montaStatus()
 {
     auto *painel = new QWidget;
     auto *coluna = new QVBoxLayout(painel);
+    coluna->setContentsMargins(0, 0, 0, 0);
     lstStatus = nomeado(new QTreeWidget, u"lstStatus"_s);
     lstStatus->setRootIsDecorated(false);
     lstStatus->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -251,7 +255,8 @@ QWidget *TfrmGeraArquivoTXT::montaStatus()
     lstStatus->setMinimumHeight(alturaStatus(*lstStatus, LinhasStatusVisiveis));
     coluna->addWidget(lstStatus, 1);
 
-    // Three states a row, so the legend fits beside the page on a laptop.
+    // Three states a row, so the legend fits beside the page on a laptop;
+    // the bars beside it, so the list keeps the height.
     auto *legenda = new QGridLayout;
     const std::pair<int, QString> estados[] = {{4, u"Não Gerado"_s},
                                                {3, u"Nenhuma Informação"_s},
@@ -266,15 +271,18 @@ QWidget *TfrmGeraArquivoTXT::montaStatus()
         legenda->addWidget(new QLabel(texto), posicao / 3, 2 * (posicao % 3) + 1);
         ++posicao;
     }
-    legenda->setColumnStretch(6, 1);
-    coluna->addLayout(legenda);
+    auto *barras = new QVBoxLayout;
     GParte = nomeado(new QProgressBar, u"GParte"_s);
     GTodos = nomeado(new QProgressBar, u"GTodos"_s);
     for (QProgressBar *barra : {GParte, GTodos}) {
         barra->setRange(0, 1);
         barra->setValue(0);
-        coluna->addWidget(barra);
+        barras->addWidget(barra);
     }
+    auto *pe = new QHBoxLayout;
+    pe->addLayout(legenda);
+    pe->addLayout(barras, 1);
+    coluna->addLayout(pe);
     return painel;
 }
 
@@ -308,6 +316,7 @@ QWidget *TfrmGeraArquivoTXT::montaBotoes()
     // Each button keeps its place while its neighbours hide and show, so a
     // second click on "Gerar Arquivos" never lands on "Cancelar".
     for (QPushButton *b : {BitParar, btnGeraArq, btnVisualizar, BtnSair}) {
+        b->setAutoDefault(true); // Enter presses the button with the focus, as Space does
         QSizePolicy lugar = b->sizePolicy();
         lugar.setRetainSizeWhenHidden(true);
         b->setSizePolicy(lugar);
@@ -417,20 +426,30 @@ void TfrmGeraArquivoTXT::liga()
         else
             close();
     });
-    trata(this, btnAjuda, &QPushButton::clicked, [] { AbreAjuda(u"::/IDH_Topic1820.htm"_s); });
+    // What would open a box that waits for a click, or change the log the
+    // run is filling, waits for the run's end and says so.
+    trata(this, btnAjuda, &QPushButton::clicked, [this] {
+        if (!adiaDuranteExecucao(u"abrir a ajuda"_s))
+            AbreAjuda(u"::/IDH_Topic1820.htm"_s);
+    });
     trata(this, lstStatus, &QTreeWidget::itemDoubleClicked, [&m] { m._AbrirArquivo(); });
     connect(DBGridLog->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         Protegido([this, coluna] {
             const int campo = m_modeloErros->fieldAt(coluna);
-            if (campo >= 0)
+            if (campo >= 0 && !adiaDuranteExecucao(u"ordenar o log de erros"_s))
                 OrdenaColunaGrid(&m_modulo->cdsXML_Erros, m_modulo->cdsXML_Erros.field(campo).fieldName());
         });
     });
-    connect(lstStatus, &QWidget::customContextMenuRequested, this, [this](const QPoint &ponto) {
-        QMenu menu(this);
-        menu.addAction(u"Selecionar Editor de Texto"_s, this, [this] { Protegido([this] { abreEditor(); }); });
-        menu.exec(lstStatus->viewport()->mapToGlobal(ponto));
+    // The menu pops up without a loop of its own, so a run goes on under it.
+    auto *menu = new QMenu(this);
+    menu->addAction(u"Selecionar Editor de Texto"_s, this, [this] {
+        Protegido([this] {
+            if (!adiaDuranteExecucao(u"selecionar o editor de texto"_s))
+                abreEditor();
+        });
     });
+    connect(lstStatus, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint &ponto) { menu->popup(lstStatus->viewport()->mapToGlobal(ponto)); });
     edEmpresa->installEventFilter(this);
     RzSplitter1->installEventFilter(this);
     DBGridLog->viewport()->installEventFilter(this);
@@ -496,14 +515,14 @@ void TfrmGeraArquivoTXT::reparteColunasStatus()
 
 void TfrmGeraArquivoTXT::ajustaAlturaErros()
 {
-    // Five of the log's tallest rows whole, whatever share of the divider the
-    // run gives the log, as far as the divider's height allows with the
-    // pages and the status list above at their least.
+    // The log's titles and its tallest row whole, whatever share of the
+    // divider the run gives the log, as far as the divider's height allows
+    // with the pages and the status list above at their least.
     const int outros = RzSplitter1->widget(0)->minimumSizeHint().height() + RzSplitter1->handleWidth()
                        + DBGridLog->parentWidget()->minimumSizeHint().height() - DBGridLog->minimumHeight();
     const int cabe = RzSplitter1->height() - outros;
-    const int cinco = AlturaLinhasInteiras(*DBGridLog, LinhasErrosVisiveis);
-    DBGridLog->setMinimumHeight(std::max(0, cabe > 0 ? std::min(cinco, cabe) : cinco));
+    const int linhas = AlturaLinhasInteiras(*DBGridLog, LinhasErrosVisiveis);
+    DBGridLog->setMinimumHeight(std::max(0, cabe > 0 ? std::min(linhas, cabe) : linhas));
 }
 
 void TfrmGeraArquivoTXT::showEvent(QShowEvent *event)
@@ -527,6 +546,31 @@ void TfrmGeraArquivoTXT::execucaoEmAndamento(bool emAndamento)
         entrada->setEnabled(!emAndamento);
     if (auto *principal = dynamic_cast<JanelaComComandos *>(window()))
         principal->GeracaoEmAndamento(emAndamento);
+    // A cancelled run says so where the user looks, after its closing box:
+    // its files stopped short of the end.
+    if (!emAndamento && m_modulo->Resultado() == ResultadoExecucao::Cancelada) {
+        const QString cancelada = u"Operação Cancelada pelo Usuário!"_s;
+        lblStatus->setText(cancelada);
+        avisaDuranteExecucao(cancelada);
+    }
+}
+
+void TfrmGeraArquivoTXT::keyPressEvent(QKeyEvent *event)
+{
+    // Esc during a run, wherever the focus is on the screen, is "Cancelar".
+    if (event->key() == Qt::Key_Escape && m_modulo->EmExecucao()) {
+        BitParar->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TfrmGeraArquivoTXT::adiaDuranteExecucao(const QString &acao)
+{
+    if (!m_modulo->EmExecucao())
+        return false;
+    avisaDuranteExecucao(u"Aguarde o fim da geração para "_s + acao + u'.');
+    return true;
 }
 
 void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *event)
@@ -543,7 +587,6 @@ void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *event)
 
 void TfrmGeraArquivoTXT::avisaDuranteExecucao(const QString &texto)
 {
-    // Never a box that waits for a click: the run goes on meanwhile.
     if (auto *principal = dynamic_cast<JanelaComComandos *>(window()))
         principal->AvisaDuranteGeracao(texto);
     else

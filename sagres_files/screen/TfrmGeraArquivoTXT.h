@@ -37,10 +37,10 @@ public:
 
     TDM_GeraArquivoTXT &modulo() const { return *m_modulo; }
 
-    /// Error rows that the log shows whole at once whenever it shows.
-    static constexpr int LinhasErrosVisiveis = 5;
+    /// Error rows that the log shows whole at its least height, under its titles.
+    static constexpr int LinhasErrosVisiveis = 1;
     /// Rows of the status list that stay in view however large the log grows.
-    static constexpr int LinhasStatusVisiveis = 3;
+    static constexpr int LinhasStatusVisiveis = 10;
 
     QLabel *pTitulo = nullptr;
     QComboBox *cboMesSAGRES = nullptr;
@@ -78,10 +78,14 @@ public:
     /// up are locked, and the main window opens no other screen. "Cancelar",
     /// the pages, the lists and the divider stay.
     void execucaoEmAndamento(bool emAndamento);
+    /// Says something during a run without a box that waits for a click: in
+    /// the main window's status bar, or as a note over "Cancelar".
+    void avisaDuranteExecucao(const QString &texto);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *event) override;
 
 private:
@@ -92,12 +96,11 @@ private:
     QWidget *montaPaginaGerar();
     QWidget *montaPaginaSelecionar();
     void liga();
-    /// Says why something is refused during a run, without a box that
-    /// waits: in the main window's status bar, or as a note over "Cancelar".
-    void avisaDuranteExecucao(const QString &texto);
+    /// During a run, says that `acao` waits for its end and returns true.
+    bool adiaDuranteExecucao(const QString &acao);
     void abrePasta();
     void abreEditor();
-    /// Keeps the error log's least height at its five tallest rows.
+    /// Keeps the error log's least height at its titles and tallest row.
     void ajustaAlturaErros();
     /// Divides the error log's width left to its texts between ERRO and SOLUÇÃO.
     void reparteTextosErros();

@@ -187,6 +187,8 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
     std::optional<TDM_GeraArquivoTXT::ContagemArquivo> contagem; // the file's own counts spare reading it again
 
     try {
+        // "Cancelar" heard before the file was begun: its row says so.
+        modulo.VerificarCancelamento();
         ArquivoSagres arquivo(modulo.Valores.caminhoAtual, modulo.Destino);
         modulo.ComandoRotulo(u"TEXTO"_s, modulo.Tela.lblstatus, tipo.legendaStatus);
         modulo.AtualizarTela();
@@ -235,7 +237,8 @@ void ExecutaEscritor(TDM_GeraArquivoTXT &modulo, const DescricaoEscritor &descri
         throw;
     }
     modulo.AtualizarStatusArquivo(nome, status, contagem);
+    // A cancel heard here stops the run as the next file is listed, whose
+    // row then says so (the run itself checks once more after its last file).
     modulo.Tela.janela->processaMensagens();
     modulo.Valores.caminhoAtual.clear();
-    modulo.VerificarCancelamento();
 }

@@ -282,8 +282,11 @@ TEST(Geracao, aCancelAfterTheFirstFileStopsTheRunAndLeavesTheMonthUnmarked)
     EXPECT_EQ(inst.interacao.lastText(), u"Operação Cancelada pelo Usuário!"_s);
     EXPECT_TRUE(QFileInfo::exists(inst.saida() + u"201045032019UnidadeOrcamentaria.txt"_s));
     EXPECT_FALSE(QFileInfo::exists(inst.saida() + u"201045032019Programas.txt"_s));
-    ASSERT_EQ(inst.tela->lststatus.linhas(), 1);
+    // The next file is listed as cancelled, without a file.
+    ASSERT_EQ(inst.tela->lststatus.linhas(), 2);
     EXPECT_EQ(inst.tela->lststatus.estado(0), 1);
+    EXPECT_EQ(inst.tela->lststatus.estado(1), 4);
+    EXPECT_EQ(inst.tela->lststatus.textoLinha(1, ListaTela::Linhas), u"cancelado"_s);
     // The month was not sent whole: neither marked as sent nor locked.
     EXPECT_TRUE(inst.consulta(u"SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1"_s).isNull());
     EXPECT_EQ(inst.consulta(u"SELECT LIST(DISTINCT ENVIOU_TCE) FROM DESPES"_s).toString(), u"S"_s);

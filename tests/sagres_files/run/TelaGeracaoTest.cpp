@@ -1,4 +1,5 @@
 // The screen operations of the generation data module, driven headless.
+#include "tests/sagres_files/support/EscritorTeste.h"
 #include "tests/sagres_files/support/InstalacaoGeracao.h"
 
 #include "platform/ini/IniFile.h"
@@ -209,7 +210,7 @@ struct CasoAbertura {
     bool arquivoExiste;
     const char *editor; ///< "" none, "x" a missing program, "ok" an existing one
     bool abre;
-    bool avisa;
+    const char *aviso; ///< how the message shown begins ("" none)
 };
 
 class AberturaArquivo : public ::testing::TestWithParam<CasoAbertura> {};
@@ -250,17 +251,45 @@ TEST_P(AberturaArquivo, doubleClickOpensTheRowsFileInTheEditor)
     } else {
         EXPECT_TRUE(iniciados.empty());
     }
-    EXPECT_EQ(inst.interacao.lastText().startsWith(u"Aplicativo para abrir o Arquivo ainda não foi definido."_s),
-              caso.avisa);
+    if (*caso.aviso)
+        EXPECT_TRUE(inst.interacao.lastText().startsWith(QString::fromUtf8(caso.aviso))) << inst.interacao.lastText().toStdString();
+    else
+        EXPECT_TRUE(inst.interacao.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, AberturaArquivo,
-                         ::testing::Values(CasoAbertura{"Gerado", 1, true, "ok", true, false},
-                                           CasoAbertura{"SemEditor", 1, true, "", false, true},
-                                           CasoAbertura{"EditorAusente", 1, true, "x", false, false},
-                                           CasoAbertura{"Rejeitado", 0, false, "ok", false, false},
-                                           CasoAbertura{"SemInformacao", 3, true, "ok", false, false}),
+                         ::testing::Values(CasoAbertura{"Gerado", 1, true, "ok", true, ""},
+                                           CasoAbertura{"SemEditor", 1, true, "", false,
+                                                        "Aplicativo para abrir o Arquivo ainda não foi definido."},
+                                           CasoAbertura{"EditorAusente", 1, true, "x", false,
+                                                        "Não foi possível abrir o editor de texto \""},
+                                           CasoAbertura{"Rejeitado", 0, false, "ok", false, "O arquivo "},
+                                           CasoAbertura{"SemInformacao", 3, true, "ok", false, ""}),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// During a run a double click's message waits for no click: it goes to the
+// status bar, on one line, and the run goes on.
+TEST(TelaGeracao, duringARunTheDoubleClicksMessageGoesToTheStatusBarOnOneLine)
+{
+    InstalacaoGeracao inst;
+    inst.escolheMes(3);
+    inst.preenche({0, 1});
+    testsupport::RegistraEscritorTeste(*inst.modulo, {0, 1});
+    ParametrosTCEPB::grava(u"PCEPB"_s, u"BLOCO_NOTAS"_s, QString());
+    ControleMemoria &lista = inst.tela->lststatus;
+    inst.tela->janela.aoProcessarMensagens = [&] {
+        if (lista.linhas() == 1 && lista.estado(0) == 1 && inst.tela->janela.avisos.isEmpty()) {
+            lista.selecionada = 0;
+            inst.modulo->_AbrirArquivo();
+        }
+    };
+    inst.modulo->_Gerar();
+    EXPECT_EQ(inst.tela->janela.avisos,
+              QStringList{u"Aplicativo para abrir o Arquivo ainda não foi definido. Obs.: Para Defini-lo entre no "
+                          u"menu \"Utilitários\" e escolha a opção \"Caminho do Editor de Textos\"."_s});
+    ASSERT_EQ(inst.interacao.messages.size(), 1u) << "only the closing message";
+    EXPECT_EQ(inst.modulo->Resultado(), ResultadoExecucao::Concluida);
+}
 
 TEST(TelaGeracao, nothingOpensWithoutASelectedRow)
 {

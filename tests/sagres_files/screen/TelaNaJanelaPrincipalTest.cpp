@@ -6,6 +6,7 @@
 #include "core/app/FabricaTelas.h"
 #include "core/app/TFrmPrincipalPB2019.h"
 #include "sagres_files/run/TTela.h"
+#include "sagres_files/screen/GradeErros.h"
 #include "sagres_files/screen/TfrmGeraArquivoTXT.h"
 
 #include <QApplication>
@@ -16,6 +17,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QTimer>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -142,10 +146,6 @@ double contraste(QColor a, QColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The demo's March run of the town hall rejects seven rows whose ERRO and
-// SOLUÇÃO wrap (to three lines, when the two texts had the same width); the
-// log opens under the divider with five of them whole at once, without the tip; the divider's handle shows; and dragged to give the
-// log all it can, the status list above keeps three rows in view.
 /// Rows of the error log whole in view.
 int errosInteiros(const QTableView &grade)
 {
@@ -168,7 +168,35 @@ void arrasta(QSplitterHandle &alca, int dy)
     QApplication::sendEvent(&alca, &solta);
 }
 
-TEST_P(TelaNaJanelaPrincipal, theErrorLogShowsFiveWholeRowsOfTheDemosMarchRun)
+/// Rows of the status list whole in view.
+int statusInteiras(const QTreeWidget &lista)
+{
+    const auto item = [&lista](int r) { return lista.visualItemRect(lista.topLevelItem(r)); };
+    return linhasInteiras(lista, [&](int r) { return item(r).top(); }, [&](int r) { return item(r).height(); });
+}
+
+/// The inputs of the "Gerar" page that are not whole in view.
+std::vector<std::string> entradasCortadas(const TfrmGeraArquivoTXT &tela)
+{
+    std::vector<std::string> cortadas;
+    for (QWidget *w : std::initializer_list<QWidget *>{tela.lblStatus, tela.edCaminho, tela.btnAbrir, tela.edUnidade,
+                                                       tela.edEmpresa, tela.btnEntidade, tela.chConsolidado,
+                                                       tela.btnselecionaarq})
+        if (w->visibleRegion().boundingRect() != w->rect())
+            cortadas.push_back(w->objectName().toStdString());
+    for (const QScrollBar *barra : tela.PgGerar->widget(0)->findChildren<QScrollBar *>())
+        if (barra->isVisible())
+            cortadas.push_back("a scroll bar");
+    return cortadas;
+}
+
+// The demo's March run of the town hall rejects rows whose ERRO and SOLUÇÃO
+// wrap; the log opens under the divider with whole rows, without the tip,
+// while the status list above shows ten rows and the "Gerar" page shows whole,
+// without a scroll bar. The divider's handle shows. Dragged either way as far
+// as it goes, the list keeps its ten rows and the page stays whole; the log
+// keeps its titles and one row, and shrinks to them.
+TEST_P(TelaNaJanelaPrincipal, theListThePageAndTheLogShareTheScreenAfterTheDemosMarchRun)
 {
     const auto janela = abreGeracao(GetParam());
     TfrmGeraArquivoTXT *tela = TelaNaJanelaPrincipal::tela(*janela);
@@ -176,15 +204,27 @@ TEST_P(TelaNaJanelaPrincipal, theErrorLogShowsFiveWholeRowsOfTheDemosMarchRun)
     rodaMarcoSemSubelementos(*tela);
 
     QTableView *grade = tela->DBGridLog;
-    ASSERT_GE(grade->model()->rowCount(), TfrmGeraArquivoTXT::LinhasErrosVisiveis) << "the March run's rejected rows";
-    const auto inteiras = [grade] { return errosInteiros(*grade); };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return inteiras() >= TfrmGeraArquivoTXT::LinhasErrosVisiveis; }))
-        << inteiras() << " whole rows in " << grade->viewport()->height() << " pixels";
+    QTreeWidget *lista = tela->lstStatus;
+    ASSERT_GE(grade->model()->rowCount(), 2) << "the March run's rejected rows";
+    ASSERT_GE(lista->topLevelItemCount(), TfrmGeraArquivoTXT::LinhasStatusVisiveis);
+    const auto repartida = [&] {
+        return errosInteiros(*grade) >= TfrmGeraArquivoTXT::LinhasErrosVisiveis
+               && statusInteiras(*lista) >= TfrmGeraArquivoTXT::LinhasStatusVisiveis && entradasCortadas(*tela).empty();
+    };
+    const auto conta = [&] {
+        std::string cortadas;
+        for (const std::string &nome : entradasCortadas(*tela))
+            cortadas += " " + nome;
+        return std::to_string(errosInteiros(*grade)) + " whole rows of the log in " +
+               std::to_string(grade->viewport()->height()) + " pixels, " + std::to_string(statusInteiras(*lista)) +
+               " of the list in " + std::to_string(lista->viewport()->height()) + ", cut:" + cortadas;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(repartida)) << conta();
+    EXPECT_GT(tela->RzSplitter1->sizes().value(1), 0) << "the log opened";
     int maisAlta = 0;
     for (int r = 0; r < grade->model()->rowCount(); ++r)
         maisAlta = std::max(maisAlta, grade->rowHeight(r));
     EXPECT_GE(maisAlta, 2 * grade->fontMetrics().lineSpacing()) << "texts that wrap";
-    EXPECT_GT(tela->RzSplitter1->sizes().value(0), 0) << "the pages and the status list stay in view";
     // The log spans the screen's width, beside nothing.
     EXPECT_GT(grade->width(), tela->width() * 9 / 10);
 
@@ -199,22 +239,22 @@ TEST_P(TelaNaJanelaPrincipal, theErrorLogShowsFiveWholeRowsOfTheDemosMarchRun)
         janela->grab().save(qEnvironmentVariable("PRAVOLT_CAPTURAS")
                             + u"/geracao-erros-%1x%2.png"_s.arg(GetParam().width()).arg(GetParam().height()));
 
-    // The log dragged as large as the divider lets it.
-    tela->RzSplitter1->setSizes({0, tela->RzSplitter1->height()});
-    QTest::qWait(200);
-    QTreeWidget *lista = tela->lstStatus;
-    ASSERT_GE(lista->topLevelItemCount(), TfrmGeraArquivoTXT::LinhasStatusVisiveis);
-    const auto itens = [lista](int r) { return lista->visualItemRect(lista->topLevelItem(r)); };
-    EXPECT_GE(linhasInteiras(*lista, [&](int r) { return itens(r).top(); }, [&](int r) { return itens(r).height(); }),
-              TfrmGeraArquivoTXT::LinhasStatusVisiveis)
-        << lista->viewport()->height() << " pixels for the status list";
-    EXPECT_GE(inteiras(), TfrmGeraArquivoTXT::LinhasErrosVisiveis);
+    // The log dragged as large, then as small, as the divider lets it.
+    const int altura = tela->RzSplitter1->height();
+    for (const int passo : {-altura, 2 * altura}) {
+        arrasta(*alca, passo);
+        EXPECT_TRUE(QTest::qWaitFor(repartida)) << "dragged " << passo << " pixels: " << conta();
+    }
+    const int menor = AlturaLinhasInteiras(*grade, TfrmGeraArquivoTXT::LinhasErrosVisiveis);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grade->height() <= menor; }))
+        << grade->height() << " pixels for the log, not the " << menor << " of its titles and one row";
+    EXPECT_TRUE(repartida()) << conta();
 }
 
 // The screen opens with the error log collapsed under the divider (no run has
 // errors yet); a short drag up opens it at its least height. Once a run has
 // shown errors, a drag down past the screen's bottom leaves the log at that
-// height, five of its rows whole: the divider never hides the log entirely.
+// height, its titles and a row whole: the divider never hides the log entirely.
 TEST_P(TelaNaJanelaPrincipal, theDividerNeverHidesTheErrorLogEntirely)
 {
     const auto janela = abreGeracao(GetParam());
@@ -380,8 +420,8 @@ protected:
         tela = filha ? qobject_cast<TfrmGeraArquivoTXT *>(filha->widget()) : nullptr;
         return tela != nullptr;
     }
-    /// Runs the town hall's March with only box 1 ticked.
-    void geraMarcoCaixa1()
+    /// Runs the town hall's March with only the given boxes ticked.
+    void geraMarcoCaixas(std::initializer_list<int> caixas)
     {
         tela->cboMesSAGRES->setCurrentIndex(3);
         emit tela->cboMesSAGRES->activated(3);
@@ -389,7 +429,9 @@ protected:
         tela->edEmpresa->setText(u"1"_s);
         tela->edUnidade->setText(u"201045"_s);
         for (QCheckBox *caixa : tela->Ch)
-            caixa->setChecked(caixa == tela->Ch[1]);
+            caixa->setChecked(false);
+        for (const int k : caixas)
+            tela->Ch[k]->setChecked(true);
         tela->btnGeraArq->click();
     }
 
@@ -427,7 +469,7 @@ TEST_F(JanelaComGeracao, staysWhileARunIsUnderWayAndClosesOnceItHasEnded)
         }
         ExecutaEscritor(m, testsupport::EscritorTeste(1));
     };
-    geraMarcoCaixa1();
+    geraMarcoCaixas({1});
 
     EXPECT_EQ(fechou, std::vector<std::string>()) << "closed during the run";
     EXPECT_EQ(calado, std::vector<std::string>()) << "refused without a word";
@@ -462,7 +504,7 @@ TEST_F(JanelaComGeracao, opensNoOtherScreenWhileARunIsUnderWay)
         }
         ExecutaEscritor(m, testsupport::EscritorTeste(1));
     };
-    geraMarcoCaixa1();
+    geraMarcoCaixas({1});
 
     EXPECT_EQ(recusados, (std::vector<std::string>{"mnUtil3", "spSAGRES"}));
     EXPECT_EQ(inst.interacao.dialogsShown, std::vector<QString>()) << "no screen opened over the run";
@@ -473,6 +515,163 @@ TEST_F(JanelaComGeracao, opensNoOtherScreenWhileARunIsUnderWay)
     janela.Executa(u"mnUtil3"_s);
     EXPECT_FALSE(inst.interacao.dialogsShown.empty()) << "the commands work again once the run has ended";
 }
+
+// "Cancelar" is heard however it is pressed while the run lists its files:
+// a press held while status rows are added (each row once took the focus, and
+// a button that loses it while held drops its click), Enter on the button, or
+// Esc. The run stops as the next file is listed: that file's row reads
+// "cancelado" (no file, not an error), and the status label and the status
+// bar say that the run was cancelled, until the next run starts.
+struct CasoCancelar {
+    const char *nome;
+    std::function<void(QPushButton &)> antes; ///< before the rows are added
+    std::function<void(QPushButton &)> depois; ///< once they are
+};
+
+class CancelarDuranteExecucao : public JanelaComGeracao, public ::testing::WithParamInterface<CasoCancelar> {};
+
+TEST_P(CancelarDuranteExecucao, isHeardHoweverItIsPressedWhileRowsAreAdded)
+{
+    const CasoCancelar &caso = GetParam();
+    ASSERT_TRUE(abreTela());
+    // Box 2 is written with the button held (its row added meanwhile), then let go.
+    testsupport::RegistraEscritorTeste(tela->modulo(), {1});
+    QWidget *focoDurante = nullptr;
+    tela->modulo().Escritores[2] = [&](TDM_GeraArquivoTXT &m) {
+        // The window the user works in: the offscreen platform leaves none
+        // active once the checks' wait window is gone, as a desktop would not.
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        caso.antes(*tela->BitParar);
+        ExecutaEscritor(m, testsupport::EscritorTeste(2));
+        focoDurante = janela->focusWidget();
+        caso.depois(*tela->BitParar);
+    };
+    testsupport::RegistraEscritorTeste(tela->modulo(), {3});
+    janela->statusBar()->showMessage(u"de antes"_s);
+    geraMarcoCaixas({1, 2, 3});
+
+    EXPECT_EQ(focoDurante, tela->BitParar) << "a status row took the focus";
+    EXPECT_EQ(tela->modulo().Resultado(), ResultadoExecucao::Cancelada);
+    ASSERT_EQ(tela->lstStatus->topLevelItemCount(), 3);
+    const QTreeWidgetItem *terceiro = tela->lstStatus->topLevelItem(2);
+    EXPECT_EQ(terceiro->text(ListaTela::Linhas), u"cancelado"_s);
+    EXPECT_EQ(terceiro->data(0, Qt::UserRole).toInt(), 4) << "not generated, not incorrect data";
+    EXPECT_FALSE(QFileInfo::exists(inst.saida() + u"201045032019Dotacao.txt"_s));
+    EXPECT_EQ(inst.interacao.lastText(), u"Operação Cancelada pelo Usuário!"_s);
+    EXPECT_EQ(tela->lblStatus->text(), u"Operação Cancelada pelo Usuário!"_s);
+    EXPECT_EQ(janela->statusBar()->currentMessage(), u"Operação Cancelada pelo Usuário!"_s);
+
+    // The next run's start takes the note away.
+    QString nota = u"não visto"_s;
+    tela->modulo().Escritores[3] = [&](TDM_GeraArquivoTXT &m) {
+        nota = janela->statusBar()->currentMessage();
+        ExecutaEscritor(m, testsupport::EscritorTeste(3));
+    };
+    geraMarcoCaixas({3});
+    EXPECT_EQ(nota, QString());
+    EXPECT_EQ(tela->lblStatus->text(), QString());
+}
+
+/// Presses a key on the widget the window's keys go to, as the keyboard does.
+void teclaNoFoco(QPushButton &botao, Qt::Key tecla)
+{
+    QWidget *foco = botao.window()->focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QTest::keyClick(foco, tecla);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jeitos, CancelarDuranteExecucao,
+    ::testing::Values(
+        CasoCancelar{"PressHeldWhileRowsAreAdded", [](QPushButton &b) { QTest::mousePress(&b, Qt::LeftButton); },
+                     [](QPushButton &b) { QTest::mouseRelease(&b, Qt::LeftButton); }},
+        CasoCancelar{"EnterOnTheButton", [](QPushButton &b) { b.setFocus(Qt::TabFocusReason); },
+                     [](QPushButton &b) { teclaNoFoco(b, Qt::Key_Return); }},
+        CasoCancelar{"Esc", [](QPushButton &b) { b.setFocus(Qt::TabFocusReason); },
+                     [](QPushButton &b) { teclaNoFoco(b, Qt::Key_Escape); }}),
+    [](const auto &info) { return std::string(info.param.nome); });
+
+// During a run nothing opens a box that waits for a click (the run would
+// stand still behind it): the help button, a double click on a file's red
+// row, the status list's menu item "Selecionar Editor de Texto" and a click on
+// a title of the error grid (which would sort the log the run is filling)
+// each say their piece in the status bar instead.
+struct CasoDuranteExecucao {
+    const char *nome;
+    std::function<void(TfrmGeraArquivoTXT &)> faz;
+    QString nota;
+};
+
+class AcoesDuranteExecucao : public JanelaComGeracao, public ::testing::WithParamInterface<CasoDuranteExecucao> {};
+
+TEST_P(AcoesDuranteExecucao, sayTheirPieceInTheStatusBarWithoutABox)
+{
+    const CasoDuranteExecucao &caso = GetParam();
+    // Box 1 is listed red: the second entity of the unit is rejected.
+    inst.executa(u"UPDATE TABEMPRESA SET CODAUDESP = 201045 WHERE EMPRESA = 2"_s);
+    ASSERT_TRUE(abreTela());
+    testsupport::RegistraEscritorTeste(tela->modulo(), {1});
+    std::size_t caixas = 0;
+    QString nota;
+    tela->modulo().Escritores[2] = [&](TDM_GeraArquivoTXT &m) {
+        caixas = inst.interacao.messages.size() + inst.interacao.dialogsShown.size();
+        caso.faz(*tela);
+        caixas = inst.interacao.messages.size() + inst.interacao.dialogsShown.size() - caixas;
+        nota = janela->statusBar()->currentMessage();
+        ExecutaEscritor(m, testsupport::EscritorTeste(2));
+    };
+    geraMarcoCaixas({1, 2});
+
+    ASSERT_EQ(tela->lstStatus->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 0) << "box 1 listed red";
+    EXPECT_EQ(caixas, 0u) << "a box opened inside the run";
+    EXPECT_EQ(nota, caso.nota);
+    EXPECT_EQ(tela->modulo().Resultado(), ResultadoExecucao::ComErros) << "the run went to its end";
+    EXPECT_EQ(tela->modulo().cdsXML_Erros.indexFieldNames(), QString()) << "the log was sorted during the run";
+    EXPECT_TRUE(tela->modulo().cdsXML_Erros.indexDefs().empty()) << "the log was sorted during the run";
+}
+
+/// Chooses an item of the status list's menu, once it pops up.
+void escolheNoMenu(TfrmGeraArquivoTXT &tela, const QString &item)
+{
+    bool escolhido = false;
+    QTimer::singleShot(0, &tela, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *acao : menu->actions())
+                if (acao->text() == item)
+                    acao->trigger();
+            menu->close();
+        }
+        escolhido = true;
+    });
+    emit tela.lstStatus->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return escolhido; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acoes, AcoesDuranteExecucao,
+    ::testing::Values(
+        CasoDuranteExecucao{"HelpButton", [](TfrmGeraArquivoTXT &t) { t.btnAjuda->click(); },
+                            u"Aguarde o fim da geração para abrir a ajuda."_s},
+        CasoDuranteExecucao{"DoubleClickOnARedRow",
+                            [](TfrmGeraArquivoTXT &t) {
+                                QTreeWidgetItem *vermelho = t.lstStatus->topLevelItem(0);
+                                t.lstStatus->setCurrentItem(vermelho);
+                                emit t.lstStatus->itemDoubleClicked(vermelho, 0);
+                            },
+                            u"O arquivo 201045032019Programas.txt não foi gravado! Ele possui registros com erro: "
+                            u"confira o Log de Erros, corrija os registros e gere o arquivo novamente."_s},
+        CasoDuranteExecucao{"EditorSettingOfTheListsMenu",
+                            [](TfrmGeraArquivoTXT &t) { escolheNoMenu(t, u"Selecionar Editor de Texto"_s); },
+                            u"Aguarde o fim da geração para selecionar o editor de texto."_s},
+        CasoDuranteExecucao{"ClickOnATitleOfTheErrorGrid",
+                            [](TfrmGeraArquivoTXT &t) {
+                                QHeaderView *titulos = t.DBGridLog->horizontalHeader();
+                                QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                                                  QPoint(titulos->sectionViewportPosition(2) + 5, 5));
+                            },
+                            u"Aguarde o fim da geração para ordenar o log de erros."_s}),
+    [](const auto &info) { return std::string(info.param.nome); });
 
 /// Lays out again what a button shown or hidden asked for, as the event
 /// loop would before the next paint.
@@ -509,7 +708,7 @@ TEST_F(JanelaComGeracao, theButtonsKeepTheirPlacesWhileTheirNeighboursHideAndSho
         QTest::mouseDClick(janela.windowHandle(), Qt::LeftButton, {}, antes[tela->btnGeraArq].center());
         ExecutaEscritor(m, testsupport::EscritorTeste(1));
     };
-    geraMarcoCaixa1();
+    geraMarcoCaixas({1});
 
     EXPECT_NE(tela->modulo().Resultado(), ResultadoExecucao::Cancelada) << "the second click cancelled the run";
     EXPECT_EQ(tela->modulo().Resultado(), ResultadoExecucao::ComErros);

@@ -241,6 +241,32 @@ TEST_F(TelaGeracaoWidgets, aDoubleClickOnAListedFileStartsTheEditorWithIt)
     EXPECT_EQ(iniciados[0].second, QStringList{inst.saida() + u"201045032019Acao.txt"_s});
 }
 
+// An editor that cannot be started (the setting takes any text: a path to
+// nothing, a file that is no program) is named in a message, instead of a
+// double click that does nothing.
+TEST_F(TelaGeracaoWidgets, aDoubleClickWithAnEditorThatCannotStartSaysSoAndNamesIt)
+{
+    abre();
+    testsupport::RegistraEscritorTeste(form->modulo(), {2});
+    geraMarcoSo(2);
+    ASSERT_EQ(form->lstStatus->topLevelItemCount(), 1);
+    QTreeWidgetItem *item = form->lstStatus->topLevelItem(0);
+    form->lstStatus->setCurrentItem(item);
+    const QString naoPrograma = inst.pastaBin() + u"notas.txt"_s;
+    testsupport::InstalacaoKova::escreve(naoPrograma, "não é um programa\n");
+    for (const QString &editor : {inst.pastaBin() + u"naoexiste"_s, naoPrograma}) {
+        SCOPED_TRACE(editor.toStdString());
+        ParametrosTCEPB::grava(u"PCEPB"_s, u"BLOCO_NOTAS"_s, editor);
+        inst.interacao.messages.clear();
+        emit form->lstStatus->itemDoubleClicked(item, 0);
+        ASSERT_EQ(inst.interacao.messages.size(), 1u);
+        EXPECT_EQ(inst.interacao.lastText(),
+                  u"Não foi possível abrir o editor de texto \""_s + editor
+                      + u"\".\r\rObs.: Para alterá-lo entre no menu \"Utilitários\" e escolha a opção \r\"Caminho "
+                        u"do Editor de Textos\"."_s);
+    }
+}
+
 TEST_F(TelaGeracaoWidgets, aMonthWhoseChecksReportShowsTheCheckWindowAndGoesOnWriting)
 {
     // A commitments ledger line no commitment accounts for.

@@ -139,7 +139,8 @@ std::optional<std::pair<QString, int>> preenchimentoQueCorta(const QString &oper
         partesForaDeParenteses(texto.mid(m.capturedEnd(), texto.size() - m.capturedEnd() - 1), u",");
     bool numero = false;
     const int largura = argumentos.size() == 2 ? argumentos[1].trimmed().toInt(&numero) : 0;
-    QStringList partes = argumentos.isEmpty() ? QStringList() : partesForaDeParenteses(argumentos[0], u"||");
+    QStringList partes =
+        argumentos.isEmpty() ? QStringList() : partesForaDeParenteses(semParenteses(argumentos[0]), u"||");
     if (!numero || partes.size() < 2 || !zeros.match(partes.takeFirst().trimmed()).hasMatch())
         return std::nullopt;
     return std::pair(partes.join(u"||"_s).trimmed(), largura);

@@ -33,7 +33,7 @@ const Grafia grafias[] = {
     {"DocumentLowerCase", unidade + u"||RIGHT('0000000'||CONDIA_TCE.NDOC,7)"_s,
      unidade + u"||right('0000000'||condia_tce.ndoc,7)"_s},
     {"DocumentInParenthesesOverTwoLines", unidade + u"||RIGHT('0000000'||CONDIA_TCE.NDOC,7)"_s,
-     unidade + u"||(RIGHT ('0000000'||\n    CONDIA_TCE.NDOC,7))"_s},
+     unidade + u"||(RIGHT (('0000000'||\n    CONDIA_TCE.NDOC),7))"_s},
     {"LiquidationAndYearSpaced",
      u"CONDIA_TCE.ANO_DOC||"_s + unidade + u"||RIGHT('0000000'||CONDIA_TCE.NDOC,7)||RIGHT('0000000'||CONDIA_TCE.NUMLIQ,7)||"_s
          + isf,

@@ -61,21 +61,39 @@ LinhaContaCorrente linha(const std::vector<const FormaTabela *> &formas, const E
 
 } // namespace
 
-QStringList partesForaDeParenteses(const QString &texto, QStringView separador)
+qsizetype fechaParentese(const QString &texto, qsizetype abre)
 {
-    QStringList partes;
     int profundidade = 0;
     bool emAspas = false;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
+    for (qsizetype i = abre; i < texto.size(); ++i) {
         const QChar c = texto[i];
         if (c == u'\'')
             emAspas = !emAspas;
         else if (!emAspas && c == u'(')
             ++profundidade;
-        else if (!emAspas && c == u')')
-            --profundidade;
-        else if (!emAspas && profundidade == 0 && QStringView(texto).sliced(i).startsWith(separador)) {
+        else if (!emAspas && c == u')' && --profundidade == 0)
+            return i;
+    }
+    return -1;
+}
+
+QStringList partesForaDeParenteses(const QString &texto, QStringView separador)
+{
+    QStringList partes;
+    bool emAspas = false;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c == u'\'') {
+            emAspas = !emAspas;
+        } else if (emAspas) {
+            continue;
+        } else if (c == u'(') {
+            // What the parenthesis encloses belongs to this part; one never
+            // closed takes the rest of the text.
+            const qsizetype fecha = fechaParentese(texto, i);
+            i = fecha < 0 ? texto.size() : fecha;
+        } else if (QStringView(texto).sliced(i).startsWith(separador)) {
             partes << texto.mid(inicio, i - inicio);
             i += separador.size() - 1;
             inicio = i + 1;

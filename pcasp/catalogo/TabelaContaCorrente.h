@@ -33,6 +33,10 @@ using ExpressoesEstado = std::map<QString, QString>;
 inline const QString ExpressaoISF =
     QStringLiteral("COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF");
 
+/// Where the parenthesis opened at `abre` of an SQL text closes (quotes
+/// skipped); -1 when it never does.
+qsizetype fechaParentese(const QString &texto, qsizetype abre);
+
 /// The parts of an SQL text split at each `separador` outside parentheses and
 /// quotes, each as written.
 QStringList partesForaDeParenteses(const QString &texto, QStringView separador);

@@ -21,9 +21,12 @@ bool Excede(const CampoRegistro &campo, const QString &texto)
 
 QString ZerosSql(const QString &expressao, int largura)
 {
+    QString digitos = expressao;
+    for (const char *separador : {".", "-", " "})
+        digitos = u"REPLACE("_s + digitos + u", '"_s + QLatin1String(separador) + u"', '')"_s;
     const QString n = QString::number(largura);
-    return u"RIGHT('"_s + QString(largura, u'0') + u"'||"_s + expressao + u", MAXVALUE("_s + n
-           + u", CHAR_LENGTH(TRIM(LEADING '0' FROM "_s + expressao + u"))))"_s;
+    return u"RIGHT('"_s + QString(largura, u'0') + u"'||"_s + digitos + u", MAXVALUE("_s + n
+           + u", CHAR_LENGTH(TRIM(LEADING '0' FROM "_s + digitos + u"))))"_s;
 }
 
 QString NomeCampo(const CampoRegistro &campo, int posicao)

@@ -21,11 +21,14 @@ bool Excede(const QString &texto, int largura);
 bool Excede(const CampoRegistro &campo, const QString &texto);
 
 /// The zero padding of FormatoCampo::Zeros written in SQL, for a code the
-/// query must group by already padded: `expressao` zero-padded on the left to
-/// `largura`, its rightmost characters kept. Zeros beyond the width are
-/// padding and go; any other character stays, so that a longer value reaches
-/// Excede whole instead of being cut. (SQL cannot drop the non-digits the
-/// field format drops: a code read here is digits already.)
+/// query must group by already padded: `expressao` without its separators
+/// (".", "-" and blanks, which the field format drops too), then zero-padded
+/// on the left to `largura`, its rightmost characters kept. The separators go
+/// first so that "12.345" is the five digits padded, not a text one place
+/// short of the width. Zeros beyond the width are padding and go; any other
+/// character stays, so that a longer value reaches Excede whole instead of
+/// being cut. (SQL cannot drop every non-digit the field format drops: a code
+/// read here is digits and separators.)
 QString ZerosSql(const QString &expressao, int largura);
 
 /// The field's name in the error log: its own name, else its column's (the

@@ -4,7 +4,10 @@
 #include "sagres_files/skeleton/ExcessoCampo.h"
 #include "sagres_files/skeleton/LinhaConsulta.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,56 +28,43 @@ enum class Forma {
 };
 
 struct Peca {
-    QString texto;  ///< the catalogue's operand of the piece (a padding that cuts, or the column as stored)
-    QString valor;  ///< the piece before padding
+    QString fonte;  ///< the column the piece is read from, as SQL reads it (upper case)
     int largura;
     Forma forma;
+    /// Whether the catalogue may also take it as stored (an operand that is
+    /// the column alone); a padded piece is recognised in any case.
+    bool comoArmazenada;
     QString coluna; ///< the column that carries it beside the code
     QString nome;   ///< its name in the error log
     Origem origem;
 };
 
-// A piece may be written by several texts (the account before and from 2017);
-// the column is the same.
 const Peca todas[] = {
-    {u"RIGHT('0000000'||CONDIA_TCE.NDOC,7)"_s, u"CONDIA_TCE.NDOC"_s, 7, Forma::Zeros, u"CC_DOCUMENTO"_s,
-     u"DOCUMENTO"_s, Origem::Lancamento},
-    {u"RIGHT('0000000'||CONDIA_TCE.NUMLIQ,7)"_s, u"CONDIA_TCE.NUMLIQ"_s, 7, Forma::Zeros, u"CC_LIQUIDACAO"_s,
-     u"LIQUIDAÇÃO"_s, Origem::Lancamento},
+    {u"CONDIA_TCE.NDOC"_s, 7, Forma::Zeros, false, u"CC_DOCUMENTO"_s, u"DOCUMENTO"_s, Origem::Lancamento},
+    {u"CONDIA_TCE.NUMLIQ"_s, 7, Forma::Zeros, false, u"CC_LIQUIDACAO"_s, u"LIQUIDAÇÃO"_s, Origem::Lancamento},
     // Taken as stored by the catalogue: a bank "1" would move the agency and
     // the account two places.
-    {u"DESCON.BANCO"_s, u"DESCON.BANCO"_s, 3, Forma::Zeros, u"CC_BANCO"_s, u"BANCO"_s, Origem::Conta},
-    {u"RIGHT('000000'||replace(DESCON.AGENCIA, '-', ''),6)"_s, u"replace(DESCON.AGENCIA, '-', '')"_s, 6,
-     Forma::Zeros, u"CC_AGENCIA"_s, u"AGÊNCIA"_s, Origem::Conta},
-    {u"RIGHT('0000000000000'||replace(CONDIA_TCE.CONTA, '-', ''),13)"_s, u"replace(CONDIA_TCE.CONTA, '-', '')"_s, 13,
-     Forma::Zeros, u"CC_CONTA"_s, u"CONTA BANCÁRIA"_s, Origem::Conta},
-    {u"RIGHT('0000000000000'||CONDIA_TCE.CONTA,13)"_s, u"CONDIA_TCE.CONTA"_s, 13, Forma::Zeros, u"CC_CONTA"_s,
-     u"CONTA BANCÁRIA"_s, Origem::Conta},
+    {u"DESCON.BANCO"_s, 3, Forma::Zeros, true, u"CC_BANCO"_s, u"BANCO"_s, Origem::Conta},
+    {u"DESCON.AGENCIA"_s, 6, Forma::Zeros, false, u"CC_AGENCIA"_s, u"AGÊNCIA"_s, Origem::Conta},
+    {u"CONDIA_TCE.CONTA"_s, 13, Forma::Zeros, false, u"CC_CONTA"_s, u"CONTA BANCÁRIA"_s, Origem::Conta},
     // A year leads the liquidation's code and the programme's: a year "19"
     // would move the pieces after it two places.
-    {u"CONDIA_TCE.ANO_DOC"_s, u"CONDIA_TCE.ANO_DOC"_s, 4, Forma::Ano, u"CC_ANO_DOCUMENTO"_s, u"ANO DO DOCUMENTO"_s,
+    {u"CONDIA_TCE.ANO_DOC"_s, 4, Forma::Ano, true, u"CC_ANO_DOCUMENTO"_s, u"ANO DO DOCUMENTO"_s, Origem::Lancamento},
+    {u"CONDIA_TCE.EXERC_COMPET"_s, 4, Forma::Ano, true, u"CC_EXERCICIO"_s, u"EXERCÍCIO DE COMPETÊNCIA"_s,
      Origem::Lancamento},
-    {u"CONDIA_TCE.EXERC_COMPET"_s, u"CONDIA_TCE.EXERC_COMPET"_s, 4, Forma::Ano, u"CC_EXERCICIO"_s,
-     u"EXERCÍCIO DE COMPETÊNCIA"_s, Origem::Lancamento},
     // The programme and its action taken as stored would give programme 1
     // with action 2001 and programme 12 with action 001 one code: each is
     // padded to 4, as the budget's code pads them.
-    {u"CONDIA_TCE.CDPROGRAMA"_s, u"CONDIA_TCE.CDPROGRAMA"_s, 4, Forma::Zeros, u"CC_PROGRAMA"_s, u"PROGRAMA"_s,
-     Origem::Lancamento},
-    {u"CONDIA_TCE.CDPROJATIV"_s, u"CONDIA_TCE.CDPROJATIV"_s, 4, Forma::Zeros, u"CC_ACAO"_s, u"AÇÃO"_s,
-     Origem::Lancamento},
+    {u"CONDIA_TCE.CDPROGRAMA"_s, 4, Forma::Zeros, true, u"CC_PROGRAMA"_s, u"PROGRAMA"_s, Origem::Lancamento},
+    {u"CONDIA_TCE.CDPROJATIV"_s, 4, Forma::Zeros, true, u"CC_ACAO"_s, u"AÇÃO"_s, Origem::Lancamento},
 };
 
-/// The pieces of one column each: the first text naming it stands for it.
-std::vector<const Peca *> porColuna()
-{
-    std::vector<const Peca *> colunas;
-    for (const Peca &p : todas) {
-        if (std::none_of(colunas.begin(), colunas.end(), [&](const Peca *c) { return c->coluna == p.coluna; }))
-            colunas.push_back(&p);
-    }
-    return colunas;
-}
+/// An operand of the code that is a piece: the piece and its value before
+/// padding, as the catalogue writes it.
+struct Operando {
+    const Peca *peca;
+    QString valor;
+};
 
 /// The operands of the code's concatenation ("a||b||c"), each as written:
 /// a "||" inside parentheses or quotes belongs to its operand.
@@ -83,18 +73,101 @@ QStringList operandos(const QString &expressao)
     return partesForaDeParenteses(expressao, u"||");
 }
 
-/// The piece an operand is, or none.
-const Peca *pecaDe(const QString &operando)
+/// Whether the parenthesis opened at the start of `texto` is the one that
+/// closes at its end.
+bool envolveTudo(const QString &texto)
 {
-    const QString texto = operando.trimmed();
-    const auto p = std::find_if(std::begin(todas), std::end(todas), [&](const Peca &x) { return x.texto == texto; });
-    return p == std::end(todas) ? nullptr : p;
+    return texto.startsWith(u'(') && fechaParentese(texto, 0) == texto.size() - 1;
+}
+
+/// The text without its blanks at the ends and the parentheses that enclose
+/// all of it.
+QString semParenteses(QString texto)
+{
+    texto = texto.trimmed();
+    while (envolveTudo(texto))
+        texto = texto.mid(1, texto.size() - 2).trimmed();
+    return texto;
+}
+
+/// The text as SQL reads it, for comparing two spellings of one expression:
+/// blanks outside quotes dropped and letters outside quotes upper-cased.
+QString lida(const QString &texto)
+{
+    QString r;
+    bool emAspas = false;
+    for (const QChar c : semParenteses(texto)) {
+        if (c == u'\'')
+            emAspas = !emAspas;
+        if (emAspas || c == u'\'')
+            r += c;
+        else if (!c.isSpace())
+            r += c.toUpper();
+    }
+    return r;
+}
+
+/// The one column ("TABLE.COLUMN", upper case) the expression reads; empty
+/// when it reads none or several.
+QString colunaLida(const QString &expressao)
+{
+    static const QRegularExpression literal(u"'[^']*'"_s);
+    static const QRegularExpression coluna(u"\\b([A-Za-z_][A-Za-z0-9_$]*)\\s*\\.\\s*([A-Za-z_][A-Za-z0-9_$]*)\\b"_s);
+    const QString semLiterais = QString(expressao).replace(literal, u"''"_s);
+    QString lidaUnica;
+    for (auto m = coluna.globalMatch(semLiterais); m.hasNext();) {
+        const auto achada = m.next();
+        const QString nome = (achada.captured(1) + u'.' + achada.captured(2)).toUpper();
+        if (!lidaUnica.isEmpty() && lidaUnica != nome)
+            return QString();
+        lidaUnica = nome;
+    }
+    return lidaUnica;
+}
+
+/// The zero padding that cuts, RIGHT('0…0'||valor, largura), however it is
+/// spaced or cased: its value and width.
+std::optional<std::pair<QString, int>> preenchimentoQueCorta(const QString &operando)
+{
+    static const QRegularExpression inicio(u"^RIGHT\\s*\\("_s, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression zeros(u"^'0+'$"_s);
+    const QString texto = semParenteses(operando);
+    const auto m = inicio.match(texto);
+    if (!m.hasMatch() || !envolveTudo(texto.mid(m.capturedEnd() - 1)))
+        return std::nullopt;
+    const QStringList argumentos =
+        partesForaDeParenteses(texto.mid(m.capturedEnd(), texto.size() - m.capturedEnd() - 1), u",");
+    bool numero = false;
+    const int largura = argumentos.size() == 2 ? argumentos[1].trimmed().toInt(&numero) : 0;
+    QStringList partes =
+        argumentos.isEmpty() ? QStringList() : partesForaDeParenteses(semParenteses(argumentos[0]), u"||");
+    if (!numero || partes.size() < 2 || !zeros.match(partes.takeFirst().trimmed()).hasMatch())
+        return std::nullopt;
+    return std::pair(partes.join(u"||"_s).trimmed(), largura);
+}
+
+/// The piece an operand is, or none: a zero padding of the piece's column to
+/// its width, or the column as stored where the catalogue takes it so.
+std::optional<Operando> pecaDe(const QString &operando)
+{
+    if (const auto preenchido = preenchimentoQueCorta(operando)) {
+        const QString fonte = colunaLida(preenchido->first);
+        for (const Peca &p : todas)
+            if (p.fonte == fonte && p.largura == preenchido->second)
+                return Operando{&p, preenchido->first};
+        return std::nullopt;
+    }
+    const QString texto = lida(operando);
+    for (const Peca &p : todas)
+        if (p.comoArmazenada && p.fonte == texto)
+            return Operando{&p, operando.trimmed()};
+    return std::nullopt;
 }
 
 /// The piece whole: padded, or as stored.
-QString inteira(const Peca &p)
+QString inteira(const Operando &o)
 {
-    return p.forma == Forma::Zeros ? excesso::ZerosSql(p.valor, p.largura) : p.valor;
+    return o.peca->forma == Forma::Zeros ? excesso::ZerosSql(o.valor, o.peca->largura) : o.valor;
 }
 
 /// Whether the piece's text cannot stand in the code at its width.
@@ -124,23 +197,25 @@ QString SemCorte(const QString &expressao)
 {
     QStringList partes = operandos(expressao);
     for (QString &operando : partes) {
-        if (const Peca *p = pecaDe(operando))
-            operando.replace(p->texto, inteira(*p));
+        if (const auto o = pecaDe(operando))
+            operando = inteira(*o);
     }
     return partes.join(u"||"_s);
 }
 
 QString Colunas(const QString &expressao)
 {
-    const QStringList partes = expressao.isEmpty() ? QStringList() : operandos(expressao);
+    std::vector<Operando> pecas;
+    for (const QString &operando : expressao.isEmpty() ? QStringList() : operandos(expressao))
+        if (const auto o = pecaDe(operando))
+            pecas.push_back(*o);
     QString itens;
-    for (const Peca *coluna : porColuna()) {
+    for (const Peca &p : todas) {
         QString item = u"CAST(NULL AS VARCHAR(20))"_s;
-        for (const QString &operando : partes) {
-            if (const Peca *p = pecaDe(operando); p && p->coluna == coluna->coluna)
-                item = inteira(*p);
-        }
-        itens += item + u" AS "_s + coluna->coluna + u", "_s;
+        for (const Operando &o : pecas)
+            if (o.peca == &p)
+                item = inteira(o);
+        itens += item + u" AS "_s + p.coluna + u", "_s;
     }
     return itens;
 }
@@ -148,21 +223,22 @@ QString Colunas(const QString &expressao)
 QString Nomes()
 {
     QString nomes;
-    for (const Peca *coluna : porColuna())
-        nomes += coluna->coluna + u", "_s;
+    for (const Peca &p : todas)
+        nomes += p.coluna + u", "_s;
     return nomes;
 }
 
 int Quantidade()
 {
-    return int(porColuna().size());
+    return int(std::size(todas));
 }
 
 std::vector<VerificacaoLinha> Verificacoes(const VerificacaoLinha::Chave &entrada, const QString &solucaoLancamento,
                                            const QString &solucaoConta)
 {
     std::vector<VerificacaoLinha> verificacoes;
-    for (const Peca *p : porColuna()) {
+    for (const Peca &peca : todas) {
+        const Peca *p = &peca;
         const QString coluna = p->coluna;
         VerificacaoLinha v(
             [p, coluna](const LinhaConsulta &l, TDM_GeraArquivoTXT &) {

@@ -16,7 +16,9 @@
 // as stored, and the query carries each piece in a column of its own beside
 // the code, where the checks below reject a piece longer than its width, or a
 // year of any other width, naming the entry and the piece. A piece is one
-// operand of the code's concatenation, matched whole.
+// operand of the code's concatenation, known by what it does (a zero padding
+// of the piece's column to its width, or the column as stored), however the
+// catalogue spaces or cases it: a padding not recognised would cut silently.
 
 namespace pecas {
 

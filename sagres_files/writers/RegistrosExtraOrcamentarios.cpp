@@ -27,6 +27,16 @@ QString digitos(const QString &texto, int largura)
     return ZerosEsquerda(SoNumeros(texto), largura);
 }
 
+/// The entry's number, blank where it would name another entry too.
+CampoRegistro numero(const QString &coluna, NumeroAlheio alheio)
+{
+    return CampoRegistro(7,
+                         [coluna, alheio = std::move(alheio)](Linha l, Modulo m) {
+                             return alheio && alheio(l, m) ? QString() : NumeroTamanhoFixo(l.texto(coluna), 7);
+                         })
+        .chamado(u"NÚMERO DO LANÇAMENTO"_s);
+}
+
 CampoRegistro dataCortada(int largura, const QString &coluna)
 {
     return {largura, [=](Linha l, Modulo) { return ZerosEsquerdaCorta(largura, DataDDMMAAAA(l.valor(coluna).toDate())); }};
@@ -44,10 +54,10 @@ CampoRegistro ValorComSinal(int largura, const QString &coluna)
         .chamado(u"VALOR"_s);
 }
 
-std::vector<CampoRegistro> CamposLancamento(const ColunasExtra &colunas)
+std::vector<CampoRegistro> CamposLancamento(const ColunasExtra &colunas, NumeroAlheio alheio)
 {
     return {{6, FormatoCampo::Numero, u"CODAUDESP"_s},
-            Formatado(7, colunas.numero, NumeroTamanhoFixo).chamado(u"NÚMERO DO LANÇAMENTO"_s),
+            numero(colunas.numero, std::move(alheio)),
             CampoRegistro(9, FormatoCampo::Zeros, u"BALCO_TCE"_s).chamado(u"CONTA CONTÁBIL DO TCE"_s),
             dataCortada(8, colunas.data),
             Formatado(14, u"CPF_CNPJ_CONT"_s, digitos).chamado(u"CPF/CNPJ"_s),
@@ -66,7 +76,7 @@ std::vector<CampoRegistro> CamposLancamento(const ColunasExtra &colunas)
 std::vector<CampoRegistro> CamposEstorno(CampoRegistro unidade, const ColunasExtra &colunas)
 {
     return {std::move(unidade),
-            Formatado(7, colunas.numero, NumeroTamanhoFixo).chamado(u"NÚMERO DO LANÇAMENTO"_s),
+            numero(colunas.numero, {}),
             Formatado(7, u"NUMESTORNO"_s, NumeroTamanhoFixo).chamado(u"NÚMERO DO ESTORNO"_s),
             dataCortada(8, colunas.data),
             ValorComSinal(16, colunas.valor),

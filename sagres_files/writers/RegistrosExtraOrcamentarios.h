@@ -28,10 +28,14 @@ struct ColunasExtra {
     QString historico; ///< the free text
 };
 
+/// Whether a row's number would name another entry too: it is then written
+/// blank (the writer's checks reject the row). Empty: never.
+using NumeroAlheio = std::function<bool(const LinhaConsulta &, TDM_GeraArquivoTXT &)>;
+
 /// The entry record: unit (CODAUDESP), number, court account, date,
 /// CPF/CNPJ, source, bank account, agency, bank, account kind, amount, text
 /// and the court code (COD_TCE), then the terminator.
-std::vector<CampoRegistro> CamposLancamento(const ColunasExtra &colunas);
+std::vector<CampoRegistro> CamposLancamento(const ColunasExtra &colunas, NumeroAlheio alheio = {});
 
 /// The reversal record: `unidade`, the reversed entry's number, the
 /// reversal's number (NUMESTORNO), date, amount and text, then the terminator.

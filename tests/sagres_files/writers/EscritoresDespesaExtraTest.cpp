@@ -2,7 +2,7 @@
 // payment: golden records, the court account rules, the gate, the situation
 // date of the run's exercise, payments written once per bank account and
 // reversals once.
-#include "tests/sagres_files/writers/ExecucaoDespesa.h"
+#include "tests/sagres_files/writers/Conservacao.h"
 
 #include "core/helpers/Formatadores.h"
 #include "platform/fb/Statement.h"
@@ -132,6 +132,76 @@ TEST_F(DespesaExtra, theSituationIsTakenAtTheEndOfTheRunsExercise)
     while (consulta.fetch())
         ++linhas;
     EXPECT_EQ(linhas, 1) << "a payment of 2020 is seen by the 2020 run";
+}
+
+TEST_F(DespesaExtra, twoPairsOfTheExerciseSharingOneNumberAreRejectedNamingBothAndKeepTheirMoney)
+{
+    // Commitment 1900's liquidation 11 would be sent as 190011, the number of
+    // the demo's commitment 19001's liquidation 1 (800,00 on 8 March).
+    inst.executa(u"INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, TPEM) "
+                 "VALUES (1900, 1900, 19001, 5, '10.01.2018', 250.00, 'EX')"_s);
+    const QString tipo = u"RELACIONAMENTO DESPESA EXTRA|"_s;
+    const QString par19001 = u"EMPENHO (PKEMP): 19001, LIQUIDAÇÃO: 1"_s;
+    const QString par1900 = u"EMPENHO (PKEMP): 1900, LIQUIDAÇÃO: 11"_s;
+    const QString erro = u"|NÚMERO DA DESPESA EXTRA 190011 DADO A MAIS DE UM EMPENHO E LIQUIDAÇÃO: "_s + par1900
+                         + u"; "_s + par19001;
+    const struct {
+        QDate dia; ///< when 1900's liquidation 11 is paid
+        QStringList erros;
+    } casos[] = {
+        // Both paid in March: each row rejected, naming both pairs.
+        {QDate(2019, 3, 15), {tipo + par1900 + erro, tipo + par19001 + erro}},
+        // Paid in January: the court reads the exercise's months as one.
+        {QDate(2019, 1, 15), {tipo + par19001 + erro}},
+        // Paid in 2018: a number of another exercise.
+        {QDate(2018, 3, 15), {}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.dia.toString(Qt::ISODate).toStdString());
+        inst.executa(u"DELETE FROM RATEIO_PAGAMENTO WHERE ID = 19010"_s);
+        inst.executa(u"INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, ITEM, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, "
+                     "CONTAD, CHEQN, DTLAN, VALOR, DESCO, ANULA) VALUES (19010, 19001, 19001, 4, 1900, 1900, 11, 1, "
+                     "'12345-6', 1, '019001', ?, 250.00, 0, 'N')"_s,
+                     {fb::Value(caso.dia)});
+        inst.criaModulo();
+        ArquivosGerados guarda(*inst.modulo);
+        roda(marco, {EscritorDespesaExtra});
+        QStringList e = erros();
+        e.sort();
+        EXPECT_EQ(e.join(u'\n').toStdString(), caso.erros.join(u'\n').toStdString());
+        EXPECT_EQ(existe(u"DespesaExtra.txt"_s), caso.erros.isEmpty());
+
+        // Per pair, the March splits of the town hall's exported extra-budget
+        // allocations: a pair the log rejects is in a record without number
+        // (no record names it as the other pair's payment); every other pair
+        // is in the records of its number.
+        const QStringList registros = comLargura(u"DespesaExtra.txt"_s,
+                                                 guarda.arquivos().value(inst.modulo->Valores.prefixoNome
+                                                                         + u"DespesaExtra.txt"_s),
+                                                 601);
+        std::map<QString, text::Decimal> escrito, fonte;
+        for (const QString &r : registros)
+            escrito[r.mid(6, 7).trimmed()] += *text::Decimal::parse(r.mid(71, 16));
+        fb::Statement pares(inst.modulo->Conexao(), inst.modulo->TransacaoAtiva(),
+                            u"SELECT R.PKEMP, R.NUMSUB, SUM(R.VALOR) FROM RATEIO_PAGAMENTO R "
+                            "INNER JOIN DESPES D ON D.PKEMP = R.PKEMP INNER JOIN DESDIS C ON C.FICHA = D.FICHA "
+                            "WHERE R.DTLAN BETWEEN '01.03.2019' AND '31.03.2019' AND C.EMPRESA = 1 "
+                            "AND C.EXTRA = 'S' AND C.EXP_TCE = 'S' GROUP BY 1, 2"_s);
+        pares.execute();
+        while (pares.fetch()) {
+            const QString empenho = pares.value(0).toString(), liquidacao = pares.value(1).toString();
+            const QString id = tipo + u"EMPENHO (PKEMP): "_s + empenho + u", LIQUIDAÇÃO: "_s + liquidacao;
+            const bool rejeitado = std::any_of(e.cbegin(), e.cend(), [&](const QString &x) { return x.startsWith(id + u'|'); });
+            fonte[rejeitado ? QString() : NumeroTamanhoFixo(empenho + liquidacao, 7)] += pares.value(2).toDecimal();
+        }
+        const auto linhas = [](const std::map<QString, text::Decimal> &somas) {
+            QStringList r;
+            for (const auto &[numero, soma] : somas)
+                r << numero + u" = "_s + soma.toString();
+            return r.join(u'\n').toStdString();
+        };
+        EXPECT_EQ(linhas(escrito), linhas(fonte));
+    }
 }
 
 TEST_F(DespesaExtra, anAllocationOfAccount3211TakesTheCourtAccountFromTheCommitmentsCredit)

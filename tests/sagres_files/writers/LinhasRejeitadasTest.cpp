@@ -167,11 +167,23 @@ void linhaDocumento(Execucao &e, const char *ndoc, double credito, const char *a
              {u"ANO_DOC"_s, ano ? fb::Value(ano) : fb::Value()}});
 }
 
-/// A line of an account of type 8: liquidation `numliq` of document 4711/2019.
-void linhaLiquidacao(Execucao &e, std::int64_t numliq, double credito)
+/// A line of an account of type 8: liquidation `numliq` of document `ndoc`/2019.
+void linhaLiquidacao(Execucao &e, std::int64_t numliq, double credito, const char *ndoc = "4711")
 {
-    e.linha({{u"BALCO"_s, "999800000"}, {u"ANO_DOC"_s, "2019"}, {u"CODLO"_s, "0201001"}, {u"NDOC"_s, "4711"},
+    e.linha({{u"BALCO"_s, "999800000"}, {u"ANO_DOC"_s, "2019"}, {u"CODLO"_s, "0201001"}, {u"NDOC"_s, ndoc},
              {u"NUMLIQ"_s, fb::Value(numliq)}, {u"ISF"_s, "F"}, {u"CREDI"_s, fb::Value(credito)}});
+}
+
+/// The record of a line of 10,00 on an account of type `tipo` ("02", "08")
+/// of unit 02010 and document year 2019, whose code is `conta` and whose
+/// document field is `ndoc`.
+Lancamento comDocumento(const QString &tipo, const QString &conta, const QString &ndoc)
+{
+    Lancamento l{u"999"_s + tipo.right(1) + u"00000"_s, u"0000000000010,00"_s, conta, tipo};
+    l.ano = u"2019"_s;
+    l.codlo = u"02010"_s;
+    l.ndoc = ndoc;
+    return l;
 }
 
 /// A line of an account of type 10: the competence year, programme and action.
@@ -335,6 +347,37 @@ const Caso casos[] = {
      [](Execucao &e) {
          linhaDocumento(e, "12345678", 10.0, "2019");
      },
+     [](Execucao &e) -> Esperado {
+         return {{pecaLonga(e, u"DOCUMENTO"_s, u"12345678"_s, 7),
+                  lancamentoContabil + u"SEQ. SAGRES: "_s + QString::number(e.numero(1))
+                      + u" CONTA: 999200000|VALOR 12345678 EXCEDE O TAMANHO DO CAMPO NDOC (7 CARACTERES)"_s},
+                 {}};
+     }},
+    // A document typed with separators or blanks is its digits, padded to
+    // its width in the code and in its own field; never a code one place
+    // short, nor a seven-digit document taken for a longer one.
+    {"DocumentTypedWithDotsIsItsDigitsInTheCodeAndItsField",
+     [](Execucao &e) { linhaDocumento(e, "12.345", 10.0, "2019"); },
+     [](Execucao &e) -> Esperado {
+         return {{}, {e.registro(comDocumento(u"02"_s, u"020100012345"_s, u"0012345"_s))}};
+     }},
+    {"DocumentTypedWithADashKeepsTheLiquidationInPlace",
+     [](Execucao &e) { linhaLiquidacao(e, 1, 10.0, "1234-5"); },
+     [](Execucao &e) -> Esperado {
+         return {{}, {e.registro(comDocumento(u"08"_s, u"20190201000123450000001F"_s, u"0012345"_s))}};
+     }},
+    {"SevenDigitDocumentTypedWithDotsFitsItsWidth",
+     [](Execucao &e) { linhaDocumento(e, "1.234.567", 10.0, "2019"); },
+     [](Execucao &e) -> Esperado {
+         return {{}, {e.registro(comDocumento(u"02"_s, u"020101234567"_s, u"1234567"_s))}};
+     }},
+    {"DocumentStoredWithABlankIsPaddedAsItsDigits",
+     [](Execucao &e) { linhaDocumento(e, "123 ", 10.0, "2019"); },
+     [](Execucao &e) -> Esperado {
+         return {{}, {e.registro(comDocumento(u"02"_s, u"020100000123"_s, u"0000123"_s))}};
+     }},
+    {"DocumentLongerThanItsWidthWithoutItsDotsIsStillRejected",
+     [](Execucao &e) { linhaDocumento(e, "12.345.678", 10.0, "2019"); },
      [](Execucao &e) -> Esperado {
          return {{pecaLonga(e, u"DOCUMENTO"_s, u"12345678"_s, 7),
                   lancamentoContabil + u"SEQ. SAGRES: "_s + QString::number(e.numero(1))

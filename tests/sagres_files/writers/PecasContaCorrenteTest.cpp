@@ -1,0 +1,74 @@
+// The pieces of a conta-corrente code are known by what the catalogue's text
+// does, not by its spelling: a padding that cuts, spaced, cased or wrapped
+// otherwise, is made whole and checked as the usual spelling is.
+#include "sagres_files/writers/PecasContaCorrente.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/// The text as SQL reads it, for comparing two spellings: no white space,
+/// upper case.
+std::string lida(QString sql)
+{
+    sql.remove(QRegularExpression(u"\\s"_s));
+    return sql.toUpper().toStdString();
+}
+
+struct Grafia {
+    const char *nome;
+    QString usual;
+    QString outra;
+};
+
+const QString unidade = u"COALESCE(LEFT(CONDIA_TCE.CODLO||'00000',5),'XXXXX')"_s;
+const QString isf = u"COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)"_s;
+
+const Grafia grafias[] = {
+    {"DocumentSpaced", unidade + u"||RIGHT('0000000'||CONDIA_TCE.NDOC,7)"_s,
+     unidade + u" || RIGHT( '0000000' || CONDIA_TCE.NDOC , 7 ) "_s},
+    {"DocumentLowerCase", unidade + u"||RIGHT('0000000'||CONDIA_TCE.NDOC,7)"_s,
+     unidade + u"||right('0000000'||condia_tce.ndoc,7)"_s},
+    {"DocumentInParenthesesOverTwoLines", unidade + u"||RIGHT('0000000'||CONDIA_TCE.NDOC,7)"_s,
+     unidade + u"||(RIGHT (('0000000'||\n    CONDIA_TCE.NDOC),7))"_s},
+    {"LiquidationAndYearSpaced",
+     u"CONDIA_TCE.ANO_DOC||"_s + unidade + u"||RIGHT('0000000'||CONDIA_TCE.NDOC,7)||RIGHT('0000000'||CONDIA_TCE.NUMLIQ,7)||"_s
+         + isf,
+     u" condia_tce.ano_doc || "_s + unidade + u" || RIGHT('0000000'||CONDIA_TCE.NDOC, 7) || RIGHT('0000000' || CONDIA_TCE.NUMLIQ, 7) || "_s
+         + isf},
+    {"BankAgencyAndAccountSpaced",
+     u"DESCON.BANCO||RIGHT('000000'||replace(DESCON.AGENCIA, '-', ''),6)||RIGHT('0000000000000'||replace(CONDIA_TCE.CONTA, '-', ''),13)||"_s
+         + isf,
+     u"descon.banco || RIGHT( '000000'||replace(DESCON.AGENCIA, '-', ''), 6 )||Right('0000000000000'||replace(CONDIA_TCE.CONTA, '-', '') ,13) || "_s
+         + isf},
+};
+
+void PrintTo(const Grafia &g, std::ostream *out)
+{
+    *out << g.nome;
+}
+
+class PecaEscrita : public ::testing::TestWithParam<Grafia> {};
+
+TEST_P(PecaEscrita, isMadeWholeAndCheckedAsTheUsualSpelling)
+{
+    const Grafia &g = GetParam();
+    EXPECT_EQ(lida(pecas::SemCorte(g.outra)), lida(pecas::SemCorte(g.usual)));
+    EXPECT_EQ(lida(pecas::Colunas(g.outra)), lida(pecas::Colunas(g.usual)));
+    EXPECT_FALSE(lida(pecas::SemCorte(g.outra)).find("RIGHT('0000000'||CONDIA_TCE.NDOC,7)") != std::string::npos)
+        << "no padding that cuts is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Grafias, PecaEscrita, ::testing::ValuesIn(grafias),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST(PecasContaCorrente, theUsualSpellingCarriesItsPiece)
+{
+    const QString colunas = pecas::Colunas(unidade + u"||RIGHT('0000000'||CONDIA_TCE.NDOC,7)"_s);
+    EXPECT_FALSE(colunas.contains(u"NULL AS VARCHAR(20)) AS CC_DOCUMENTO"_s)) << colunas.toStdString();
+}
+
+} // namespace

@@ -4,28 +4,16 @@
 // one key, no two keys share a code, and a code piece longer than its width
 // (or a year of two digits) is a rejected row naming the entry and the piece,
 // never a code cut into another's or shifted.
-#include "tests/sagres_files/writers/Conservacao.h"
+#include "tests/sagres_files/writers/RegistroLancamento.h"
 
 #include "sagres_files/writers/EscritorDiario.h"
 #include "platform/fb/Statement.h"
-#include "sagres_files/writers/EscritorLancamentos.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace testsupport;
+using namespace testsupport::registroLancamento;
 
 namespace {
-
-constexpr int largura = 95;
-constexpr int inicioEntrada = 6;
-constexpr int inicioConta = 14;
-constexpr int inicioLado = 23;
-constexpr int inicioValor = 24;
-constexpr int inicioCodigo = 40;
-
-DescricaoEscritor lancamentos()
-{
-    return EscritorLancamentoContabil();
-}
 
 /// The town hall's journal lines of March the file reads, summed per entry
 /// and account: the period, the entity (with the entries of kind 2 of every
@@ -71,22 +59,16 @@ TEST_F(ConservacaoLancamentos, marchKeepsEveryLineUnderItsOwnEntryAccountAndCode
     // code is a rejected line's (two equal lines are two rejected rows).
     QStringList comCodigo;
     for (const QString &r : registros) {
-        if (!r.mid(inicioCodigo, 30).trimmed().isEmpty())
+        if (!codigo(r).isEmpty())
             comCodigo << r;
     }
-    semChaveRepetida(comCodigo, {{0, 6}, {inicioEntrada, 8}, {inicioConta, 9}, {inicioCodigo, 30}, {70, 2}, {72, 1},
-                                 {73, 4}, {77, 5}, {82, 7}},
-                     "LancamentoContabil.txt");
+    semChaveRepetida(comCodigo, camposChave, "LancamentoContabil.txt");
 
     // Per entry and account, the records' amounts (side 1 a debit) are the
     // journal's: every line written once, rejected rows included.
     QMap<QString, text::Decimal> escritos;
-    for (const QString &r : registros) {
-        const text::Decimal valor = valorCampo(r, inicioValor, 16);
-        const QString chave =
-            QString::number(r.mid(inicioEntrada, 8).toLongLong()) + u'|' + r.mid(inicioConta, 9).trimmed();
-        escritos[chave] += r.mid(inicioLado, 1) == u"1"_s ? text::Decimal() - valor : valor;
-    }
+    for (const QString &r : registros)
+        escritos[chaveEntradaConta(r)] += valorComLado(r);
     QMap<QString, text::Decimal> esperados = somasFonte();
     for (auto i = esperados.begin(); i != esperados.end();)
         i = i.value().isZero() ? esperados.erase(i) : std::next(i);
@@ -114,9 +96,7 @@ TEST_F(ConservacaoLancamentos, marchKeepsEveryLineUnderItsOwnEntryAccountAndCode
     for (const QString &r : registros) {
         if (r.mid(inicioConta, 9) != contaPrograma)
             continue;
-        const text::Decimal valor = valorCampo(r, inicioValor, 16);
-        porCodigo[QString::number(r.mid(inicioEntrada, 8).toLongLong()) + u'|' + r.mid(inicioCodigo, 30).trimmed()] +=
-            r.mid(inicioLado, 1) == u"1"_s ? text::Decimal() - valor : valor;
+        porCodigo[QString::number(entrada(r)) + u'|' + codigo(r)] += valorComLado(r);
     }
     std::map<QString, text::Decimal> porChaveFonte;
     fb::Statement programas(inst.modulo->Conexao(), inst.modulo->TransacaoAtiva(), fontePrograma);
@@ -131,7 +111,7 @@ TEST_F(ConservacaoLancamentos, marchKeepsEveryLineUnderItsOwnEntryAccountAndCode
     }
     EXPECT_EQ(porChave(porCodigo).join(u'\n').toStdString(), porChave(porChaveFonte).join(u'\n').toStdString());
     const auto banco = std::find_if(registros.cbegin(), registros.cend(), [](const QString &r) {
-        return r.mid(inicioCodigo, 30).trimmed() == u"00101234500000009700111F"_s;
+        return codigo(r) == u"00101234500000009700111F"_s;
     });
     EXPECT_NE(banco, registros.cend()) << "the bank stored 1 is written 001 in its code";
 }

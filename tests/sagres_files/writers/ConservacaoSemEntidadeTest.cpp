@@ -6,28 +6,16 @@
 // for the lines of no entity of its own entries, and of the entry of none:
 // written or rejected, once each, and no entry goes out without some of its
 // lines. Every unit's run names the account of no entity in each bank file.
-#include "tests/sagres_files/writers/Conservacao.h"
+#include "tests/sagres_files/writers/RegistroLancamento.h"
 
 #include "sagres_files/writers/EscritorDiario.h"
-#include "sagres_files/writers/EscritorLancamentos.h"
 #include "sagres_files/writers/EscritoresContasBancarias.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace testsupport;
+using namespace testsupport::registroLancamento;
 
 namespace {
-
-constexpr int largura = 95;
-constexpr int inicioEntrada = 6;
-constexpr int inicioConta = 14;
-constexpr int inicioLado = 23;
-constexpr int inicioValor = 24;
-constexpr int inicioCodigo = 40;
-
-DescricaoEscritor lancamentos()
-{
-    return EscritorLancamentoContabil();
-}
 
 struct Unidade {
     const char *empresa;
@@ -119,21 +107,16 @@ TEST_F(ConservacaoSemEntidade, eachUnitAccountsForItsLinesOfNoEntityAndSendsNoEn
         QMap<qint64, text::Decimal> porEntrada;
         QStringList comCodigo;
         for (const QString &r : registros) {
-            const text::Decimal valor = valorCampo(r, inicioValor, 16);
-            const text::Decimal comLado = r.mid(inicioLado, 1) == u"1"_s ? text::Decimal() - valor : valor;
-            const qint64 entrada = r.mid(inicioEntrada, 8).toLongLong();
-            escritos[QString::number(entrada) + u'|' + r.mid(inicioConta, 9).trimmed()] += comLado;
-            porEntrada[entrada] += comLado;
-            if (!r.mid(inicioCodigo, 30).trimmed().isEmpty())
+            escritos[chaveEntradaConta(r)] += valorComLado(r);
+            porEntrada[entrada(r)] += valorComLado(r);
+            if (!codigo(r).isEmpty())
                 comCodigo << r;
         }
         const QMap<QString, text::Decimal> esperados = somasFonte(u);
         for (auto i = escritos.cbegin(); i != escritos.cend(); ++i)
             EXPECT_EQ(i.value().toString(), esperados.value(i.key()).toString()) << i.key().toStdString();
         EXPECT_EQ(escritos.keys().join(u' ').toStdString(), esperados.keys().join(u' ').toStdString());
-        semChaveRepetida(comCodigo, {{0, 6}, {inicioEntrada, 8}, {inicioConta, 9}, {inicioCodigo, 30}, {70, 2},
-                                     {72, 1}, {73, 4}, {77, 5}, {82, 7}},
-                         "LancamentoContabil.txt");
+        semChaveRepetida(comCodigo, camposChave, "LancamentoContabil.txt");
 
         // An entry no rejected row names is whole: its lines net to zero. The
         // entries of the lines of no entity are those lines' rejected rows.

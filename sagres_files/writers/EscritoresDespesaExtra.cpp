@@ -1,10 +1,6 @@
 #include "sagres_files/writers/EscritoresDespesaExtra.h"
 
 #include "core/helpers/Utilitarios.h"
-#include "platform/data/FieldText.h"
-#include "platform/fb/Cancellation.h"
-#include "platform/fb/ReadAhead.h"
-#include "platform/fb/Statement.h"
 #include "registers/courttables/ConsultaTabelaTCE.h"
 #include "sagres_files/run/FiltrosExecucao.h"
 #include "sagres_files/run/TDM_GeraArquivoTXT.h"
@@ -12,7 +8,7 @@
 #include "sagres_files/writers/CamposDespesa.h"
 #include "sagres_files/writers/RegistrosExtraOrcamentarios.h"
 
-#include <QHash>
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -61,6 +57,37 @@ QString chequesDoDia(const QString &condicao)
            + condicao + u")"_s;
 }
 
+/// "EMPENHO (PKEMP): 1900, LIQUIDAÇÃO: 11", as the rejected rows name a pair.
+QString parDespesa(const QString &empenho, const QString &liquidacao)
+{
+    return u"EMPENHO (PKEMP): "_s + empenho + u", LIQUIDAÇÃO: "_s + liquidacao;
+}
+
+/// The situation of the exercise's exported extra-budget payments
+/// (CALCULA_SITUACAO at its last day), each row with the commitments whose
+/// pairs give its expense number in its court unit when they are two or more
+/// (EMPENHOS_DO_NUMERO, "6020;60201"): the number is the commitment's key followed
+/// by the liquidation's number, so commitment 6020's liquidation 11 and
+/// 60201's liquidation 1 are both 602011. The months of the exercise are one
+/// file to the court: a pair paid in another month merges as well, and the
+/// file's month is taken from these rows.
+ConsultaSQL situacaoComPares(const ValoresExecucao &v)
+{
+    const int ano = v.exercicio.toInt();
+    const QString empenho = u"CASE WHEN ZD.EXP_TCE = 'S' THEN Z.PKEMP END"_s;
+    const QString porNumero = u" OVER (PARTITION BY ZG.CODAUDESP, Z.PKEMP || Z.NUMSUB)"_s;
+    return ConsultaSQL(u"(SELECT Z.PKEMP, Z.NUMSUB, Z.FICHA, Z.CODIF, Z.DATAE, Z.VAPAG, CASE WHEN COUNT(DISTINCT "_s
+                       + empenho + u")"_s + porNumero + u" > 1 THEN CAST(LIST(DISTINCT "_s + empenho + u", ';')"_s
+                       + porNumero + u" AS VARCHAR(400)) END AS EMPENHOS_DO_NUMERO FROM CALCULA_SITUACAO("_s)
+        .valor(QDate(ano, 12, 31))
+        .texto(u") Z INNER JOIN DESDIS ZD ON ZD.FICHA = Z.FICHA LEFT JOIN TABEMPRESA ZG ON ZG.EMPRESA = ZD.EMPRESA"
+               u" WHERE Z.DATAE >= "_s)
+        .valor(QDate(ano, 1, 1))
+        .texto(u" AND Z.DATAE <= "_s)
+        .valor(QDate(ano, 12, 31))
+        .texto(u" AND Z.VAPAG <> 0 AND ZD.EXTRA = 'S' AND ZD.EXP_TCE IS NOT NULL)"_s);
+}
+
 // One record per liquidation, payment day and bank account, with that
 // account's share of the day: one record on the day's first account put the
 // other accounts' money on it. A share without an account (S.CONTA NULL),
@@ -70,9 +97,9 @@ QString chequesDoDia(const QString &condicao)
 // kept (and rejected by the checks) instead of vanishing in a join.
 ConsultaSQL consultaDespesaExtra(const ValoresExecucao &v)
 {
-    return ConsultaSQL(u" SELECT G.CODAUDESP, (A.PKEMP||A.NUMSUB) AS NUMDESPESA, A.PKEMP, A.NUMSUB,    A.DATAE AS DTLCTO,F.INSMF as CPF_CNPJ_CONT, F.CODIF AS CREDOR,    coalesce(I.VINCODIGO_TCE, '0000') as FONTE, D.PRODU AS HISTORICO, DESDIS.EXP_TCE,    DESDIS.COD_TCE, DESDIS.BALCO, DESDIS.FICHA,    case L.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    L.CONTA, L.AGENCIA, L.BANCO, S.CONTA AS CONTA_PARTE,    case      when (substring(DESDIS.BALCO from 1 for 4) = '3211') then        case          when substring(D.CATEC_ANT from 8 for 2) = '91' and D.PRECATORIO = 'E' then '113510800'          when D.BALCO_DEBITO like '1156%' then '213110101'          when D.BALCO_CREDITO not like '2%' then '213110101'          when D.BALCO_CREDITO in ('211110102', '211110103') then '211110101'          else D.BALCO_CREDITO        end      else coalesce(DESDIS.BALCO_TCE,H.BALCO_TCE)    end as \"BALCO_TCE\",    COALESCE(S.VALOR, A.VAPAG) AS VALOR  FROM CALCULA_SITUACAO("_s)
-        .valor(QDate(v.exercicio.toInt(), 12, 31))
-        .texto(u") A  INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = DESDIS.EMPRESA  left join VINCODIGO I on (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO) "_s
+    return ConsultaSQL(u" SELECT G.CODAUDESP, (A.PKEMP||A.NUMSUB) AS NUMDESPESA, A.PKEMP, A.NUMSUB,    A.DATAE AS DTLCTO,F.INSMF as CPF_CNPJ_CONT, F.CODIF AS CREDOR,    coalesce(I.VINCODIGO_TCE, '0000') as FONTE, D.PRODU AS HISTORICO, DESDIS.EXP_TCE,    DESDIS.COD_TCE, DESDIS.BALCO, DESDIS.FICHA,    case L.BALCO_TCE      when '111115000' then 2      when '111115001' then 3      when '111115002' then 4      when '111115003' then 5      when '111115004' then 6      when '111115099' then 7      else 1    end as TIPOCONTA,    L.CONTA, L.AGENCIA, L.BANCO, S.CONTA AS CONTA_PARTE,    case      when (substring(DESDIS.BALCO from 1 for 4) = '3211') then        case          when substring(D.CATEC_ANT from 8 for 2) = '91' and D.PRECATORIO = 'E' then '113510800'          when D.BALCO_DEBITO like '1156%' then '213110101'          when D.BALCO_CREDITO not like '2%' then '213110101'          when D.BALCO_CREDITO in ('211110102', '211110103') then '211110101'          else D.BALCO_CREDITO        end      else coalesce(DESDIS.BALCO_TCE,H.BALCO_TCE)    end as \"BALCO_TCE\",    COALESCE(S.VALOR, A.VAPAG) AS VALOR, A.EMPENHOS_DO_NUMERO  FROM "_s)
+        .junta(situacaoComPares(v))
+        .texto(u" A  INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = DESDIS.EMPRESA  left join VINCODIGO I on (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO) "_s
                + partesPorConta() + u" LEFT JOIN DESCON L ON L.CONTA = S.CONTA  WHERE A.DATAE >= "_s)
         .valor(v.dataInicial())
         .texto(u" AND    A.DATAE <= "_s)
@@ -83,69 +110,38 @@ ConsultaSQL consultaDespesaExtra(const ValoresExecucao &v)
         .junta(FiltroEmpresa(v, u"DESDIS.EMPRESA"_s));
 }
 
-/// The expense numbers the court would read for two commitment/liquidation
-/// pairs: the number is the commitment's key followed by the liquidation's
-/// number, so commitment 6020's liquidation 11 and 60201's liquidation 1 are
-/// both 602011. By unit (the court reads a number within its unit) and
-/// number, the pairs of the exercise's extra-budget payments that give it,
-/// when they are two or more: the months of the exercise are one file to the
-/// court, so a pair paid in another month merges as well.
-class NumerosRepetidos {
-public:
-    void Le(Modulo m)
-    {
-        m_pares.clear();
-        QHash<QString, QStringList> pares;
-        const ValoresExecucao &v = m.Valores;
-        const int ano = v.exercicio.toInt();
-        m.VerificarInterrupcao();
-        const fb::cancellation::Cancellable cancelavel;
-        fb::Statement consulta(
-            m.Conexao(), m.TransacaoAtiva(),
-            u" SELECT G.CODAUDESP, A.PKEMP, A.NUMSUB  FROM CALCULA_SITUACAO(?) A  INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA  WHERE A.DATAE >= ? AND A.DATAE <= ? AND A.VAPAG <> 0 AND DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE = 'S'  GROUP BY 1, 2, 3 ORDER BY 2, 3"_s);
-        consulta.setParameters({fb::Value(QDate(ano, 12, 31)), fb::Value(QDate(ano, 1, 1)), fb::Value(QDate(ano, 12, 31))});
-        fb::ReadAhead leitura(consulta, {.execute = true, .whileWaiting = m.EsperaBanco()});
-        while (leitura.fetch()) {
-            const QString empenho = data::FieldText::plain(leitura.value(1));
-            const QString liquidacao = data::FieldText::plain(leitura.value(2));
-            pares[chave(data::FieldText::plain(leitura.value(0)), empenho + liquidacao)] << par(empenho, liquidacao);
-        }
-        for (auto i = pares.cbegin(); i != pares.cend(); ++i)
-            if (i.value().size() > 1)
-                m_pares.insert(i.key(), i.value());
-    }
+/// The pairs that give the row's expense number, its own among them, each
+/// commitment with the liquidation the number leaves it; empty when the
+/// number is the row's pair alone.
+QStringList paresDoNumero(Linha l)
+{
+    QStringList empenhos = l.texto(u"EMPENHOS_DO_NUMERO"_s).split(u';', Qt::SkipEmptyParts);
+    std::sort(empenhos.begin(), empenhos.end(),
+              [](const QString &a, const QString &b) { return a.toLongLong() < b.toLongLong(); });
+    const QString numero = l.texto(u"NUMDESPESA"_s);
+    QStringList pares;
+    for (const QString &empenho : empenhos)
+        pares << parDespesa(empenho, numero.mid(empenho.size()));
+    return pares;
+}
 
-    /// The pairs that give the row's number, its own among them; empty when
-    /// the number is the row's alone.
-    QStringList Pares(Linha l) const
-    {
-        return m_pares.value(chave(l.texto(u"CODAUDESP"_s), l.texto(u"NUMDESPESA"_s)));
-    }
-
-    static QString Par(Linha l) { return par(l.texto(u"PKEMP"_s), l.texto(u"NUMSUB"_s)); }
-
-private:
-    static QString chave(const QString &unidade, const QString &numero) { return unidade + u'|' + numero; }
-    static QString par(const QString &empenho, const QString &liquidacao)
-    {
-        return u"EMPENHO (PKEMP): "_s + empenho + u", LIQUIDAÇÃO: "_s + liquidacao;
-    }
-
-    QHash<QString, QStringList> m_pares;
-};
+bool numeroDeOutroPar(Linha l)
+{
+    return !l.vazio(u"EMPENHOS_DO_NUMERO"_s);
+}
 
 /// The check rejecting a row whose number another pair of the exercise gives
 /// too, naming the pairs.
-VerificacaoLinha numeroRepetido(const std::shared_ptr<NumerosRepetidos> &repetidos)
+VerificacaoLinha numeroRepetido()
 {
-    VerificacaoLinha v([repetidos](Linha l, Modulo) { return !repetidos->Pares(l).isEmpty(); },
-                       [](Linha l, Modulo) { return NumerosRepetidos::Par(l); }, QString(),
+    VerificacaoLinha v([](Linha l, Modulo) { return numeroDeOutroPar(l); },
+                       [](Linha l, Modulo) { return parDespesa(l.texto(u"PKEMP"_s), l.texto(u"NUMSUB"_s)); }, QString(),
                        u"O TCE LÊ O NÚMERO DA DESPESA EXTRA COMO O EMPENHO (PKEMP) SEGUIDO DA LIQUIDAÇÃO: CONFIRA NO "
                        u"MODULO CONTAS OS EMPENHOS E LIQUIDAÇÕES DA DESPESA EXTRA, DOIS PAGAMENTOS NÃO PODEM TER O "
                        u"MESMO NÚMERO"_s);
-    v.textoErro = [repetidos](Linha l, Modulo) {
+    v.textoErro = [](Linha l, Modulo) {
         return u"NÚMERO DA DESPESA EXTRA "_s + l.texto(u"NUMDESPESA"_s) + u" DADO A MAIS DE UM EMPENHO E LIQUIDAÇÃO: "_s
-               + repetidos->Pares(l).join(u"; "_s);
+               + paresDoNumero(l).join(u"; "_s);
     };
     return v;
 }
@@ -204,21 +200,17 @@ DescricaoEscritor EscritorDespesaExtra()
     d.tipo = tipoRelacionamento;
     d.bloqueio = bloqueioDespesaExtra();
     auto tabela = std::make_shared<ConsultaTabelaTCE>(tabelas_tce::DespesaExtra);
-    auto repetidos = std::make_shared<NumerosRepetidos>();
-    d.preparacao = [tabela, repetidos](Modulo m) {
-        tabela->Carrega();
-        repetidos->Le(m);
-    };
+    d.preparacao = [tabela](Modulo) { tabela->Carrega(); };
     d.consulta = [](Modulo m) { return consultaDespesaExtra(m.Valores); };
     d.ignora = [](Linha l, Modulo) { return l.texto(u"EXP_TCE"_s) != u"S"_s; };
     d.verificacoes = verificacoesDespesaExtra(tabela);
-    d.verificacoes.push_back(numeroRepetido(repetidos));
+    d.verificacoes.push_back(numeroRepetido());
     d.chave = coluna(u"NUMDESPESA"_s);
     d.solucaoExcesso = u"CORRIJA NO MODULO CONTAS O EMPENHO, A LIQUIDAÇÃO OU O PAGAMENTO DA DESPESA EXTRA"_s;
     // A number two pairs would share is written blank: the record names
     // neither pair's payment as the other's.
     d.campos = extra::CamposLancamento({u"NUMDESPESA"_s, u"DTLCTO"_s, u"VALOR"_s, u"HISTORICO"_s},
-                                       [repetidos](Linha l, Modulo) { return !repetidos->Pares(l).isEmpty(); });
+                                       [](Linha l, Modulo) { return numeroDeOutroPar(l); });
     return d;
 }
 

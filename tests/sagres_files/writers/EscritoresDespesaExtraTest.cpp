@@ -204,6 +204,37 @@ TEST_F(DespesaExtra, twoPairsOfTheExerciseSharingOneNumberAreRejectedNamingBothA
     }
 }
 
+TEST_F(DespesaExtra, threePairsSharingOneNumberAreEachRejectedNamingAllThree)
+{
+    // 88/811, 888/11 and 8881/1 all read as 88811; the middle pair's row
+    // names the lowest and the highest beside its own.
+    const struct {
+        int empenho, liquidacao;
+    } pares[] = {{88, 811}, {888, 11}, {8881, 1}};
+    QStringList nomes;
+    for (const auto &p : pares) {
+        inst.executa(u"INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, TPEM) "
+                     "VALUES (?, ?, 19001, 5, '01.03.2019', 100.00, 'EX')"_s,
+                     {fb::Value(p.empenho), fb::Value(p.empenho)});
+        inst.executa(u"INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, ITEM, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, "
+                     "CONTAD, CHEQN, DTLAN, VALOR, DESCO, ANULA) VALUES (?, 19001, 19001, 5, ?, ?, ?, 1, "
+                     "'12345-6', 1, '019001', '20.03.2019', 100.00, 0, 'N')"_s,
+                     {fb::Value(90000 + p.empenho), fb::Value(p.empenho), fb::Value(p.empenho), fb::Value(p.liquidacao)});
+        nomes << u"EMPENHO (PKEMP): "_s + QString::number(p.empenho) + u", LIQUIDAÇÃO: "_s
+                     + QString::number(p.liquidacao);
+    }
+    inst.criaModulo();
+    roda(marco, {EscritorDespesaExtra});
+    QStringList esperados;
+    for (const QString &nome : nomes)
+        esperados << u"RELACIONAMENTO DESPESA EXTRA|"_s + nome
+                         + u"|NÚMERO DA DESPESA EXTRA 88811 DADO A MAIS DE UM EMPENHO E LIQUIDAÇÃO: "_s
+                         + nomes.join(u"; "_s);
+    QStringList e = erros();
+    e.sort();
+    EXPECT_EQ(e.join(u'\n').toStdString(), esperados.join(u'\n').toStdString());
+}
+
 TEST_F(DespesaExtra, anAllocationOfAccount3211TakesTheCourtAccountFromTheCommitmentsCredit)
 {
     inst.executa(u"UPDATE DESDIS SET BALCO = '321101' WHERE FICHA = 19001"_s);

@@ -264,15 +264,22 @@ const QString chequeDoEmpenho =
 /// the period's positive splits grouped by order, account and day: every
 /// split of the period is in its own group, so the join keeps each split
 /// of the records once ("+ 0" keeps the order's index out of the join).
+/// Named first, these groups are the join's hashed side and the splits run
+/// through it in their commitments' order: the withheld shares' lookups
+/// above then read a commitment's splits while its pages are still in the
+/// cache (led by the groups, they jumped across the whole table).
 ConsultaSQL chequesDasOrdens(Modulo m)
 {
-    return ConsultaSQL(u" INNER JOIN (SELECT O.ORDPG, O.ORDPGSEQ, O.CONTA, O.DTLAN,"
+    return ConsultaSQL(u"(SELECT O.ORDPG, O.ORDPGSEQ, O.CONTA, O.DTLAN,"
                        u" MIN(CASE WHEN O.CHEQN <> 'DESCONTO' THEN O.CHEQN END) AS CHEQUE"
                        u" FROM RATEIO_PAGAMENTO O WHERE O.VALOR > 0"_s)
         .junta(FiltroPeriodo(m.Valores, u"O.DTLAN"_s))
-        .texto(u" GROUP BY O.ORDPG, O.ORDPGSEQ, O.CONTA, O.DTLAN) O ON O.ORDPG IS NOT DISTINCT FROM X.ORDPG + 0"
-               u" AND O.ORDPGSEQ IS NOT DISTINCT FROM X.ORDPGSEQ + 0 AND O.CONTA = X.CONTA AND O.DTLAN = X.DTLAN"_s);
+        .texto(u" GROUP BY O.ORDPG, O.ORDPGSEQ, O.CONTA, O.DTLAN) O"_s);
 }
+
+/// Split X with its group of the orders' cheques.
+const QString juncaoOrdens = u" ON O.ORDPG IS NOT DISTINCT FROM X.ORDPG + 0"
+                             u" AND O.ORDPGSEQ IS NOT DISTINCT FROM X.ORDPGSEQ + 0 AND O.CONTA = X.CONTA AND O.DTLAN = X.DTLAN"_s;
 
 /// The cheque a split's record carries: its own, or for a withheld share
 /// ("DESCONTO") `daOrdem`, the first its order paid as above; none for a
@@ -294,28 +301,34 @@ QString colunasRestos(const QString &conta)
 
 const QString contaDeCaixa = u"CAST('000000000000' AS VARCHAR(12))"_s;
 
-/// One branch of the carried-over payments: bank (`caixa` false) or cash.
-/// Every split is read, of a liquidation or not (NUMSUB 0); a link without
-/// court source is rejected rather than left out. Only the positive splits
-/// are summed: a reversal belongs to the reversal file, and netting one of
-/// the same order and day here counted it twice. One record per cheque: an
-/// order paying from two accounts, or with two cheques from one, writes each
-/// with its own. A cash payment withholds nothing (its shares are left out);
-/// a bank payment's withheld share rides on the cheque found as above.
-ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
+/// A cash split (its account's kind "3111...") is sent without account.
+const QString contaDoRateio = u"CASE WHEN X.BALCO LIKE '3111%' THEN "_s + contaDeCaixa + u" ELSE X.CONTA END"_s;
+
+/// The records of the carried-over payments from one pass over the splits:
+/// bank then cash, each kind in its keys' order (CAIXA leads the grouping),
+/// the rows the entity's sort below has always received. Every split is
+/// read, of a liquidation or not (NUMSUB 0); a link without court source is
+/// rejected rather than left out. Only the positive splits are summed: a
+/// reversal belongs to the reversal file, and netting one of the same order
+/// and day here counted it twice. One record per cheque: an order paying
+/// from two accounts, or with two cheques from one, writes each with its
+/// own. A cash payment withholds nothing (its shares are left out); a bank
+/// payment's withheld share rides on the cheque found as above. The
+/// account's kind (BALCO) is never NULL: each split is of one kind.
+ConsultaSQL pagamentosRestos(Modulo m)
 {
-    const QString cheque = caixa ? u"X.CHEQN"_s : chequeDoRateio(u"COALESCE("_s + chequeDoEmpenho + u", O.CHEQUE)"_s);
     ConsultaSQL c(u" SELECT ORDPG, EMPRESA, UNIDADE, CODLO, NEMPG, ID, DTLAN, CONTA, DATAE, VINCODIGO_TCE, AGENCIA, BANCO, TIPOCONTA, SUM(VALOR) AS VALOR, CHEQUE"
                   u" FROM (SELECT "_s
-                  + colunasRestos(caixa ? contaDeCaixa : u"X.CONTA"_s) + u", X.VALOR, "_s + cheque + u" AS CHEQUE FROM "_s);
+                  + colunasRestos(contaDoRateio) + u", X.VALOR, "_s
+                  + chequeDoRateio(u"COALESCE("_s + chequeDoEmpenho + u", O.CHEQUE)"_s)
+                  + u" AS CHEQUE, CASE WHEN X.BALCO LIKE '3111%' THEN 1 ELSE 0 END AS CAIXA FROM "_s);
+    c.junta(chequesDasOrdens(m)).texto(u" INNER JOIN "_s);
     c.junta(rateiosRestos(m,
                           u" INNER JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD"
                           u" INNER JOIN DESCON D ON D.CONTA = W.CONTA"_s,
-                          caixa ? u" AND (D.BALCO LIKE '3111%') AND (COALESCE(A.CHEQN, '') <> 'DESCONTO')"_s
-                                : u" AND (NOT D.BALCO LIKE '3111%')"_s));
-    if (!caixa)
-        c.junta(chequesDasOrdens(m));
-    return c.texto(u") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15 HAVING SUM(VALOR) > 0 "_s);
+                          u" AND (NOT D.BALCO LIKE '3111%' OR COALESCE(A.CHEQN, '') <> 'DESCONTO')"_s));
+    return c.texto(juncaoOrdens
+                   + u") GROUP BY CAIXA, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15 HAVING SUM(VALOR) > 0 "_s);
 }
 
 /// The carried-over splits whose account is missing from DESCON, or whose
@@ -329,7 +342,7 @@ ConsultaSQL ramoPagamentoRestos(Modulo m, bool caixa)
 ConsultaSQL rateiosSemCadastro(Modulo m)
 {
     return ConsultaSQL(u" SELECT "_s
-                       + colunasRestos(u"CASE WHEN X.BALCO LIKE '3111%' THEN "_s + contaDeCaixa + u" ELSE X.CONTA END"_s)
+                       + colunasRestos(contaDoRateio)
                        + u", X.VALOR, "_s + chequeDoRateio(chequeDaOrdem) + u" AS CHEQUE,"
                          u" CASE WHEN X.BALCO IS NULL THEN '"_s
                        + semConta + u"' ELSE '"_s + semDetalhe
@@ -372,9 +385,7 @@ DescricaoEscritor EscritorPagamentosRestos()
         return ConsultaSQL(u" SELECT R.*, CAST(NULL AS VARCHAR(11)) AS REJEICAO, CAST(NULL AS INTEGER) AS RATEIO,"
                            u" CAST(NULL AS VARCHAR(12)) AS CONTA_RATEIO, CAST(NULL AS INTEGER) AS CONTAD"
                            u" FROM (SELECT N.* FROM ("_s)
-            .junta(ramoPagamentoRestos(m, false))
-            .texto(u" UNION ALL "_s)
-            .junta(ramoPagamentoRestos(m, true))
+            .junta(pagamentosRestos(m))
             .texto(u" ) N ORDER BY 2) R UNION ALL"_s)
             .junta(rateiosSemCadastro(m));
     };

@@ -38,12 +38,13 @@ QString ZerosSql(const QString &expressao, int largura)
 {
     // Removing the separators costs the engine more than the padding itself,
     // for every line of a month: the values that have none are padded as
-    // they are, which gives the same text.
+    // they are, which gives the same text. (CONTAINING is the cheapest of the
+    // engine's searches; no letter case is involved.)
     QString digitos = expressao;
     QStringList comSeparador;
     for (const char *separador : separadores) {
         digitos = u"REPLACE("_s + digitos + u", '"_s + QLatin1String(separador) + u"', '')"_s;
-        comSeparador << u"("_s + expressao + u") LIKE '%"_s + QLatin1String(separador) + u"%'"_s;
+        comSeparador << u"("_s + expressao + u") CONTAINING '"_s + QLatin1String(separador) + u"'"_s;
     }
     return u"CASE WHEN "_s + comSeparador.join(u" OR "_s) + u" THEN "_s + preenchimento(digitos, largura) + u" ELSE "_s
            + preenchimento(expressao, largura) + u" END"_s;

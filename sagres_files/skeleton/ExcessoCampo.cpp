@@ -2,6 +2,8 @@
 
 #include "sagres_files/skeleton/DescricaoEscritor.h"
 
+#include <QStringList>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace excesso {
@@ -19,14 +21,33 @@ bool Excede(const CampoRegistro &campo, const QString &texto)
     return campo.excesso == Excesso::Rejeita && Excede(texto, campo.largura);
 }
 
+namespace {
+
+const char *const separadores[] = {".", "-", " "};
+
+/// `valor` zero-padded on the left to `largura`: its zeros beyond the width go.
+QString preenchimento(const QString &valor, int largura)
+{
+    return u"RIGHT('"_s + QString(largura, u'0') + u"'||"_s + valor + u", MAXVALUE("_s + QString::number(largura)
+           + u", CHAR_LENGTH(TRIM(LEADING '0' FROM "_s + valor + u"))))"_s;
+}
+
+} // namespace
+
 QString ZerosSql(const QString &expressao, int largura)
 {
+    // Removing the separators costs the engine more than the padding itself,
+    // for every line of a month: the values that have none are padded as
+    // they are, which gives the same text. (CONTAINING is the cheapest of the
+    // engine's searches; no letter case is involved.)
     QString digitos = expressao;
-    for (const char *separador : {".", "-", " "})
+    QStringList comSeparador;
+    for (const char *separador : separadores) {
         digitos = u"REPLACE("_s + digitos + u", '"_s + QLatin1String(separador) + u"', '')"_s;
-    const QString n = QString::number(largura);
-    return u"RIGHT('"_s + QString(largura, u'0') + u"'||"_s + digitos + u", MAXVALUE("_s + n
-           + u", CHAR_LENGTH(TRIM(LEADING '0' FROM "_s + digitos + u"))))"_s;
+        comSeparador << u"("_s + expressao + u") CONTAINING '"_s + QLatin1String(separador) + u"'"_s;
+    }
+    return u"CASE WHEN "_s + comSeparador.join(u" OR "_s) + u" THEN "_s + preenchimento(digitos, largura) + u" ELSE "_s
+           + preenchimento(expressao, largura) + u" END"_s;
 }
 
 QString NomeCampo(const CampoRegistro &campo, int posicao)

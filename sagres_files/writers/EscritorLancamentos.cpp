@@ -96,20 +96,19 @@ QString colunasPecas(Modulo m, int tipo)
     return pecas::Colunas(catalogoG(m, tipo));
 }
 
-/// "GROUP BY 1, 2, ..., n".
-QString agrupa(int colunas)
+/// "GROUP BY" the record's key: the first `antes` columns, the pieces the
+/// type's code has (those it lacks are NULL in every row) and the `depois`
+/// columns after the pieces.
+QString agrupa(Modulo m, int tipo, int antes, int depois = 0)
 {
     QStringList posicoes;
-    for (int i = 1; i <= colunas; ++i)
+    for (int i = 1; i <= antes; ++i)
         posicoes << QString::number(i);
+    for (int peca : pecas::Presentes(catalogoG(m, tipo)))
+        posicoes << QString::number(antes + peca);
+    for (int i = 1; i <= depois; ++i)
+        posicoes << QString::number(antes + pecas::Quantidade() + i);
     return u" GROUP BY "_s + posicoes.join(u", "_s) + u" "_s;
-}
-
-/// How many columns every part's rows are grouped by: the record's key, the
-/// pieces of its code included.
-int colunasChave()
-{
-    return 10 + pecas::Quantidade();
 }
 
 /// The period, the number, the closing filter and the entity filter every part shares.
@@ -138,7 +137,7 @@ ConsultaSQL parteSemMarcador(Modulo m)
                        + juncaoFonte)
         .junta(condicoes(m.Valores))
         .texto(u"   AND ("_s + marcadorVazio + u" and "_s + marcador + u" not in "_s + marcadoresNumerados
-               + u") "_s + agrupa(colunasChave()) + u" HAVING CAST(SUM(COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0)) AS NUMERIC(14,2)) <> 0 "_s);
+               + u") "_s + agrupa(m, 0, 10) + u" HAVING CAST(SUM(COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0)) AS NUMERIC(14,2)) <> 0 "_s);
 }
 
 /// Accounts marked "(tipo)": the journal lines grouped so that identical
@@ -154,12 +153,12 @@ ConsultaSQL parteMarcada(Modulo m, int tipo)
         fontes += u"   INNER JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA    INNER JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = DESCON.CONTA "_s;
     fontes += u"  "_s + juncaoFonte;
     ConsultaSQL parte(u" SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO,NDOC, "_s
-                      + pecas::Nomes() + u" SUM(CREDI - DEBIT) AS VALOR "_s + semRejeicao + u" FROM ( SELECT "_s + colunas + fontes);
+                      + pecas::Nomes(catalogoG(m, tipo)) + u" SUM(CREDI - DEBIT) AS VALOR "_s + semRejeicao + u" FROM ( SELECT "_s + colunas + fontes);
     parte.junta(condicoes(m.Valores))
         .texto(u"      AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '("_s + QString::number(tipo) + u")') "_s);
     if (tipo != 4)
-        parte.texto(agrupa(colunasChave() + 3));
-    return parte.texto(u" ) "_s + agrupa(colunasChave()) + u" HAVING CAST(SUM(CREDI-DEBIT) AS NUMERIC(14,2)) <> 0 "_s);
+        parte.texto(agrupa(m, tipo, 11, 2));
+    return parte.texto(u" ) "_s + agrupa(m, tipo, 10) + u" HAVING CAST(SUM(CREDI-DEBIT) AS NUMERIC(14,2)) <> 0 "_s);
 }
 
 /// Why a journal line of the period cannot be carried by this file, or NULL.

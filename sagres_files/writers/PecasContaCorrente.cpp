@@ -203,19 +203,39 @@ QString SemCorte(const QString &expressao)
     return partes.join(u"||"_s);
 }
 
-QString Colunas(const QString &expressao)
+namespace {
+
+/// The pieces `expressao` (the catalogue's text) has, as it writes them.
+std::vector<Operando> pecasDe(const QString &expressao)
 {
     std::vector<Operando> pecas;
     for (const QString &operando : expressao.isEmpty() ? QStringList() : operandos(expressao))
         if (const auto o = pecaDe(operando))
             pecas.push_back(*o);
+    return pecas;
+}
+
+/// The operand of `pecas` that is `p`, if any.
+const Operando *operandoDa(const std::vector<Operando> &pecas, const Peca &p)
+{
+    const Operando *achado = nullptr;
+    for (const Operando &o : pecas)
+        if (o.peca == &p)
+            achado = &o;
+    return achado;
+}
+
+const QString nula = u"CAST(NULL AS VARCHAR(20))"_s;
+
+} // namespace
+
+QString Colunas(const QString &expressao)
+{
+    const std::vector<Operando> pecas = pecasDe(expressao);
     QString itens;
     for (const Peca &p : todas) {
-        QString item = u"CAST(NULL AS VARCHAR(20))"_s;
-        for (const Operando &o : pecas)
-            if (o.peca == &p)
-                item = inteira(o);
-        itens += item + u" AS "_s + p.coluna + u", "_s;
+        const Operando *o = operandoDa(pecas, p);
+        itens += (o ? inteira(*o) : nula) + u" AS "_s + p.coluna + u", "_s;
     }
     return itens;
 }
@@ -226,6 +246,25 @@ QString Nomes()
     for (const Peca &p : todas)
         nomes += p.coluna + u", "_s;
     return nomes;
+}
+
+QString Nomes(const QString &expressao)
+{
+    const std::vector<Operando> pecas = pecasDe(expressao);
+    QString nomes;
+    for (const Peca &p : todas)
+        nomes += (operandoDa(pecas, p) ? QString() : nula + u" AS "_s) + p.coluna + u", "_s;
+    return nomes;
+}
+
+std::vector<int> Presentes(const QString &expressao)
+{
+    const std::vector<Operando> pecas = pecasDe(expressao);
+    std::vector<int> posicoes;
+    for (std::size_t i = 0; i < std::size(todas); ++i)
+        if (operandoDa(pecas, todas[i]))
+            posicoes.push_back(int(i) + 1);
+    return posicoes;
 }
 
 int Quantidade()

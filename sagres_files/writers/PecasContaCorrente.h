@@ -34,6 +34,15 @@ QString Colunas(const QString &expressao);
 /// items of Colunas).
 QString Nomes();
 
+/// The same for a select that groups the items of Colunas(expressao) by
+/// Presentes: the pieces it lacks are their NULL again, not a column.
+QString Nomes(const QString &expressao);
+
+/// The positions (from 1) among the piece columns of the pieces `expressao`
+/// has: the others are NULL in every row, and a query groups by these alone,
+/// its sort keys no wider than the code's pieces.
+std::vector<int> Presentes(const QString &expressao);
+
 /// How many piece columns Colunas gives.
 int Quantidade();
 

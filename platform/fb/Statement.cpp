@@ -42,11 +42,15 @@ Statement::Kind kindOf(unsigned type)
 // Throws the error of a call that may have waited on the engine. A call whose
 // connection the program abandoned meanwhile (its server stopped answering)
 // was given up, not refused: it fails as a cancelled one. A later call on
-// that connection finds it lost, as a network error says.
-void checkWaited(Status &status, bool abandoned, Firebird::IAttachment *attachment, const QString &context)
+// that connection finds it lost, as a network error says. The context names
+// the statement with its whole text, so it is built only for an error: a
+// fetch would otherwise copy a long query's text for every row.
+template <typename Context>
+void checkWaited(Status &status, bool abandoned, Firebird::IAttachment *attachment, const Context &contextOf)
 {
     if (!status.failed())
         return;
+    const QString context = contextOf();
     if (abandoned) {
         status.clear();
         throw Exception::cancelled(context);
@@ -111,7 +115,7 @@ Statement::Impl::Impl(Connection &connection, Transaction *tx, const QString &te
                                             Firebird::IStatement::PREPARE_PREFETCH_METADATA);
             abandoned = running.abandoned();
         }
-        checkWaited(status, abandoned, attachment, context("prepare"));
+        checkWaited(status, abandoned, attachment, [this] { return context("prepare"); });
         kind = kindOf(statement->getType(status.get()));
         hasCursor = (statement->getFlags(status.get()) & Firebird::IStatement::FLAG_HAS_CURSOR) != 0;
         Firebird::IMessageMetadata *in = statement->getInputMetadata(status.get());
@@ -227,7 +231,7 @@ void Statement::Impl::execute()
                 cursor = statement->openCursor(status.get(), tx, in, input->buffer(), output->metadata(), 0);
                 abandoned = running.abandoned();
             }
-            checkWaited(status, abandoned, attachment, context("execute"));
+            checkWaited(status, abandoned, attachment, [this] { return context("execute"); });
             return;
         }
         {
@@ -235,7 +239,7 @@ void Statement::Impl::execute()
             statement->execute(status.get(), tx, in, input->buffer(), output->metadata(), output->buffer());
             abandoned = running.abandoned();
         }
-        checkWaited(status, abandoned, attachment, context("execute"));
+        checkWaited(status, abandoned, attachment, [this] { return context("execute"); });
         affected = int(statement->getAffectedRecords(status.get()));
         status.check(context("execute"));
         if (!output->columns().empty()) {
@@ -267,7 +271,7 @@ bool Statement::Impl::fetch()
             result = cursor->fetchNext(status.get(), output->buffer());
             abandoned = running.abandoned();
         }
-        checkWaited(status, abandoned, attachment, context("fetch"));
+        checkWaited(status, abandoned, attachment, [this] { return context("fetch"); });
         if (result == Firebird::IStatus::RESULT_NO_DATA) {
             closeCursor();
             return false;

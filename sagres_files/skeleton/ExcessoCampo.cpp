@@ -34,20 +34,30 @@ QString preenchimento(const QString &valor, int largura)
 
 } // namespace
 
+bool Separador(QStringView texto)
+{
+    for (const char *separador : separadores)
+        if (texto == QLatin1String(separador))
+            return true;
+    return false;
+}
+
 QString ZerosSql(const QString &expressao, int largura)
 {
-    // Removing the separators costs the engine more than the padding itself,
-    // for every line of a month: the values that have none are padded as
-    // they are, which gives the same text. (CONTAINING is the cheapest of the
-    // engine's searches; no letter case is involved.)
+    // The engine pays for every string function on every line of a month,
+    // so the usual value takes the cheapest way: one without separators (the
+    // engine's cheapest search tells) and no longer than the width is LPAD's
+    // padding, which gives the same text.
     QString digitos = expressao;
     QStringList comSeparador;
     for (const char *separador : separadores) {
         digitos = u"REPLACE("_s + digitos + u", '"_s + QLatin1String(separador) + u"', '')"_s;
         comSeparador << u"("_s + expressao + u") CONTAINING '"_s + QLatin1String(separador) + u"'"_s;
     }
-    return u"CASE WHEN "_s + comSeparador.join(u" OR "_s) + u" THEN "_s + preenchimento(digitos, largura) + u" ELSE "_s
-           + preenchimento(expressao, largura) + u" END"_s;
+    const QString w = QString::number(largura);
+    return u"CASE WHEN "_s + comSeparador.join(u" OR "_s) + u" THEN "_s + preenchimento(digitos, largura)
+           + u" WHEN CHAR_LENGTH("_s + expressao + u") <= "_s + w + u" THEN LPAD("_s + expressao + u", "_s + w
+           + u", '0') ELSE "_s + preenchimento(expressao, largura) + u" END"_s;
 }
 
 QString NomeCampo(const CampoRegistro &campo, int posicao)

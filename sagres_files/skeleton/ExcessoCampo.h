@@ -31,6 +31,9 @@ bool Excede(const CampoRegistro &campo, const QString &texto);
 /// read here is digits and separators.)
 QString ZerosSql(const QString &expressao, int largura);
 
+/// Whether `texto` is one of the separators ZerosSql drops.
+bool Separador(QStringView texto);
+
 /// The field's name in the error log: its own name, else its column's (the
 /// managing unit's code for that kind), else its position in the record,
 /// counted from 1.

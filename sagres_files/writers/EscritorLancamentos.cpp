@@ -31,10 +31,29 @@ using Modulo = TDM_GeraArquivoTXT &;
 constexpr int ultimoTipo = 10;
 constexpr int larguraContaCorrente = 30;
 
-const QString colunasDocumento =
-    u"   CASE      WHEN TRIM(CONPLA_TCE.ESPECIFIC) = '' THEN '(0)'      ELSE TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4))    END AS TIPO,    COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF,    "_s
-    + excesso::ZerosSql(u"CONDIA_TCE.ANO_DOC"_s, 4) + u" AS ANO_DOC,    LEFT(CONDIA_TCE.CODLO||'00000',5) AS CODLO,    "_s
-    + excesso::ZerosSql(u"CONDIA_TCE.NDOC"_s, 7) + u" AS NDOC, "_s;
+/// The conta-corrente marker, the surplus indicator and the document columns,
+/// the year and the number given as `ano` and `numero`.
+QString colunasDocumento(const QString &ano, const QString &numero)
+{
+    return u"   CASE      WHEN TRIM(CONPLA_TCE.ESPECIFIC) = '' THEN '(0)'      ELSE TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4))    END AS TIPO,    COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF,    "_s
+           + ano + u" AS ANO_DOC,    LEFT(CONDIA_TCE.CODLO||'00000',5) AS CODLO,    "_s + numero + u" AS NDOC, "_s;
+}
+
+/// The document's year and number padded as the record writes them: the
+/// grouping then takes "12.345" and "12345" as one document.
+QString anoPreenchido(const QString &ano)
+{
+    return excesso::ZerosSql(ano, 4);
+}
+
+QString numeroPreenchido(const QString &numero)
+{
+    return excesso::ZerosSql(numero, 7);
+}
+
+const QString documentoDaLinha =
+    colunasDocumento(anoPreenchido(u"CONDIA_TCE.ANO_DOC"_s), numeroPreenchido(u"CONDIA_TCE.NDOC"_s));
+
 const QString juncaoFonte =
     u" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA_TCE.VINGRUPO AND VINCODIGO.VINCODIGO = CONDIA_TCE.VINCODIGO "_s;
 /// The lines that are written carry no reason for a rejection, and no journal
@@ -90,12 +109,6 @@ QString colunasCodigo(Modulo m, int tipo)
     return u"("_s + pecas::SemCorte(g) + u") AS CONTACORRENTE, "_s;
 }
 
-/// The select items of the pieces, after the document's.
-QString colunasPecas(Modulo m, int tipo)
-{
-    return pecas::Colunas(catalogoG(m, tipo));
-}
-
 /// "GROUP BY" the record's key: the first `antes` columns, the pieces the
 /// type's code has (those it lacks are NULL in every row) and the `depois`
 /// columns after the pieces.
@@ -131,7 +144,7 @@ ConsultaSQL condicoes(const ValoresExecucao &v)
 ConsultaSQL parteSemMarcador(Modulo m)
 {
     return ConsultaSQL(u" SELECT    CONDIA_TCE.UG,    CONDIA_TCE.SEQ_SAGRES,    CONDIA_TCE.BALCO,    CONDIA_TCE.NDOC_TIPO,    "_s
-                       + colunasCodigo(m, 0) + colunasDocumento + colunasPecas(m, 0)
+                       + colunasCodigo(m, 0) + documentoDaLinha + pecas::Colunas(catalogoG(m, 0))
                        + u"   SUM(COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0)) AS VALOR "_s + semRejeicao
                        + u" FROM CONDIA_TCE  INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO  INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG "_s
                        + juncaoFonte)
@@ -142,18 +155,22 @@ ConsultaSQL parteSemMarcador(Modulo m)
 
 /// Accounts marked "(tipo)": the journal lines grouped so that identical
 /// lines (repeated by the bank-account joins of type 5) count once, except
-/// for type 4, then summed.
+/// for type 4, then summed. The lines carry their document and pieces as read;
+/// the sum pads them, once per line instead of once per joined row.
 ConsultaSQL parteMarcada(Modulo m, int tipo)
 {
+    const QString g = catalogoG(m, tipo);
     const QString colunas = u"CONDIA_TCE.SEQUENCIA, CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, "_s
-                            + colunasCodigo(m, tipo) + colunasDocumento + colunasPecas(m, tipo)
+                            + colunasCodigo(m, tipo) + colunasDocumento(u"CONDIA_TCE.ANO_DOC"_s, u"CONDIA_TCE.NDOC"_s)
+                            + pecas::ColunasLidas(g)
                             + u"     COALESCE(CONDIA_TCE.CREDI,0) AS CREDI, COALESCE(CONDIA_TCE.DEBIT,0) AS DEBIT  "_s;
     QString fontes = u"   FROM CONDIA_TCE    INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG    INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "_s;
     if (tipo == 5)
         fontes += u"   INNER JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA    INNER JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = DESCON.CONTA "_s;
     fontes += u"  "_s + juncaoFonte;
-    ConsultaSQL parte(u" SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO,NDOC, "_s
-                      + pecas::Nomes(catalogoG(m, tipo)) + u" SUM(CREDI - DEBIT) AS VALOR "_s + semRejeicao + u" FROM ( SELECT "_s + colunas + fontes);
+    ConsultaSQL parte(u" SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, "_s + anoPreenchido(u"ANO_DOC"_s)
+                      + u" AS ANO_DOC, CODLO, "_s + numeroPreenchido(u"NDOC"_s) + u" AS NDOC, "_s + pecas::Completas(g)
+                      + u" SUM(CREDI - DEBIT) AS VALOR "_s + semRejeicao + u" FROM ( SELECT "_s + colunas + fontes);
     parte.junta(condicoes(m.Valores))
         .texto(u"      AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '("_s + QString::number(tipo) + u")') "_s);
     if (tipo != 4)
@@ -194,7 +211,7 @@ ConsultaSQL parteRejeitadas(Modulo m)
     return ConsultaSQL(u" SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO, NDOC, "_s
                        + pecas::Nomes()
                        + u"VALOR, REJEICAO, LINHA FROM ( SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, CONDIA_TCE.CONTA AS CONTACORRENTE, "_s
-                       + colunasDocumento + pecas::Colunas(QString()) + u" COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0) AS VALOR, "_s
+                       + documentoDaLinha + pecas::Colunas(QString()) + u" COALESCE(CONDIA_TCE.CREDI,0)-COALESCE(CONDIA_TCE.DEBIT,0) AS VALOR, "_s
                        + motivoRejeicao(m)
                        + u" AS REJEICAO, CONDIA_TCE.SEQUENCIA AS LINHA  FROM CONDIA_TCE  LEFT JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG  LEFT JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO  LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA "_s
                        + juncaoFonte)

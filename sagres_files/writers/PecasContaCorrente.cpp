@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -164,10 +165,43 @@ std::optional<Operando> pecaDe(const QString &operando)
     return std::nullopt;
 }
 
-/// The piece whole: padded, or as stored.
+/// The value without the catalogue's own removals of a separator
+/// (REPLACE(x, '-', '')): the padding drops every separator anyway, and the
+/// engine would work the removal out again at each step of the padding.
+QString semRemocaoDeSeparador(QString valor)
+{
+    static const QRegularExpression inicio(u"^REPLACE\\s*\\("_s, QRegularExpression::CaseInsensitiveOption);
+    for (;;) {
+        const QString texto = semParenteses(valor);
+        const auto m = inicio.match(texto);
+        if (!m.hasMatch() || !envolveTudo(texto.mid(m.capturedEnd() - 1)))
+            return valor;
+        const QStringList argumentos =
+            partesForaDeParenteses(texto.mid(m.capturedEnd(), texto.size() - m.capturedEnd() - 1), u",");
+        // Only REPLACE(x, '<separator>', ''): any other replacement changes the value.
+        const QString busca = argumentos.value(1).trimmed();
+        if (argumentos.size() != 3 || argumentos[2].trimmed() != u"''"_s || busca.size() != 3
+            || !busca.startsWith(u'\'') || !busca.endsWith(u'\'') || !excesso::Separador(busca.mid(1, 1)))
+            return valor;
+        valor = argumentos[0].trimmed();
+    }
+}
+
+/// The piece's value as the line reads it, before any padding.
+QString lido(const Operando &o)
+{
+    return o.peca->forma == Forma::Zeros ? semRemocaoDeSeparador(o.valor) : o.valor;
+}
+
+/// The piece whole from `valor` (its value as read): padded, or as stored.
+QString inteira(const Peca &p, const QString &valor)
+{
+    return p.forma == Forma::Zeros ? excesso::ZerosSql(valor, p.largura) : valor;
+}
+
 QString inteira(const Operando &o)
 {
-    return o.peca->forma == Forma::Zeros ? excesso::ZerosSql(o.valor, o.peca->largura) : o.valor;
+    return inteira(*o.peca, lido(o));
 }
 
 /// Whether the piece's text cannot stand in the code at its width.
@@ -229,15 +263,31 @@ const QString nula = u"CAST(NULL AS VARCHAR(20))"_s;
 
 } // namespace
 
-QString Colunas(const QString &expressao)
+namespace {
+
+/// One select item per piece column: `valor` of the piece the code has,
+/// NULL for the others.
+QString itens(const QString &expressao, const std::function<QString(const Operando &)> &valor)
 {
     const std::vector<Operando> pecas = pecasDe(expressao);
     QString itens;
     for (const Peca &p : todas) {
         const Operando *o = operandoDa(pecas, p);
-        itens += (o ? inteira(*o) : nula) + u" AS "_s + p.coluna + u", "_s;
+        itens += (o ? valor(*o) : nula) + u" AS "_s + p.coluna + u", "_s;
     }
     return itens;
+}
+
+} // namespace
+
+QString Colunas(const QString &expressao)
+{
+    return itens(expressao, [](const Operando &o) { return inteira(o); });
+}
+
+QString ColunasLidas(const QString &expressao)
+{
+    return itens(expressao, lido);
 }
 
 QString Nomes()
@@ -248,13 +298,9 @@ QString Nomes()
     return nomes;
 }
 
-QString Nomes(const QString &expressao)
+QString Completas(const QString &expressao)
 {
-    const std::vector<Operando> pecas = pecasDe(expressao);
-    QString nomes;
-    for (const Peca &p : todas)
-        nomes += (operandoDa(pecas, p) ? QString() : nula + u" AS "_s) + p.coluna + u", "_s;
-    return nomes;
+    return itens(expressao, [](const Operando &o) { return inteira(*o.peca, o.peca->coluna); });
 }
 
 std::vector<int> Presentes(const QString &expressao)

@@ -30,13 +30,19 @@ QString SemCorte(const QString &expressao);
 /// column, each followed by ", ". An empty text gives every column NULL.
 QString Colunas(const QString &expressao);
 
+/// The same items with each piece as the line reads it, before padding: for
+/// a derived table whose select completes them with Completas. A query that
+/// groups the line's rows (the bank-account joins repeat a line) pads each
+/// piece once per line there, not once per joined row.
+QString ColunasLidas(const QString &expressao);
+
 /// The piece columns' names, each followed by ", " (for a select over the
 /// items of Colunas).
 QString Nomes();
 
-/// The same for a select that groups the items of Colunas(expressao) by
-/// Presentes: the pieces it lacks are their NULL again, not a column.
-QString Nomes(const QString &expressao);
+/// The piece columns of a select over the items of ColunasLidas(expressao),
+/// each whole as Colunas gives it; NULL again for the pieces the code lacks.
+QString Completas(const QString &expressao);
 
 /// The positions (from 1) among the piece columns of the pieces `expressao`
 /// has: the others are NULL in every row, and a query groups by these alone,

@@ -3,6 +3,8 @@
 // otherwise, is made whole and checked as the usual spelling is.
 #include "sagres_files/writers/PecasContaCorrente.h"
 
+#include "tests/sagres_files/support/InstalacaoGeracao.h"
+
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -69,6 +71,34 @@ TEST(PecasContaCorrente, theUsualSpellingCarriesItsPiece)
 {
     const QString colunas = pecas::Colunas(unidade + u"||RIGHT('0000000'||CONDIA_TCE.NDOC,7)"_s);
     EXPECT_FALSE(colunas.contains(u"NULL AS VARCHAR(20)) AS CC_DOCUMENTO"_s)) << colunas.toStdString();
+}
+
+/// A separator the catalogue removes itself is dropped as the padding drops
+/// every separator; any other removal still takes its characters away.
+TEST(PecasContaCorrente, theCataloguesOwnRemovalsKeepTheirMeaning)
+{
+    testsupport::InstalacaoGeracao inst;
+    struct Caso {
+        const char *remocoes;
+        const char *agencia;
+        const char *esperada;
+    };
+    const Caso casos[] = {
+        {"replace(DESCON.AGENCIA, '-', '')", "1234-5", "012345"},
+        {"replace(DESCON.AGENCIA, '-', '')", "12.3-4 ", "001234"},
+        {"REPLACE( REPLACE(DESCON.AGENCIA,'.','') , ' ' , '')", "1 2.3", "000123"},
+        {"replace(DESCON.AGENCIA, '-', '')", "1234567-8", "12345678"},
+        {"replace(DESCON.AGENCIA, 'X', '')", "12X4", "000124"},
+        {"replace(replace(DESCON.AGENCIA, 'X', ''), '-', '')", "1-2X4", "000124"},
+        {"replace(DESCON.AGENCIA, '-', '0')", "1-2", "000102"},
+    };
+    for (const Caso &c : casos) {
+        const QString codigo = pecas::SemCorte(u"RIGHT('000000'||"_s + QLatin1String(c.remocoes) + u",6)"_s);
+        const fb::Value valor =
+            inst.consulta(u"SELECT "_s + codigo + u" FROM (SELECT CAST(? AS VARCHAR(20)) AS AGENCIA FROM RDB$DATABASE) DESCON"_s,
+                          {fb::Value(QString::fromLatin1(c.agencia))});
+        EXPECT_EQ(valor.toString(), QLatin1String(c.esperada)) << c.remocoes << " of " << c.agencia;
+    }
 }
 
 } // namespace

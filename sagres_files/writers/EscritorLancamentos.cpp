@@ -4,6 +4,7 @@
 #include "core/helpers/Formatadores.h"
 #include "core/helpers/Utilitarios.h"
 #include "pcasp/CatalogoContaCorrente.h"
+#include "pcasp/catalogo/TabelaContaCorrente.h"
 #include "platform/data/FieldText.h"
 #include "platform/fb/Statement.h"
 #include "sagres_files/skeleton/ArquivoSagres.h"
@@ -178,6 +179,17 @@ ConsultaSQL parteMarcada(Modulo m, int tipo)
     return parte.texto(u" ) "_s + agrupa(m, tipo, 10) + u" HAVING CAST(SUM(CREDI-DEBIT) AS NUMERIC(14,2)) <> 0 "_s);
 }
 
+/// How many operands of the code's concatenation read the bank account's
+/// detail rows.
+int operandosDoDetalhe(const QString &codigo)
+{
+    int lidos = 0;
+    for (const QString &operando : partesForaDeParenteses(codigo, u"||"))
+        if (operando.contains(u"DESCON_DETALHE"_s, Qt::CaseInsensitive))
+            ++lidos;
+    return lidos;
+}
+
 /// Why a journal line of the period cannot be carried by this file, or NULL.
 QString motivoRejeicao(Modulo m)
 {
@@ -191,10 +203,18 @@ QString motivoRejeicao(Modulo m)
     // carry the whole amount. A state whose code does not read the detail
     // rows gives every row the same code: there is nothing to compare (and
     // counting an expression of the outer row alone is not valid SQL).
-    const QString g5 = pecas::SemCorte(catalogoG(m, 5));
-    if (g5.contains(u"DESCON_DETALHE"_s, Qt::CaseInsensitive))
-        casos += e + marcador + u" = '(5)' AND (SELECT COUNT(DISTINCT "_s + g5
+    const QString g5 = catalogoG(m, 5);
+    const int lidosNoDetalhe = operandosDoDetalhe(g5);
+    if (lidosNoDetalhe > 0) {
+        // Within one line only the operands that read the detail rows change
+        // from row to row. With one such operand, two rows give different
+        // codes exactly when it differs, whatever the others hold: the
+        // catalogue's own text compares them as well as the whole code does,
+        // without padding every piece again for every row.
+        const QString codigo = lidosNoDetalhe == 1 ? g5 : pecas::SemCorte(g5);
+        casos += e + marcador + u" = '(5)' AND (SELECT COUNT(DISTINCT "_s + codigo
                  + u") FROM DESCON_DETALHE WHERE DESCON_DETALHE.CONTA = DESCON.CONTA) > 1 THEN '"_s + detalhesDivergentes;
+    }
     return casos + u"' END "_s;
 }
 

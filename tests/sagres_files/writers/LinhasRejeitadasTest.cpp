@@ -241,6 +241,11 @@ const Caso casos[] = {
                   + u"CONTA BANCÁRIA: 45678-9|DETALHAMENTOS DA CONTA BANCARIA COM CONTAS DO TCE DE TIPOS DIFERENTES"_s},
                  {}};
      }},
+    {"BankAccountWhoseTwoDetailsAgreeIsWrittenOnce",
+     [](Execucao &e) { e.linha({{u"BALCO"_s, "111110200"}, {u"CONTA"_s, "12345-6"}}); },
+     [](Execucao &e) -> Esperado {
+         return {{}, {e.registro({u"111110200"_s, u"0000000000010,00"_s, u"00101234500000001234561F"_s, u"05"_s})}};
+     }},
     {"TypeFiveLineWithoutBankAccountIsRejected",
      [](Execucao &e) { e.linha({{u"BALCO"_s, "111110200"}, {u"CONTA"_s, "99999-9"}}); },
      [](Execucao &e) -> Esperado {

@@ -120,6 +120,7 @@ void LinhasSemEntidade::Le(TDM_GeraArquivoTXT &m)
        [&](const fb::ReadAhead &l) { empresas.push_back(l.value(0)); });
     le(m, semEntidade(v, empresas), [&](const fb::ReadAhead &l) {
         porEvento[evento(l)].append({l.value(0).toInt64(), l.value(1).toInt64()});
+        m_vistas.insert(l.value(1).toInt64());
         const QDate dia = l.value(primeiraColunaEvento + 1).toDate();
         if (!dias.contains(dia))
             dias.append(dia);
@@ -158,8 +159,10 @@ void LinhasSemEntidade::Le(TDM_GeraArquivoTXT &m)
 
 bool LinhasSemEntidade::DeOutraUnidade(const LinhaConsulta &l) const
 {
-    return m_unidade && rejeicao::Rejeitada(l) && l.texto(rejeicao::coluna).trimmed() == rejeicao::semEntidade
-           && !m_nomeadas.contains(l.inteiro(u"SEQ_SAGRES"_s));
+    if (!m_unidade || !rejeicao::Rejeitada(l) || l.texto(rejeicao::coluna).trimmed() != rejeicao::semEntidade)
+        return false;
+    const qint64 numero = l.inteiro(u"SEQ_SAGRES"_s);
+    return m_vistas.contains(numero) && !m_nomeadas.contains(numero);
 }
 
 VerificacaoLinha LinhasSemEntidade::EntradaIncompleta(std::shared_ptr<const LinhasSemEntidade> linhas)

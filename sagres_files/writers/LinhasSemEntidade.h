@@ -22,7 +22,9 @@ public:
     void Le(TDM_GeraArquivoTXT &modulo);
 
     /// Whether the row, rejected by the query for want of an entity, is named
-    /// by another unit's run instead (the unit of its entry).
+    /// by another unit's run instead (the unit of its entry). A line the read
+    /// did not see (it lost its entity since) is named here: whose entry it
+    /// belongs to is not known, and no other run may name it.
     bool DeOutraUnidade(const LinhaConsulta &linha) const;
 
     /// The check rejecting each row of an entry of the run's entities whose
@@ -32,7 +34,9 @@ public:
 private:
     /// A unit's run: the lines without an entity are shared out among the units.
     bool m_unidade = false;
-    /// The entry numbers of the lines without an entity this run names.
+    /// The entry numbers of the lines without an entity the read saw, and of
+    /// those among them this run names.
+    QSet<qint64> m_vistas;
     QSet<qint64> m_nomeadas;
     /// Per entry number of the run's entities, its event's lines without an
     /// entity ("LINHA 12 (SEQ. SAGRES: 3)").

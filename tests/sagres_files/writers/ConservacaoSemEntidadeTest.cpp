@@ -167,6 +167,35 @@ TEST_F(ConservacaoSemEntidade, eachUnitAccountsForItsLinesOfNoEntityAndSendsNoEn
     }
 }
 
+/// The line the entry file below takes the entity from once it has read the
+/// lines of no entity, as a user of the accounting program could meanwhile.
+std::int64_t linhaQuePerdeAEntidade = 0;
+
+DescricaoEscritor lancamentosComLinhaQuePerdeAEntidade()
+{
+    DescricaoEscritor d = lancamentos();
+    d.preparacao = [preparacao = d.preparacao](TDM_GeraArquivoTXT &m) {
+        preparacao(m);
+        fb::Statement::executeOnce(m.Conexao(), nullptr, u"UPDATE CONDIA_TCE SET UG = NULL WHERE SEQUENCIA = ?"_s,
+                                   {fb::Value(linhaQuePerdeAEntidade)});
+    };
+    return d;
+}
+
+TEST_F(ConservacaoSemEntidade, aLineThatLosesItsEntityDuringTheRunIsNamedNotLeftToAnotherUnit)
+{
+    linhaQuePerdeAEntidade =
+        inst.consulta(u"SELECT MIN(SEQUENCIA) FROM CONDIA_TCE WHERE UG = 1 AND BALCO IS NOT NULL AND IE < 32 "
+                      "AND DATAE BETWEEN '01.03.2019' AND '31.03.2019'"_s)
+            .toInt64();
+    const Unidade &u = unidades[0];
+    rodaEntidade(3, QString::fromLatin1(u.empresa), QString::fromLatin1(u.unidade),
+                 {EscritorDiarioFinanceiro, lancamentosComLinhaQuePerdeAEntidade});
+    const QString esperado =
+        u"LANÇAMENTO CONTABIL|"_s + porNumero(numero(int(linhaQuePerdeAEntidade))) + u'|' + erroEntidade;
+    EXPECT_TRUE(erros().contains(esperado)) << esperado.toStdString() << "\n" << erros().join(u'\n').toStdString();
+}
+
 TEST_F(ConservacaoSemEntidade, everyUnitNamesTheBankAccountOfNoEntityInEachBankFile)
 {
     const QString conta = u"0000000980011"_s;

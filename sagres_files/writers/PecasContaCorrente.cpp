@@ -126,18 +126,28 @@ QString colunaLida(const QString &expressao)
     return lidaUnica;
 }
 
+/// The arguments of the call `operando` is whole (the function's name and
+/// its opening parenthesis matched by `inicio`), however spaced or wrapped in
+/// parentheses; none when it is something else.
+std::optional<QStringList> argumentosDaChamada(const QString &operando, const QRegularExpression &inicio)
+{
+    const QString texto = semParenteses(operando);
+    const auto m = inicio.match(texto);
+    if (!m.hasMatch() || !envolveTudo(texto.mid(m.capturedEnd() - 1)))
+        return std::nullopt;
+    return partesForaDeParenteses(texto.mid(m.capturedEnd(), texto.size() - m.capturedEnd() - 1), u",");
+}
+
 /// The zero padding that cuts, RIGHT('0…0'||valor, largura), however it is
 /// spaced or cased: its value and width.
 std::optional<std::pair<QString, int>> preenchimentoQueCorta(const QString &operando)
 {
     static const QRegularExpression inicio(u"^RIGHT\\s*\\("_s, QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression zeros(u"^'0+'$"_s);
-    const QString texto = semParenteses(operando);
-    const auto m = inicio.match(texto);
-    if (!m.hasMatch() || !envolveTudo(texto.mid(m.capturedEnd() - 1)))
+    const auto chamada = argumentosDaChamada(operando, inicio);
+    if (!chamada)
         return std::nullopt;
-    const QStringList argumentos =
-        partesForaDeParenteses(texto.mid(m.capturedEnd(), texto.size() - m.capturedEnd() - 1), u",");
+    const QStringList &argumentos = *chamada;
     bool numero = false;
     const int largura = argumentos.size() == 2 ? argumentos[1].trimmed().toInt(&numero) : 0;
     QStringList partes =
@@ -172,18 +182,15 @@ QString semRemocaoDeSeparador(QString valor)
 {
     static const QRegularExpression inicio(u"^REPLACE\\s*\\("_s, QRegularExpression::CaseInsensitiveOption);
     for (;;) {
-        const QString texto = semParenteses(valor);
-        const auto m = inicio.match(texto);
-        if (!m.hasMatch() || !envolveTudo(texto.mid(m.capturedEnd() - 1)))
+        const auto argumentos = argumentosDaChamada(valor, inicio);
+        if (!argumentos)
             return valor;
-        const QStringList argumentos =
-            partesForaDeParenteses(texto.mid(m.capturedEnd(), texto.size() - m.capturedEnd() - 1), u",");
         // Only REPLACE(x, '<separator>', ''): any other replacement changes the value.
-        const QString busca = argumentos.value(1).trimmed();
-        if (argumentos.size() != 3 || argumentos[2].trimmed() != u"''"_s || busca.size() != 3
+        const QString busca = argumentos->value(1).trimmed();
+        if (argumentos->size() != 3 || argumentos->at(2).trimmed() != u"''"_s || busca.size() != 3
             || !busca.startsWith(u'\'') || !busca.endsWith(u'\'') || !excesso::Separador(busca.mid(1, 1)))
             return valor;
-        valor = argumentos[0].trimmed();
+        valor = argumentos->at(0).trimmed();
     }
 }
 
@@ -260,10 +267,6 @@ const Operando *operandoDa(const std::vector<Operando> &pecas, const Peca &p)
 }
 
 const QString nula = u"CAST(NULL AS VARCHAR(20))"_s;
-
-} // namespace
-
-namespace {
 
 /// One select item per piece column: `valor` of the piece the code has,
 /// NULL for the others.

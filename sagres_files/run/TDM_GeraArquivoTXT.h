@@ -71,7 +71,8 @@ public:
     /// How the editor is started for a listed file (ExecutaComando unless replaced).
     Lancador Executa;
     /// What a writer keeps for the rest of the run (the journal numbering's
-    /// lock), by name; let go by the run's closing steps.
+    /// lock, the journal's lines without an entity), by name; let go by the
+    /// run's closing steps.
     QHash<QString, std::shared_ptr<void>> ReservasExecucao;
     /// Told how long each writer took (the headless runner prints it); may be empty.
     std::function<void(int caixa, std::chrono::nanoseconds duracao)> AposEscritor;

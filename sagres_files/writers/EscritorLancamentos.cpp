@@ -397,7 +397,7 @@ DescricaoEscritor EscritorLancamentoContabil(bool design)
         // The entry numbers are read here: not while another run renumbers them.
         TravaNumeracao::Obtem(m);
         *consultas = {};
-        semEntidade->Le(m);
+        semEntidade->LeDaExecucao(m);
     };
     d.consulta = [design](Modulo m) {
         ConsultaSQL consulta = consultaLancamentos(m);

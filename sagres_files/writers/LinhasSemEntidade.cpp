@@ -15,6 +15,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+/// Where the run keeps its read of the lines without an entity.
+const QString reservaExecucao = u"LINHAS_SEM_ENTIDADE"_s;
+
 /// What makes one entry of the numbering: kind, date, event, reversal
 /// mark and key.
 const QString colunasEvento = u", CASE WHEN (L.IE < 4) THEN '1' WHEN ((L.IE >= 4) AND (L.IE < 32)) THEN '2' "
@@ -105,6 +108,20 @@ struct SemEntidade {
 } // namespace
 
 void LinhasSemEntidade::Le(TDM_GeraArquivoTXT &m)
+{
+    leDoBanco(m);
+    m.ReservasExecucao.insert(reservaExecucao, std::make_shared<LinhasSemEntidade>(*this));
+}
+
+void LinhasSemEntidade::LeDaExecucao(TDM_GeraArquivoTXT &m)
+{
+    if (const auto lidas = m.ReservasExecucao.value(reservaExecucao))
+        *this = *std::static_pointer_cast<const LinhasSemEntidade>(lidas);
+    else
+        Le(m);
+}
+
+void LinhasSemEntidade::leDoBanco(TDM_GeraArquivoTXT &m)
 {
     *this = {};
     const ValoresExecucao &v = m.Valores;

@@ -18,8 +18,15 @@
 class LinhasSemEntidade {
 public:
     /// Reads the period's lines without an entity and the entries sharing
-    /// their events; nothing in a consolidated run.
+    /// their events; nothing in a consolidated run. The run keeps what was
+    /// read (LeDaExecucao).
     void Le(TDM_GeraArquivoTXT &modulo);
+
+    /// What the run read last, or a read of its own when it has none. The
+    /// journal reads right after its numbering, and the entry file takes
+    /// that: both files of a run reject the same entries, and the period's
+    /// lines are scanned once for them.
+    void LeDaExecucao(TDM_GeraArquivoTXT &modulo);
 
     /// Whether the row, rejected by the query for want of an entity, is named
     /// by another unit's run instead (the unit of its entry). A line the read
@@ -32,6 +39,8 @@ public:
     static VerificacaoLinha EntradaIncompleta(std::shared_ptr<const LinhasSemEntidade> linhas);
 
 private:
+    void leDoBanco(TDM_GeraArquivoTXT &modulo);
+
     /// A unit's run: the lines without an entity are shared out among the units.
     bool m_unidade = false;
     /// The entry numbers of the lines without an entity the read saw, and of

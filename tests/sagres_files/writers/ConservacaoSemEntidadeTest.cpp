@@ -196,6 +196,38 @@ TEST_F(ConservacaoSemEntidade, aLineThatLosesItsEntityDuringTheRunIsNamedNotLeft
     EXPECT_TRUE(erros().contains(esperado)) << esperado.toStdString() << "\n" << erros().join(u'\n').toStdString();
 }
 
+/// The journal file of the test below: once it has read the lines of no
+/// entity, the town hall entry's line of no entity is given its entity, as a
+/// user of the accounting program could meanwhile.
+DescricaoEscritor diarioComLinhaQueGanhaAEntidade()
+{
+    DescricaoEscritor d = EscritorDiarioFinanceiro();
+    d.preparacao = [preparacao = d.preparacao](TDM_GeraArquivoTXT &m) {
+        preparacao(m);
+        fb::Statement::executeOnce(m.Conexao(), nullptr, u"UPDATE CONDIA_TCE SET UG = 1 WHERE SEQUENCIA = ?"_s,
+                                   {fb::Value(std::int64_t(unidades[0].linhaSemEntidade))});
+    };
+    return d;
+}
+
+TEST_F(ConservacaoSemEntidade, bothJournalFilesRejectTheSameEntriesWhenALineGainsItsEntityBetweenThem)
+{
+    const Unidade &u = unidades[0];
+    rodaEntidade(3, QString::fromLatin1(u.empresa), QString::fromLatin1(u.unidade),
+                 {diarioComLinhaQueGanhaAEntidade, lancamentos});
+    QStringList diario;
+    QStringList entradas;
+    for (const QString &e : erros()) {
+        if (!e.contains(u"|LANÇAMENTO COM LINHA SEM ENTIDADE: "_s))
+            continue;
+        (e.startsWith(u"DIARIO FINANCEIRO|"_s) ? diario : entradas) << e.section(u'|', 1);
+    }
+    diario.sort();
+    entradas.sort();
+    EXPECT_FALSE(diario.isEmpty());
+    EXPECT_EQ(entradas.join(u'\n').toStdString(), diario.join(u'\n').toStdString());
+}
+
 TEST_F(ConservacaoSemEntidade, everyUnitNamesTheBankAccountOfNoEntityInEachBankFile)
 {
     const QString conta = u"0000000980011"_s;

@@ -130,23 +130,27 @@ std::vector<VerificacaoLinha> verificacoesLiquidacao()
 /// its commitment is.
 ConsultaSQL consultaLiquidacao(Modulo m, bool restos, bool estorno)
 {
-    const QString chave = u"B.EMPRESA, T.CODLO, B.CODLO, "_s + QString(estorno ? u"A.PRODU, "_s : QString())
-                          + u"P.NEMPG, P.PKEMP, P.FICHA, A.NUMSUB, A.DATAE, Y.COD_TCE, A.TCMCE_TIPOFOLHA"_s;
-    ConsultaSQL c(u" SELECT * FROM ( SELECT    DISTINCT B.EMPRESA,    T.CODLO AS UNIDADE, B.CODLO, "_s
+    // The commitment's key decides its number, allocation, entity and unit:
+    // the rows are grouped and the invoices counted by it, and what it
+    // decides is carried as an aggregate. The groups are those of all these
+    // columns, on a narrower sort.
+    const QString chave = u"P.PKEMP, "_s + QString(estorno ? u"A.PRODU, "_s : QString())
+                          + u"A.NUMSUB, A.DATAE, Y.COD_TCE, A.TCMCE_TIPOFOLHA"_s;
+    ConsultaSQL c(u" SELECT * FROM ( SELECT    DISTINCT MAX(B.EMPRESA) AS EMPRESA,    MAX(T.CODLO) AS UNIDADE, MAX(B.CODLO) AS CODLO, "_s
                   + QString(estorno ? u"UPPER(A.PRODU) AS MOTIVO, "_s : QString())
-                  + u"   P.NEMPG, P.PKEMP, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,   COALESCE(N.VALOR, 0) AS VALOR, COALESCE(N.TIPO_PB, '00') AS TIPONOTA,     N.NFE_CHAVE_ACESSO AS CHAVENFE, "_s
+                  + u"   MAX(P.NEMPG) AS NEMPG, P.PKEMP, MAX(P.FICHA) AS FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,   COALESCE(N.VALOR, 0) AS VALOR, COALESCE(N.TIPO_PB, '00') AS TIPONOTA,     N.NFE_CHAVE_ACESSO AS CHAVENFE, "_s
                   + (estorno ? u"SUM(A.VADEM) * -1 AS VADEM, "_s : u"SUM(A.VADEM) AS VADEM, "_s)
-                  + rejeicao::MotivoSemIndicacao(u"B.EXTRA"_s) + u" AS REJEICAO, "_s
+                  + rejeicao::MotivoSemIndicacao(u"MAX(B.EXTRA)"_s) + u" AS REJEICAO, "_s
                   + u"   ROW_NUMBER() OVER (PARTITION BY "_s + chave + u" ORDER BY N.NOTA) AS ORDEM_NOTA, "_s
                   + u"   COUNT(N.NOTA) OVER (PARTITION BY "_s + chave + u") AS NOTAS "_s
-                  + u" FROM VIEWLIQ A  INNER JOIN DESPES P ON P.PKEMP = A.PKEMP  LEFT JOIN TABCATEC Y ON Y.CATEC = P.CATEC  INNER JOIN DESDIS B ON B.FICHA = P.FICHA  LEFT JOIN DESFOR C ON C.CODIF = P.CODIF  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO  LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB "_s);
+                  + u" FROM VIEWLIQ A  INNER JOIN DESPES P ON P.PKEMP = A.PKEMP  LEFT JOIN TABCATEC Y ON Y.CATEC = P.CATEC  INNER JOIN DESDIS B ON B.FICHA = P.FICHA  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = B.CODLO  LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB "_s);
     c.junta(FiltroPeriodo(m.Valores, u"A.DATAE"_s, u" WHERE "_s))
         .texto(u"   AND (B.EXTRA IS DISTINCT FROM 'S') "_s u"   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) "_s)
         .texto(estorno ? u"   AND (A.VADEM < 0) "_s : u"   AND (A.VADEM > 0) "_s)
         .texto(restos ? u" AND (P.FICHA BETWEEN 8000 AND 8999)"_s : QString())
         .junta(FiltroEmpresa(m.Valores, u"B.EMPRESA"_s))
         .texto(u" GROUP BY "_s + chave
-               + u", N.NOTA, N.SERIE, N.DTLAN, N.VALOR, N.TIPO_PB, N.NFE_CHAVE_ACESSO, B.EXTRA ) L WHERE L.ORDEM_NOTA = 1"_s);
+               + u", N.NOTA, N.SERIE, N.DTLAN, N.VALOR, N.TIPO_PB, N.NFE_CHAVE_ACESSO ) L WHERE L.ORDEM_NOTA = 1"_s);
     return c;
 }
 

@@ -184,18 +184,19 @@ DescricaoEscritor EscritorEstornoPagamento()
     d.solucaoExcesso = solucaoPagamento;
     d.tipo = u"ESTORNO PAGAMENTO"_s;
     d.consulta = [](Modulo m) {
-        // The creditor, the bank account and its source and the payment
-        // order (its text the reversal's) are left joins: the record carries
-        // none of them but the text, and a reversal missing one is not left out.
+        // The payment order (its text the reversal's) is a left join: a
+        // reversal missing it is not left out. The commitment's key decides
+        // its date, allocation, entity and unit: the rows are grouped by it,
+        // and what it decides is carried as an aggregate.
         return ConsultaSQL(
-                   u" SELECT DISTINCT    C.EMPRESA, B.DATAE \"DTEMP\", T.CODLO AS UNIDADE, C.CODLO, A.NEMPG, A.PKEMP, COALESCE(S.NUMSUBA,A.NUMSUB) NUMSUB, A.DTLAN,    W.PRODU, SUM(A.VALOR*-1) AS \"VALOR\",    "_s
-                   + fichaSemIndicacao + u" AS FICHA_REJEITADA, "_s + rejeicao::MotivoSemIndicacao(u"C.EXTRA"_s)
-                   + u" AS REJEICAO  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN DESCON E ON E.CONTA = A.CONTA  LEFT JOIN VINCODIGO G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO  LEFT JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO  LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
+                   u" SELECT DISTINCT    MAX(C.EMPRESA) AS EMPRESA, MAX(B.DATAE) \"DTEMP\", MAX(T.CODLO) AS UNIDADE, MAX(C.CODLO) AS CODLO, A.NEMPG, A.PKEMP, COALESCE(S.NUMSUBA,A.NUMSUB) NUMSUB, A.DTLAN,    W.PRODU, SUM(A.VALOR*-1) AS \"VALOR\",    MAX("_s
+                   + fichaSemIndicacao + u") AS FICHA_REJEITADA, MAX("_s + rejeicao::MotivoSemIndicacao(u"C.EXTRA"_s)
+                   + u") AS REJEICAO  FROM RATEIO_PAGAMENTO A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  LEFT JOIN ORDPAG W ON W.ORDPG = A.ORDPG  LEFT JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO  LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
             .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u" WHERE "_s))
             .texto(u"   AND (C.EXTRA IS DISTINCT FROM 'S') "_s u"   AND (A.VALOR < 0) "_s
                    u"   AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) "_s)
             .junta(FiltroEmpresa(m.Valores, u"C.EMPRESA"_s))
-            .texto(u" GROUP BY C.EMPRESA, B.DATAE, T.CODLO, C.CODLO, A.NEMPG, A.PKEMP, COALESCE(S.NUMSUBA,A.NUMSUB), A.DTLAN, W.PRODU, FICHA_REJEITADA, REJEICAO"_s);
+            .texto(u" GROUP BY A.PKEMP, A.NEMPG, COALESCE(S.NUMSUBA,A.NUMSUB), A.DTLAN, W.PRODU"_s);
     };
     d.verificacoes = {UnidadeInexistente(), rejeicao::DespesaSemIndicacao(u"FICHA_REJEITADA"_s)};
     d.campos = {UnidadeGestora(),        Ano(u"DTEMP"_s),          UnidadeOrcamentaria(), Empenho(),

@@ -62,9 +62,11 @@ ConsultaSQL consultaRetencao(Modulo m, bool estorno)
     const QString liquidacao =
         estorno ? u"COALESCE(S.NUMSUBA, A.NUMSUB) AS NUMSUBA, A.NLANC AS NUMRETENCAO"_s : u"A.NUMSUB"_s;
     const QString grupo = estorno ? u"NUMSUBA, NUMRETENCAO"_s : u"NUMSUB"_s;
-    // The creditor and the revenue nature are not read: left joins, so that
-    // a retention missing them is not left out. One of an allocation flagged
-    // neither budget nor extra-budget is kept apart and rejected naming it.
+    // The creditor and the revenue nature are not read, so not joined: a
+    // retention missing them is never left out. The liquidations (DESSUB)
+    // are joined for the reversals alone, which they file. One of an
+    // allocation flagged neither budget nor extra-budget is kept apart and
+    // rejected naming it.
     // A retention (an entry naming a commitment, PKEMP) whose commitment is
     // missing is a row of its own, one per entry, rejected naming the entry
     // and the key; a commitment without number is named by its key (PKEMP,
@@ -79,7 +81,8 @@ ConsultaSQL consultaRetencao(Modulo m, bool estorno)
                        + rejeicao::MotivoSemIndicacao(u"C.EXTRA"_s)
                        + u" END AS REJEICAO, CASE WHEN B.NEMPG IS NULL THEN A.PKEMP END AS PKEMP, "_s
                          u"CASE WHEN B.PKEMP IS NULL THEN A.NLANC END AS RETENCAO,"_s
-                         u"      A.VAREC    FROM RECEIT A    LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP    LEFT JOIN DESFOR E ON E.CODIF = B.CODIF    LEFT JOIN DESDIS C ON C.FICHA = B.FICHA    INNER JOIN RECDIS D ON D.FICHA = A.FICHA    LEFT JOIN RECTAB F on F.CODRE = D.CODRE    LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO    LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s)
+                         u"      A.VAREC    FROM RECEIT A    LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP    LEFT JOIN DESDIS C ON C.FICHA = B.FICHA    INNER JOIN RECDIS D ON D.FICHA = A.FICHA    LEFT  JOIN (SELECT DISTINCT CODLO FROM TABUNIDADE) T ON T.CODLO = C.CODLO "_s
+                         + QString(estorno ? u"   LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "_s : QString()))
         .junta(FiltroPeriodo(m.Valores, u"A.DTLAN"_s, u"    WHERE "_s))
         .texto(estorno ? u"     AND A.VAREC < 0 "_s : u"     AND A.VAREC > 0 "_s)
         .texto(u"     AND A.PKEMP IS NOT NULL AND (B.PKEMP IS NULL OR C.FICHA IS NOT NULL) "_s)

@@ -163,7 +163,7 @@ TEST(ExcessoCampoZeros, theQuerysPaddingIsTheFieldFormats)
     const std::pair<const char *, int> casos[] = {
         {"7", 4},       {"1", 3},         {"0012345", 5},    {"0010010", 4}, {"1234567890", 9}, {"0000", 2},
         {"12345678", 7}, {"2001", 4},      {"12.345", 7},     {"1234-5", 7},  {"1.234.567", 7},  {"123 ", 7},
-        {" 1 2 ", 4},    {"12.345.678", 7}, {"0.012.345-6", 7}};
+        {" 1 2 ", 4},    {"12.345.678", 7}, {"0.012.345-6", 7}, {"", 4}};
     for (const auto &[valor, largura] : casos) {
         const QString texto = QString::fromLatin1(valor);
         const fb::Value sql = inst.consulta(u"SELECT "_s + excesso::ZerosSql(u"V"_s, largura)
